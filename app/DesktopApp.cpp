@@ -1,0 +1,1 @@
+namespace bs::app { int RunDesktop(int, char**) { return 0; } }

@@ -1,0 +1,2 @@
+#pragma once
+namespace bs::app { int RunDesktop(int argc, char** argv); }

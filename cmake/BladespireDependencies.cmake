@@ -1,0 +1,15 @@
+# The outside libraries, all from Debian 12 packages (scripts/deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(SDL2 REQUIRED)
+
+if(BLADESPIRE_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(BLADESPIRE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,314 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/PlatformLog.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace bs {
+namespace {
+Engine* gCurrent = nullptr;
+
+std::string CurrentExceptionText() {
+    std::string type = "exception";
+    if (const std::type_info* info = abi::__cxa_current_exception_type()) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(info->name(), nullptr, nullptr, &status);
+        type = status == 0 && demangled != nullptr ? demangled : info->name();
+        std::free(demangled);
+    }
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return type + ": " + e.what();
+    } catch (...) {
+        return type;
+    }
+}
+}  // namespace
+
+Engine::Engine()
+    : activeScene_(std::make_unique<Scene>(*this, "")),
+      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
+      previous_(gCurrent) {
+    static std::uint64_t serials = 0;
+    serial_ = ++serials;
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Orderly teardown: every object gets its OnDisable and OnDestroy, as at a scene switch.
+    for (auto& object : objects_) {
+        if (!object->destroyed_) MarkDestroyed(*object);
+    }
+    ProcessDestroyQueue();
+    for (RoutineSlot& slot : routines_) {
+        if (slot.root) slot.root.destroy();
+    }
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    if (gCurrent == nullptr) throw std::logic_error("no engine is running");
+    return *gCurrent;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+GameObject* Engine::NewObject(Scene& scene, std::string_view name) {
+    objects_.push_back(std::make_unique<GameObject>(*this, scene, std::string(name)));
+    return objects_.back().get();
+}
+
+void Engine::Register(Component& component) { components_.push_back(&component); }
+
+void Engine::QueueStart(Component& component) {
+    if (component.startQueued_) return;
+    component.startQueued_ = true;
+    startQueue_.push_back(&component);
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    destroyQueue_.push_back(&object);
+    for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void Engine::DestroyComponent(Component& component) {
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    componentDestroyQueue_.push_back(&component);
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    if (GameObject* found = activeScene_->Find(name)) return found;
+    return persistentScene_->Find(name);
+}
+
+// --- scenes ------------------------------------------------------------------------------------
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder, ScenePreloader preloader) {
+    sceneRegistry_[std::move(name)] = SceneEntry{std::move(builder), std::move(preloader)};
+}
+
+bool Engine::HasScene(std::string_view name) const { return sceneRegistry_.find(name) != sceneRegistry_.end(); }
+
+void Engine::LoadScene(std::string_view name) {
+    auto load = LoadSceneAsync(name);
+    if (load) load->prepared_ = true;  // a direct load does not wait for preparation frames
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string_view name) {
+    if (!HasScene(name)) {
+        PlatformLog::Write(PlatformLog::Type::Error, "Scene '" + std::string(name) + "' is not registered");
+        return nullptr;
+    }
+    if (pendingLoad_) pendingLoad_->cancelled_ = true;
+    pendingLoad_ = std::make_shared<SceneLoad>(std::string(name));
+    return pendingLoad_;
+}
+
+void Engine::AdvanceSceneLoad() {
+    if (!pendingLoad_) return;
+    SceneLoad& load = *pendingLoad_;
+    if (!load.prepared_) {
+        const auto& entry = sceneRegistry_.find(load.sceneName_)->second;
+        float fraction = 1.0f;
+        if (entry.preloader) {
+            try {
+                fraction = std::clamp(entry.preloader(), 0.0f, 1.0f);
+            } catch (...) {
+                ReportException(nullptr, "ScenePreload");
+                fraction = 1.0f;
+            }
+        }
+        load.progress_ = 0.9f * fraction;
+        load.prepared_ = fraction >= 1.0f;
+    }
+    if (load.prepared_ && load.allowSceneActivation_) {
+        auto keep = pendingLoad_;
+        pendingLoad_.reset();
+        SwitchScene(keep->sceneName_);
+        keep->progress_ = 1.0f;
+        keep->done_ = true;
+    }
+}
+
+void Engine::SwitchScene(const std::string& name) {
+    for (const SystemEntry& s : systems_) s.system->SceneUnloading();
+    for (auto& object : objects_) {
+        if (&object->scene() == activeScene_.get() && !object->destroyed_) MarkDestroyed(*object);
+    }
+    ProcessDestroyQueue();
+    activeScene_ = std::make_unique<Scene>(*this, name);
+    clock_.MarkSceneLoaded();
+    ++generation_;
+    const auto& entry = sceneRegistry_.find(name)->second;
+    try {
+        if (entry.builder) entry.builder(*activeScene_);
+    } catch (...) {
+        ReportException(nullptr, "SceneBuilder");
+    }
+}
+
+// --- systems -----------------------------------------------------------------------------------
+
+void Engine::AddSystem(EngineSystem* system, int order) {
+    RemoveSystem(system);
+    const auto pos = std::find_if(systems_.begin(), systems_.end(), [order](const SystemEntry& e) { return e.order > order; });
+    systems_.insert(pos, SystemEntry{system, order});
+}
+
+void Engine::RemoveSystem(EngineSystem* system) {
+    std::erase_if(systems_, [system](const SystemEntry& e) { return e.system == system; });
+}
+
+// --- the frame ---------------------------------------------------------------------------------
+
+void Engine::ReportException(const Component* component, const char* callback) {
+    const std::string message = CurrentExceptionText();
+    std::string trace;
+    if (component != nullptr) {
+        trace = component->typeName() + "." + callback + " () (at object '" + component->gameObject().name() + "')\n";
+    } else {
+        trace = std::string("Engine.") + callback + " ()\n";
+    }
+    trace += "Engine.Frame ()";
+    PlatformLog::Write(PlatformLog::Type::Exception, message, trace);
+}
+
+void Engine::RunStartQueue() {
+    // Index loop: OnStart may create components that start this same frame.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        c->startQueued_ = false;
+        if (c->started_ || c->destroyed_ || !c->live_) continue;  // re-queued at its next enable
+        c->started_ = true;
+        Guard(c, "OnStart", [c] { c->OnStart(); });
+    }
+    startQueue_.clear();
+}
+
+void Engine::RunPhysicsTicks() {
+    const int steps = clock_.TakeFixedSteps();
+    for (int step = 0; step < steps; ++step) {
+        clock_.SetInFixedStep(true);
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->live_ && c->started_) Guard(c, "OnPhysicsTick", [c] { c->OnPhysicsTick(); });
+        }
+        for (const SystemEntry& s : systems_) s.system->PhysicsStep(clock_.fixedDeltaTime());
+        clock_.SetInFixedStep(false);
+    }
+}
+
+void Engine::Frame(float unscaledDt) {
+    if (inFrame_) throw std::logic_error("Engine::Frame called from inside a frame");
+    inFrame_ = true;
+    clock_.BeginFrame(unscaledDt);
+    for (const SystemEntry& s : systems_) s.system->BeginFrame();
+    RunStartQueue();
+    RunPhysicsTicks();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) Guard(c, "OnUpdate", [c] { c->OnUpdate(); });
+    }
+    ResumeRoutines();
+    for (const SystemEntry& s : systems_) s.system->AfterUpdate();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) Guard(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
+    }
+    for (const SystemEntry& s : systems_) s.system->Render();
+    EndOfFrame();
+    inFrame_ = false;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (applicationPaused_ == paused) return;
+    applicationPaused_ = paused;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->live_) Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Engine::EndOfFrame() {
+    ProcessDestroyQueue();
+    AdvanceSceneLoad();
+    CompactRoutines();
+    for (const SystemEntry& s : systems_) s.system->EndFrame();
+}
+
+void Engine::TearDown(GameObject& object) {
+    // The whole tree goes dark first (OnDisable, parent first), then every created component
+    // gets OnDestroy, so no OnDestroy sees a half-disabled neighbour.
+    struct Walk {
+        static void Disable(GameObject& g) {
+            g.activeInHierarchy_ = false;
+            for (std::size_t i = 0; i < g.components_.size(); ++i) g.Deactivate(*g.components_[i]);
+            for (std::size_t i = 0; i < g.transform().children_.size(); ++i) {
+                Disable(g.transform().children_[i]->gameObject());
+            }
+        }
+        static void Destroy(Engine& engine, GameObject& g) {
+            for (std::size_t i = 0; i < g.components_.size(); ++i) {
+                Component* c = g.components_[i].get();
+                c->destroyed_ = true;
+                if (c->created_) {
+                    c->created_ = false;
+                    engine.Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+                }
+            }
+            for (std::size_t i = 0; i < g.transform().children_.size(); ++i) {
+                Destroy(engine, g.transform().children_[i]->gameObject());
+            }
+        }
+    };
+    Walk::Disable(object);
+    Walk::Destroy(*this, object);
+}
+
+void Engine::ProcessDestroyQueue() {
+    // OnDestroy may destroy more; run until nothing is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            if (c->gameObject().destroyed_) continue;  // goes with its object below
+            c->gameObject().Deactivate(*c);
+            if (c->created_) {
+                c->created_ = false;
+                Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+            }
+        }
+
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        for (GameObject* object : objects) {
+            // Only roots of destroyed subtrees; their children come along.
+            const Transform* parent = object->transform().parent();
+            if (parent != nullptr && parent->gameObject().destroyed_) continue;
+            TearDown(*object);
+            object->transform().DetachFromParent();
+        }
+
+        auto gone = [](const Component* c) { return c->destroyed_; };
+        std::erase_if(components_, gone);
+        std::erase_if(startQueue_, gone);
+        for (Component* c : components) {
+            if (c->gameObject().destroyed_) continue;
+            auto& list = c->gameObject().components_;
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    }
+}
+
+}  // namespace bs

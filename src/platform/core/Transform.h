@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/core/Quaternion.h"
+#include "platform/core/Vector3.h"
+
+#include <string_view>
+#include <vector>
+
+namespace bs {
+
+class GameObject;
+
+/// Placement of a scene object: local position, rotation (degrees for Euler angles) and scale
+/// relative to the parent, with the world placement derived and cached. Also holds the ordered
+/// children. UI objects use the RectTransform subclass.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    virtual ~Transform() = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+
+    // --- hierarchy -------------------------------------------------------------------------
+    Transform* parent() const { return parent_; }
+    /// Moves this object under `parent` (null: to the scene root) as its last child.
+    /// With `worldPositionStays` the world placement is kept, otherwise the local one.
+    /// Refused (logged) while the new or old parent's children are being walked by the engine.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    /// A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // --- local placement -------------------------------------------------------------------
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+
+    // --- world placement (world units, degrees) --------------------------------------------
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
+    /// World scale, ignoring skew from rotated, non-uniformly scaled parents.
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+    /// Moves by `delta` in world space.
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    /// Turns by Euler angles about the local axes.
+    void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Scene;
+
+    void MarkDirty();
+    void Refresh() const;
+    void DetachFromParent();
+    std::vector<Transform*>& SiblingList();
+
+    GameObject* gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    int walkLock_ = 0;  // >0 while the engine walks children_
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+
+    mutable bool dirty_ = true;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace bs
