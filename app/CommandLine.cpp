@@ -1,1 +1,162 @@
+#include "CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace bs::app {
+namespace {
+
+bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
+    if (text.empty() || text.front() == '-' || text.front() == '+') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(std::string_view text, float& out) {
+    // from_chars for float is in libstdc++ 12; it ignores the locale, which is what we want.
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: bladespire [options]\n"
+           "\n"
+           "  --data-dir DIR       where the save file and the log live (default ~/.local/share/bladespire)\n"
+           "  --headless           no window and no sound device; frames run as fast as possible\n"
+           "  --frames N           stop after N frames\n"
+           "  --dt SECONDS         frame step of headless runs (default 1/60, at most 1)\n"
+           "  --seed N             seed of the game's random source (default: from the clock)\n"
+           "  --autoplay           a built-in pilot plays, run after run\n"
+           "  --screenshot FILE    write the last frame as a PNG file\n"
+           "  --summary FILE       write a JSON summary of the session at exit\n"
+           "  --platform NAME      android (default), iphone or editor\n"
+           "  --build NAME         debug (default), qa or publish\n"
+           "  --settings FILE      deployment settings (default assets/settings.json)\n"
+           "  --version            print the version and exit\n"
+           "  --help               print this text and exit\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+
+    using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+    const std::map<std::string, Setter, std::less<>> valued = {
+        {"--data-dir", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--data-dir needs a folder";
+             o.dataDir = v;
+             return {};
+         }},
+        {"--frames", [&](const std::string& v) -> std::string {
+             std::uint64_t n = 0;
+             if (!ParseUnsigned(v, n) || n == 0) return "--frames needs a whole number above 0, not '" + v + "'";
+             o.frames = n;
+             return {};
+         }},
+        {"--dt", [&](const std::string& v) -> std::string {
+             float s = 0.0f;
+             if (!ParseSeconds(v, s) || s <= 0.0f || s > 1.0f) {
+                 return "--dt needs seconds above 0 and at most 1, not '" + v + "'";
+             }
+             o.dt = s;
+             return {};
+         }},
+        {"--seed", [&](const std::string& v) -> std::string {
+             std::uint64_t n = 0;
+             if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not '" + v + "'";
+             o.seed = n;
+             return {};
+         }},
+        {"--screenshot", [&](const std::string& v) -> std::string {
+             if (v.empty() || !EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
+             o.screenshot = v;
+             return {};
+         }},
+        {"--summary", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--summary needs a file name";
+             o.summary = v;
+             return {};
+         }},
+        {"--platform", [&](const std::string& v) -> std::string {
+             if (v != "android" && v != "iphone" && v != "editor") {
+                 return "--platform must be android, iphone or editor, not '" + v + "'";
+             }
+             o.platform = v;
+             return {};
+         }},
+        {"--build", [&](const std::string& v) -> std::string {
+             if (v != "debug" && v != "qa" && v != "publish") return "--build must be debug, qa or publish, not '" + v + "'";
+             o.build = v;
+             return {};
+         }},
+        {"--settings", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--settings needs a file name";
+             o.settings = v;
+             return {};
+         }},
+    };
+    const std::map<std::string, bool*, std::less<>> flags = {
+        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version}, {"--help", &o.help}};
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "-h") name = "--help";
+        if (auto f = flags.find(name); f != flags.end()) {
+            if (inlineValue) {
+                result.error = name + " takes no value";
+                return result;
+            }
+            *f->second = true;
+            continue;
+        }
+        if (auto v = valued.find(name); v != valued.end()) {
+            std::string value;
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                result.error = name + " needs a value";
+                return result;
+            }
+            if (std::string error = v->second(value); !error.empty()) {
+                result.error = std::move(error);
+                return result;
+            }
+            continue;
+        }
+        result.error = "unknown option '" + args[i] + "'";
+        return result;
+    }
+    return result;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+        return std::string(xdg) + "/bladespire";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/bladespire";
+    }
+    return {};
+}
+
+}  // namespace bs::app

@@ -1,1 +1,185 @@
-namespace bs::app { int RunDesktop(int, char**) { return 0; } }
+#include "DesktopApp.h"
+
+#include "Scenes.h"
+#include "platform/app/Application.h"
+#include "platform/app/FileSystem.h"
+#include "platform/app/Settings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/PlatformLog.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace bs::app {
+namespace {
+
+std::atomic<bool> gQuitRequested{false};
+
+extern "C" void OnQuitSignal(int) { gQuitRequested.store(true); }
+
+std::vector<DesktopApp::SummaryContributor>& Contributors() {
+    static std::vector<DesktopApp::SummaryContributor> contributors;
+    return contributors;
+}
+
+long PeakRssKb() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return usage.ru_maxrss;  // kilobytes on Linux
+}
+
+/// An installed copy keeps its assets beside the program; a build tree uses the source's.
+void FindAssets() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return;
+    for (const auto& candidate : {exe.parent_path() / "assets", exe.parent_path() / "../share/bladespire/assets"}) {
+        if (std::filesystem::is_regular_file(candidate / "settings.json", ec)) {
+            Application::SetAssetsPath(std::filesystem::weakly_canonical(candidate, ec).string());
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void DesktopApp::AddSummaryContributor(SummaryContributor contributor) {
+    Contributors().push_back(std::move(contributor));
+}
+
+bool DesktopApp::PrepareDataFolder(std::string& error) {
+    std::string dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    if (dir.empty()) {
+        error = "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir";
+        return false;
+    }
+    if (!FileSystem::EnsureWritableDirectory(dir, &error)) return false;
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(dir, ec);
+    Application::SetPersistentDataPath(ec ? dir : absolute.lexically_normal().string());
+    return true;
+}
+
+bool DesktopApp::LoadSettings(std::string& error, int& exitCode) {
+    if (!options_.settings.empty()) {
+        if (!Settings::Load(options_.settings, &error)) {
+            error = "--settings: " + error;
+            exitCode = 2;
+            return false;
+        }
+        return true;
+    }
+    std::string ignored;
+    const std::string shipped = Application::assetsPath() + "/settings.json";
+    if (!Settings::Load(shipped, &ignored)) {
+        PlatformLog::Write(PlatformLog::Type::Warning, "no usable " + shipped + "; running with built-in defaults");
+    }
+    return true;
+}
+
+void DesktopApp::Loop(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
+    while (!gQuitRequested.load()) {
+        if (options_.frames && framesRun_ >= *options_.frames) break;
+        float dt = options_.dt;
+        if (!options_.headless) {
+            // Real time: the frame step is what actually passed, paced to 60 frames a second.
+            const auto now = Clock::now();
+            dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (framesRun_ == 0) dt = 1.0f / 60.0f;
+        }
+        engine.Frame(dt);
+        ++framesRun_;
+        simulatedSeconds_ += dt;
+        if (!options_.headless) {
+            const auto spent = Clock::now() - last;
+            if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+        }
+    }
+    wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool DesktopApp::WriteSummary(std::string& error) const {
+    nlohmann::ordered_json summary;
+    summary["version"] = Application::version();
+    summary["seed"] = seed_;
+    summary["frames"] = framesRun_;
+    summary["simulated_seconds"] = simulatedSeconds_;
+    summary["wall_seconds"] = wallSeconds_;
+    summary["runs"] = nlohmann::ordered_json::array();
+    for (const auto& contribute : Contributors()) contribute(summary);
+    summary["peak_rss_kb"] = PeakRssKb();
+    if (!FileSystem::WriteAllTextAtomic(options_.summary, summary.dump(2) + "\n")) {
+        error = "cannot write the summary file '" + options_.summary + "'";
+        return false;
+    }
+    return true;
+}
+
+int DesktopApp::Run() {
+    if (options_.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options_.version) {
+        std::printf("bladespire %s\n", Application::version());
+        return 0;
+    }
+
+    std::string error;
+    if (!PrepareDataFolder(error)) {
+        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return 1;
+    }
+    FindAssets();
+    int exitCode = 1;
+    if (!LoadSettings(error, exitCode)) {
+        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return exitCode;
+    }
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+    {
+        Engine engine;
+        const std::string first = RegisterScenes(engine, options_);
+        engine.LoadScene(first);
+        Loop(engine);
+    }
+    if (!options_.summary.empty() && !WriteSummary(error)) {
+        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int RunDesktop(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "bladespire: %s\nTry 'bladespire --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    try {
+        return DesktopApp(parsed.options).Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bladespire: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace bs::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bs::app {
+
+/// What the desktop program was asked to do.
+struct Options {
+    std::string dataDir;          // empty: the per-user data folder
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    float dt = 1.0f / 60.0f;
+    std::optional<std::uint64_t> seed;
+    bool autoplay = false;
+    std::string screenshot;
+    std::string summary;
+    std::string platform = "android";
+    std::string build = "debug";
+    std::string settings;         // empty: assets/settings.json
+    bool version = false;
+    bool help = false;
+};
+
+/// Parsing outcome: options, or a message that names the offending option or value.
+struct ParseResult {
+    Options options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+/// Accepts "--name value" and "--name=value". Never throws.
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+/// $XDG_DATA_HOME/bladespire, else ~/.local/share/bladespire; empty when neither can be known.
+std::string DefaultDataDir();
+
+}  // namespace bs::app

@@ -1,0 +1,47 @@
+#include "platform/app/Settings.h"
+
+#include "platform/app/FileSystem.h"
+
+namespace bs {
+namespace {
+nlohmann::ordered_json& Store() {
+    static nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    return values;
+}
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+}  // namespace
+
+bool Settings::Load(const std::string& path, std::string* error) {
+    const auto text = FileSystem::ReadAllText(path, kMaxSettingsBytes);
+    if (!text) {
+        if (error) *error = "cannot read the settings file '" + path + "'";
+        return false;
+    }
+    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        if (error) *error = "the settings file '" + path + "' is not a JSON object";
+        return false;
+    }
+    Store() = std::move(parsed);
+    return true;
+}
+
+void Settings::Set(nlohmann::ordered_json values) { Store() = std::move(values); }
+
+const nlohmann::ordered_json& Settings::values() { return Store(); }
+
+const nlohmann::ordered_json* Settings::Find(std::string_view key) {
+    const nlohmann::ordered_json* node = &Store();
+    while (!key.empty()) {
+        const std::size_t slash = key.find('/');
+        const std::string part(key.substr(0, slash));
+        if (!node->is_object()) return nullptr;
+        const auto it = node->find(part);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+        key = slash == std::string_view::npos ? std::string_view{} : key.substr(slash + 1);
+    }
+    return node;
+}
+
+}  // namespace bs

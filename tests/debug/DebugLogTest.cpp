@@ -1,0 +1,161 @@
+#include "debug/Debug.h"
+#include "debug/DebugException.h"
+#include "debug/DebugFile.h"
+#include "debug/DebugScreen.h"
+#include "platform/app/Application.h"
+#include "platform/app/FileSystem.h"
+#include "platform/core/Engine.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bs {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::SizeIs;
+
+class DebugLogTest : public test::EngineTest {
+protected:
+    DebugLogTest() { Application::SetPersistentDataPath(dir.path()); }
+
+    /// The debug object as the game scene builds it: all three components exist before any is created.
+    GameObject* MakeDebugObject(int maxMessages = 15) {
+        GameObject* g = scene().CreateObject("DebugController");
+        g->SetActive(false);
+        file = g->AddComponent<DebugFile>();
+        file->maxMessages = maxMessages;
+        exceptions = g->AddComponent<DebugException>();
+        screen = g->AddComponent<DebugScreen>();
+        g->SetActive(true);
+        return g;
+    }
+    std::vector<std::string> Lines() { return FileSystem::ReadAllLines(DebugFile::FilePath()).value_or(std::vector<std::string>{}); }
+
+    test::TempDir dir;
+    DebugFile* file = nullptr;
+    DebugException* exceptions = nullptr;
+    DebugScreen* screen = nullptr;
+};
+
+TEST_F(DebugLogTest, FacadeWritesOneLineWithTheMarker) {
+    MakeDebugObject();
+    Debug::Log("Hit");
+    Debug::LogWarning(42);
+    Debug::LogError(static_cast<const char*>(nullptr));
+    const auto lines = Lines();
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_THAT(lines[0], EndsWith(" - Log: Hit"));
+    EXPECT_THAT(lines[1], EndsWith(" - LogWarning: 42"));
+    EXPECT_THAT(lines[2], EndsWith(" - LogError: "));
+    EXPECT_GT(lines[0].size(), std::string(" - Log: Hit").size());  // a date and time lead the line
+}
+
+TEST_F(DebugLogTest, FileKeepsOnlyTheNewestLines) {
+    MakeDebugObject(3);
+    for (const char* m : {"one", "two", "three", "four"}) Debug::Log(m);
+    const auto lines = Lines();
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_THAT(lines[0], EndsWith("two"));
+    EXPECT_THAT(lines[2], EndsWith("four"));
+}
+
+TEST_F(DebugLogTest, AnOverlongFileFromAnEarlierRunShrinksToTheLimit) {
+    std::string old;
+    for (int i = 0; i < 20; ++i) old += "old line " + std::to_string(i) + "\n";
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(DebugFile::FilePath(), old));
+    MakeDebugObject(5);
+    Debug::Log("new");
+    const auto lines = Lines();
+    ASSERT_THAT(lines, SizeIs(5));
+    EXPECT_EQ(lines[0], "old line 16");
+    EXPECT_THAT(lines[4], EndsWith(" - Log: new"));
+}
+
+TEST_F(DebugLogTest, MessagesWithLineBreaksStayOnOneLine) {
+    MakeDebugObject();
+    Debug::Log("first\nsecond");
+    EXPECT_THAT(Lines(), SizeIs(1));
+}
+
+TEST_F(DebugLogTest, WithoutAnEnabledFileNothingIsWritten) {
+    Debug::Log("nobody listens");
+    EXPECT_FALSE(FileSystem::Exists(DebugFile::FilePath()));
+}
+
+TEST_F(DebugLogTest, DisabledFileDropsMessages) {
+    MakeDebugObject();
+    file->SetEnabled(false);
+    file->Log("direct", DebugFile::LogType::Log);
+    Debug::Log("through the facade");
+    EXPECT_FALSE(FileSystem::Exists(DebugFile::FilePath()));
+}
+
+TEST_F(DebugLogTest, FileIsLookedUpOnceAndAbsentOnceDestroyed) {
+    Debug::Log("before");  // looks up now and finds nothing
+    MakeDebugObject();
+    Debug::Log("after");  // a file added later is not seen
+    EXPECT_FALSE(FileSystem::Exists(DebugFile::FilePath()));
+}
+
+TEST_F(DebugLogTest, DestroyedFileReadsAsAbsent) {
+    GameObject* g = MakeDebugObject();
+    Debug::Log("kept");
+    Destroy(g);
+    Frames(1);
+    Debug::Log("dropped");
+    EXPECT_THAT(Lines(), SizeIs(1));
+}
+
+TEST_F(DebugLogTest, UncaughtExceptionAddsMessageAndFirstTraceFrame) {
+    class Thrower : public Component {
+    public:
+        void OnUpdate() override { throw std::runtime_error("kaboom"); }
+    };
+    MakeDebugObject();
+    scene().CreateObject("Hero")->AddComponent<Thrower>();
+    Frames(1);
+    const auto lines = Lines();
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_THAT(lines[0], EndsWith(" - LogException: std::runtime_error: kaboom"));
+    EXPECT_THAT(lines[1], EndsWith(" - LogException: Thrower.OnUpdate ()"));
+    ASSERT_THAT(screen->lines(), SizeIs(2));
+    EXPECT_EQ(screen->lines()[1], "Thrower.OnUpdate ()");
+}
+
+TEST_F(DebugLogTest, ExceptionHandlerIgnoresOtherLogTypesAndCutsAtFirstParenthesis) {
+    MakeDebugObject();
+    exceptions->HandlePlatformLog("plain", "A.B () (at x)\nC.D ()", PlatformLog::Type::Error);
+    EXPECT_FALSE(FileSystem::Exists(DebugFile::FilePath()));
+    exceptions->HandlePlatformLog("boom", "A.B () (at x)\nC.D ()", PlatformLog::Type::Exception);
+    const auto lines = Lines();
+    ASSERT_THAT(lines, SizeIs(2));
+    EXPECT_THAT(lines[1], EndsWith(" - LogException: A.B ()"));
+}
+
+TEST_F(DebugLogTest, DisabledExceptionComponentNeverSubscribes) {
+    GameObject* g = scene().CreateObject("DebugController");
+    g->SetActive(false);
+    g->AddComponent<DebugFile>();
+    g->AddComponent<DebugException>()->SetEnabled(false);
+    g->SetActive(true);
+    PlatformLog::Write(PlatformLog::Type::Exception, "unseen", "X.Y ()");
+    EXPECT_FALSE(FileSystem::Exists(DebugFile::FilePath()));
+}
+
+TEST_F(DebugLogTest, UnwritableFolderReportsOnThePlatformLog) {
+    Application::SetPersistentDataPath(dir.path() + "/missing-folder");
+    GameObject* g = scene().CreateObject("DebugController");
+    auto* f = g->AddComponent<DebugFile>();
+    f->Log("lost", DebugFile::LogType::Log);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
+}
+
+}  // namespace
+}  // namespace bs
