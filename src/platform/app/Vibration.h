@@ -1,0 +1,15 @@
+#pragma once
+
+namespace bs {
+
+/// One short vibration of the device. On the desktop: a rumble of the first connected game
+/// controller, if the shell opened the controller subsystem; otherwise nothing. Never while
+/// headless. Main thread only.
+class Vibration {
+public:
+    static void Vibrate();
+    /// Vibrations asked for since start (tests count them; the device may have none).
+    static int requestCount();
+};
+
+}  // namespace bs

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bs {
+
+/// SHA-256 of a byte string (OpenSSL EVP). Safe to call from any thread.
+class Sha256 {
+public:
+    using Digest = std::array<std::uint8_t, 32>;
+    static Digest Compute(std::string_view bytes);
+    /// 64 lowercase hexadecimal digits, first byte first.
+    static std::string HexDigest(std::string_view bytes);
+    static std::string ToHex(const Digest& digest);
+};
+
+}  // namespace bs

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "progress/MissionController.h"
+#include "services/UIPrivacyController.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bs {
+
+/// The one persistent record of progress and settings. Every subsystem changes its fields in
+/// place through SaveGameController and then calls SaveGame. The declaration order is the order
+/// of the members in the save file: keep it, and add new fields before HashOfContents.
+class SaveGameData {
+public:
+    static constexpr int kShopItemCount = 50;
+    static constexpr int kMissionCount = 50;
+    static constexpr const char* kAdsPausedSince = "03/27/2001 04:13:10 PM";
+
+    /// Application version at the last save; written by SaveGame.
+    std::optional<std::string> Version;
+    std::int32_t Score = 0;
+    std::int32_t HighScore = 0;
+    /// Main-menu displays since install; 0 means first launch.
+    std::int32_t GamePlayCounter = 0;
+    /// Final scores of the last runs, newest first, at most 10.
+    std::vector<std::int32_t> GameOverScoreList;
+    float AlphaModifier = 0.0f;
+    bool BackgroundMusicEnabled = true;
+    bool SoundEffectsEnabled = true;
+    float BackgroundMusicVolume = 0.75f;
+    float SoundEffectsVolume = 0.75f;
+    bool VibrateEnabled = true;
+    bool TutorialEnabled = true;
+    std::vector<std::int32_t> CrossPromotionUsedPidList;
+    UIPrivacyController::AgeRangeType AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    bool UIRateGameEnabled = true;
+    /// Local time in 100-nanosecond ticks since 0001-01-01 before which the rate prompt stays hidden.
+    std::int64_t UIRateGameNextShowTime = 0;
+    std::int32_t Coin = 0;
+    std::int32_t CurrentEquippedShopItem = 0;
+    std::array<bool, kShopItemCount> OwnShopItemArray = FirstItemOwned();
+    MissionController::MissionType CurrentMissionType = MissionController::MissionType::Mission1;
+    std::array<std::int32_t, kMissionCount> MissionCounterArray{};
+    std::array<std::int32_t, kMissionCount> MissionClaimedCounterArray{};
+    bool AdsEnabled = true;
+    std::int32_t AdsDelayCounter = 1;
+    bool AdsTemporarilyDisabled = false;
+    /// "MM/dd/yyyy hh:mm:ss tt", local time.
+    std::string AdsTemporarilyDisabledTimeLeft = kAdsPausedSince;
+    /// SHA-256 of the file text before this member; set by SaveGame only.
+    std::optional<std::string> HashOfContents;
+
+    /// Back to a fresh start, keeping the version, the rate-prompt state, a bought removal of ads,
+    /// the interstitial delay and the digest; resets the missions and re-equips item 0. Does not
+    /// save (the caller does).
+    void ResetGame();
+    /// Called at the start of every run; changes no field.
+    void NewGameReset() {}
+
+    bool operator==(const SaveGameData&) const = default;
+
+private:
+    static constexpr std::array<bool, kShopItemCount> FirstItemOwned() {
+        std::array<bool, kShopItemCount> owned{};
+        owned[0] = true;
+        return owned;
+    }
+};
+
+}  // namespace bs

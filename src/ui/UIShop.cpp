@@ -1,0 +1,10 @@
+#include "ui/UIShop.h"
+
+namespace bs {
+
+void UIShop::OnCreate() { ClaimInstance(); }
+
+// Filled in by the shop work (it asks the hero to wear the equipped item).
+void UIShop::EquipShopItem() {}
+
+}  // namespace bs
