@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +12,14 @@
 
 namespace bs {
 
-ParticleSystem::ParticleSystem(const ParticleSystemDef& def) { SetDef(def); }
+ParticleSystem::ParticleSystem(const ParticleSystemDef& def) {
+    SetDef(def);
+    SetSortingOrder(def.sortingOrder);
+}
 
 void ParticleSystem::SetDef(const ParticleSystemDef& def) {
     def_ = def;
+    SetSortingOrder(def.sortingOrder);
     def_.maxParticles = std::max(def_.maxParticles, 0);
     // Sized once so that bursts during play never allocate.
     if (pool_.size() < static_cast<std::size_t>(def_.maxParticles)) pool_.resize(static_cast<std::size_t>(def_.maxParticles));
@@ -161,6 +167,26 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 float ParticleSystem::SizeOf(const Particle& p) const {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     return p.size * (1.0f + (def_.endSizeFactor - 1.0f) * t);
+}
+
+void ParticleSystem::Collect(WorldDrawList& list) {
+    if (count_ == 0) return;
+    const Camera& camera = list.camera();
+    const Texture* dot = list.system().softDotTexture().get();
+    if (dot == nullptr) return;
+    const float ppu = camera.pixelsPerUnit();
+    const float depth = transform().position().z;
+    DrawQuad q;
+    q.texture = dot;
+    q.source = Rect{0.0f, 0.0f, static_cast<float>(dot->width()), static_cast<float>(dot->height())};
+    for (std::size_t i = 0; i < count_; ++i) {
+        const Particle& p = pool_[i];
+        const float size = SizeOf(p) * ppu;
+        const Vector2 at = camera.WorldToOutputPixel(Vector3{p.position.x, p.position.y, depth});
+        q.destination = Rect{at.x - size * 0.5f, at.y - size * 0.5f, size, size};
+        q.color = ColorOf(p);
+        list.Add(sortingLayer(), sortingOrder(), depth, q);
+    }
 }
 
 }  // namespace bs

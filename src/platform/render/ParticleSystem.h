@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -55,7 +55,7 @@ struct ParticleSystemDef {
 ///
 /// Plays on its own when its object becomes active unless `SetPlayOnAwake(false)`; pools switch
 /// that off and play each effect where it is needed.
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
 public:
     /// What Stop does with the particles already out.
     enum class StopBehavior {
@@ -65,6 +65,7 @@ public:
 
     ParticleSystem() : ParticleSystem(ParticleSystemDef{}) {}
     explicit ParticleSystem(const ParticleSystemDef& def);
+    ~ParticleSystem() override = default;
 
     const ParticleSystemDef& def() const { return def_; }
     /// Takes effect for particles born from now on; storage grows only if maxParticles grew.
@@ -108,6 +109,7 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    void Collect(WorldDrawList& list) override;
 
 private:
     void Emit(int n);

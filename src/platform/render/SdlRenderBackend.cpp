@@ -1,0 +1,262 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bs {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void UseNamedDriver(const char* name) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
+    // Naming a driver switches SDL's draw-call batching off; it is what keeps hundreds of sprites cheap.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(const RenderBackendDef& def) : kind_(def.kind), dpi_(def.dpi) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (kind_ == RenderBackendKind::Window) {
+        OpenWindow(def);
+    } else {
+        kind_ = RenderBackendKind::Offscreen;
+        OpenOffscreen(def);
+    }
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (target_ != nullptr) SDL_FreeSurface(target_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlRenderBackend::OpenOffscreen(const RenderBackendDef& def) {
+    // A surface and the software renderer: no video driver, no display, no window. This is the
+    // dummy-display path; it keeps headless runs independent of whatever DISPLAY is set.
+    const int w = def.width > 0 ? def.width : 540;
+    const int h = def.height > 0 ? def.height : 960;
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target_ == nullptr) {
+        error_ = std::string("cannot make an offscreen surface: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    if (renderer_ == nullptr) {
+        error_ = std::string("cannot make the software renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderBackend::OpenWindow(const RenderBackendDef& def) {
+    // Only video (with its events): game pads and rumble can take a second to start and are
+    // brought up by the input layer when first used.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    int w = def.width;
+    int h = def.height;
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool haveBounds = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0;
+    if (w <= 0 || h <= 0) {
+        h = haveBounds ? usable.h * 85 / 100 : 960;
+        w = h * 9 / 16;
+    } else if (haveBounds && h > usable.h * 9 / 10) {
+        // Same shape, smaller: a portrait phone screen rarely fits a landscape monitor as is.
+        w = w * (usable.h * 9 / 10) / h;
+        h = usable.h * 9 / 10;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (def.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window_ == nullptr) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) {
+        UseNamedDriver("software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        error_ = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {
+        dpi_ = ddpi * pixelsPerPoint();
+    }
+    return true;
+}
+
+const char* SdlRenderBackend::driverName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name;
+}
+
+int SdlRenderBackend::pixelWidth() const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::pixelHeight() const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+float SdlRenderBackend::pixelsPerPoint() const {
+    if (window_ == nullptr) return 1.0f;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return ww > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(ww) : 1.0f;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    if (window_ != nullptr) {
+        const int vsync = Application::vSyncCount() > 0 ? 1 : 0;
+        if (vsync != appliedVSync_) {
+            SDL_RenderSetVSync(renderer_, vsync);
+            appliedVSync_ = vsync;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::Draw(const DrawQuad& q) {
+    const SDL_FRect dst{q.destination.x, q.destination.y, q.destination.width, q.destination.height};
+    if (q.texture == nullptr || q.texture->native() == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    SDL_Texture* t = q.texture->native();
+    SDL_SetTextureColorMod(t, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b));
+    SDL_SetTextureAlphaMod(t, Channel(q.color.a));
+    const SDL_Rect src{static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.width),
+                       static_cast<int>(q.source.height)};
+    int flip = SDL_FLIP_NONE;
+    if (q.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (q.flipY) flip |= SDL_FLIP_VERTICAL;
+    if (q.angle == 0.0f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, t, &src, &dst);
+        return;
+    }
+    const SDL_FPoint center{q.center.x, q.center.y};
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, q.angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture* texture, const DrawVertex* vertices, int count) {
+    if (count < 3) return;
+    // Converted through a scratch buffer kept between calls, so a frame of fills never allocates.
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(SDL_Vertex);
+    if (vertexScratch_.size() < bytes) vertexScratch_.resize(bytes);
+    auto* out = reinterpret_cast<SDL_Vertex*>(vertexScratch_.data());
+    for (int i = 0; i < count; ++i) {
+        const DrawVertex& v = vertices[i];
+        out[i].position = SDL_FPoint{v.position.x, v.position.y};
+        out[i].color = SDL_Color{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+        out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+    }
+    SDL_Texture* t = texture != nullptr ? texture->native() : nullptr;
+    if (t != nullptr) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_RenderGeometry(renderer_, t, out, count, nullptr, 0);
+}
+
+void SdlRenderBackend::SetClip(const Rect* pixels) {
+    if (pixels == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(pixels->x));
+    const int y0 = static_cast<int>(std::floor(pixels->y));
+    const int x1 = static_cast<int>(std::ceil(pixels->xMax()));
+    const int y1 = static_cast<int>(std::ceil(pixels->yMax()));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::Present() {
+    SDL_RenderPresent(renderer_);
+    if (window_ != nullptr) HoldFrameRate();
+}
+
+void SdlRenderBackend::HoldFrameRate() {
+    const int fps = Application::targetFrameRate();
+    if (fps <= 0 || appliedVSync_ > 0) {
+        nextFrameTick_ = 0;
+        return;
+    }
+    const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    const std::uint64_t step = freq / static_cast<std::uint64_t>(fps);
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (nextFrameTick_ == 0 || now > nextFrameTick_ + step) {
+        // First frame, or far behind (a stall): start the schedule afresh instead of racing to catch up.
+        nextFrameTick_ = now + step;
+        return;
+    }
+    while (now < nextFrameTick_) {
+        const std::uint64_t ms = (nextFrameTick_ - now) * 1000 / freq;
+        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+        now = SDL_GetPerformanceCounter();
+    }
+    nextFrameTick_ += step;
+}
+
+TexturePtr SdlRenderBackend::LoadTexture(const std::string& path, std::string* error) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        if (error != nullptr) *error = "cannot read image '" + path + "': " + IMG_GetError();
+        return nullptr;
+    }
+    TexturePtr texture = CreateTexture(surface, path);
+    SDL_FreeSurface(surface);
+    if (!texture && error != nullptr) *error = "cannot make a texture of '" + path + "': " + SDL_GetError();
+    return texture;
+}
+
+TexturePtr SdlRenderBackend::CreateTexture(SDL_Surface* surface, std::string name) {
+    if (surface == nullptr || renderer_ == nullptr) return nullptr;
+    SDL_Texture* native = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (native == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    return std::make_shared<Texture>(native, surface->w, surface->h, std::move(name));
+}
+
+bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    width = pixelWidth();
+    height = pixelHeight();
+    if (width <= 0 || height <= 0) return false;
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+bool SdlRenderBackend::quitRequested() const {
+    return window_ != nullptr && SDL_QuitRequested();
+}
+
+}  // namespace bs

@@ -1,0 +1,16 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace bs {
+
+Texture::Texture(SDL_Texture* native, int width, int height, std::string name)
+    : native_(native), width_(width), height_(height), name_(std::move(name)) {}
+
+Texture::~Texture() {
+    if (native_ != nullptr) SDL_DestroyTexture(native_);
+}
+
+}  // namespace bs
