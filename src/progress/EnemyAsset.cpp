@@ -1,0 +1,37 @@
+#include "progress/EnemyAsset.h"
+
+#include "progress/AssetError.h"
+#include "progress/AssetRead.h"
+
+namespace bs {
+
+std::string_view EnemyAsset::Name(Enemy::EnemyType type) {
+    static constexpr std::array<std::string_view, Enemy::kEnemyTypeCount> kNames = {"Ghost", "Bat", "Skeleton",
+                                                                                     "Exploding"};
+    return kNames[static_cast<std::size_t>(type)];
+}
+
+EnemyAsset EnemyAsset::LoadFrom(const std::string& jsonPath) {
+    const auto root = AssetJson::Load(jsonPath);
+    const auto& table = AssetJson::Require(root, "EnemyDictionary", jsonPath);
+    AssetRead::RefuseUnknownKeys(table, Enemy::kEnemyTypeCount,
+                                 [](int i) { return std::string(Name(static_cast<Enemy::EnemyType>(i))); },
+                                 jsonPath + ": EnemyDictionary");
+    EnemyAsset asset;
+    for (int i = 0; i < Enemy::kEnemyTypeCount; ++i) {
+        const std::string name(Name(static_cast<Enemy::EnemyType>(i)));
+        const std::string where = jsonPath + ": EnemyDictionary/" + name;
+        const auto& entry = AssetJson::Require(table, name, jsonPath + ": EnemyDictionary");
+        EnemyData& d = asset.EnemyDictionary[static_cast<std::size_t>(i)];
+        d.Sprite = AssetRead::Text(entry, "Sprite", where);
+        d.Health = AssetRead::Int(entry, "Health", where, 1);
+        d.Damage = AssetRead::Int(entry, "Damage", where, 0);
+        d.MovementSpeed = AssetRead::Float(entry, "MovementSpeed", where, 0.0f);
+        d.AttackDelay = AssetRead::Float(entry, "AttackDelay", where, 0.0f);
+        d.ChaseDistance = AssetRead::Float(entry, "ChaseDistance", where, 0.0f);
+        d.AttackDistance = AssetRead::Float(entry, "AttackDistance", where, 0.0f);
+    }
+    return asset;
+}
+
+}  // namespace bs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "progress/EnemyData.h"
+#include "world/Enemy.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace bs {
+
+/// Every enemy kind's values, one entry per Enemy::EnemyType (the loader refuses a file that
+/// lacks one, so lookups need no presence check).
+class EnemyAsset {
+public:
+    static constexpr const char* kFileName = "enemies.json";
+    /// Reads `jsonPath`; throws AssetError naming the file and the key.
+    static EnemyAsset LoadFrom(const std::string& jsonPath);
+    static std::string_view Name(Enemy::EnemyType type);
+
+    const EnemyData& Get(Enemy::EnemyType type) const { return EnemyDictionary[static_cast<std::size_t>(type)]; }
+
+    std::array<EnemyData, Enemy::kEnemyTypeCount> EnemyDictionary;
+};
+
+}  // namespace bs

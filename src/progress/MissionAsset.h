@@ -1,0 +1,30 @@
+#pragma once
+
+#include "progress/MissionController.h"
+#include "progress/MissionData.h"
+
+#include <array>
+#include <string>
+
+namespace bs {
+
+/// The ladder's fifty missions, one entry per MissionController::MissionType ("Mission1" to
+/// "Mission50"); the loader refuses a file that lacks one.
+class MissionAsset {
+public:
+    static constexpr const char* kFileName = "missions.json";
+    /// Reads `jsonPath`; throws AssetError naming the file and the key.
+    static MissionAsset LoadFrom(const std::string& jsonPath);
+    static std::string Name(MissionController::MissionType type);
+
+    /// Shared, changeable entries (their CurrentCounter follows the save record).
+    MissionData& Get(MissionController::MissionType type) { return MissionDictionary[Index(type)]; }
+    const MissionData& Get(MissionController::MissionType type) const { return MissionDictionary[Index(type)]; }
+
+    std::array<MissionData, MissionController::kMissionCount> MissionDictionary;
+
+private:
+    static std::size_t Index(MissionController::MissionType type) { return static_cast<std::size_t>(type); }
+};
+
+}  // namespace bs
