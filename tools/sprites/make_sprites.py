@@ -25,6 +25,7 @@ SIDE_WALL_PX = 16        # 1 unit
 TOP_WALL_PX = 32         # 2 units: 14 px of wall top + 18 px of lit front face
 BOTTOM_WALL_PX = 16      # 1 unit: only the wall's top is seen from above
 DOOR_W_PX = 48           # 3 units
+TORCH_X_PX = (40, 152)   # left edges of the two torches on the top wall's face
 TOP_FACE_Y = 14          # first row of the top wall's front face
 
 # ---------------------------------------------------------------------------------------------
@@ -760,28 +761,25 @@ def draw_bone_projectile(diagonal):
 
 
 def draw_coin(frame, size=12):
+    """Spin frames: face, three-quarter, edge, three-quarter seen from the other side."""
     im = Img(size, size)
     c = size / 2.0
     r = size / 2.0 - 1.2
     g = ramp('gold', 5)
     rx = [r, r * 0.62, 1.1, r * 0.62][frame]
-    def face(x, y, nx, ny):
-        v = shade(g[:4], nx, ny)
-        if frame != 2 and nx * nx + ny * ny > 0.55 and nx * nx + ny * ny <= 0.72:
-            v = g[1]                                          # rim groove
-        return v
-    im.ellipse(c, c, rx, r, face)
-    if frame == 0:
-        # A small diamond stamp; on the turned frames it is foreshortened away.
-        k = max(1, size // 6)
-        for i in range(-k, k + 1):
-            for j in range(-(k - abs(i)), k - abs(i) + 1):
-                im.set(int(c) + j - (1 if size % 2 == 0 else 0) + (0 if j < 0 else 0),
-                       int(c) + i - (1 if size % 2 == 0 else 0), g[3] if i < 0 else g[2])
-        im.set(int(c) - 2, int(c) - 2, g[4])
-    elif frame in (1, 3):
-        x = int(c - rx * 0.35) if frame == 1 else int(c + rx * 0.35) - 1
-        im.set(x, int(c) - 2, g[4])
+    # Raised rim lit from the top-left, a flat inner face, a bright glint.
+    im.ellipse(c, c, rx, r, lambda x, y, nx, ny: g[3] if nx + ny < 0 else g[1])
+    if frame != 2:
+        ir, iy = max(0.8, rx - 1.4), r - 1.4
+        im.ellipse(c, c, ir, iy, g[2])
+        if frame == 0:
+            x0 = int(c) - 1 if size % 2 == 0 else int(c)
+            im.rect(x0, int(c - iy) + 2, x0, int(c + iy) - 2, g[3])            # stamped bar
+            im.rect(x0 + 1, int(c - iy) + 2, x0 + 1, int(c + iy) - 2, g[1])
+    else:
+        im.rect(int(c) - 1, int(c - r) + 1, int(c) - 1, int(c + r) - 2, g[3])
+        gx = int(c - rx * 0.55) if frame != 3 else int(c + rx * 0.55) - 1
+        im.set(gx, int(c - r * 0.55), g[4])
     im.outline()
     return im
 
@@ -1192,13 +1190,15 @@ def build():
 
     # Hero
     steps = [1.0, 0.0, -1.0, 0.0]
+    hand = {'hand_px': list(HERO_HAND),
+            'sword_offset_units': [round((HERO_HAND[0] - HERO / 2.0) / PPU, 4),
+                                   round((HERO / 2.0 - HERO_HAND[1]) / PPU, 4)]}
     a.add('hero_idle', draw_hero(0.0), group='hero', facing=up,
-          hand_px=list(HERO_HAND),
-          note='body; sword grip goes at hand_px (pixels from top-left)')
+          note='body; put the sword pivot at sword_offset_units from the hero pivot', **hand)
     names = []
     for i, s in enumerate(steps):
         n = 'hero_walk_%d' % i
-        a.add(n, draw_hero(s), group='hero', facing=up, hand_px=list(HERO_HAND))
+        a.add(n, draw_hero(s), group='hero', facing=up, **hand)
         names.append(n)
     a.anim('hero_walk', names, 0.12, note='animator flag isWalking')
     a.anim('hero_idle', ['hero_idle'], 1.0)
@@ -1284,7 +1284,10 @@ def build():
           note='overlay drawn above the floor: walls with both door gaps open and contact '
                'shadows; same pivot and position as room_floor',
           door_gap_px=[(ROOM_W_PX - DOOR_W_PX) // 2, DOOR_W_PX],
-          side_wall_px=SIDE_WALL_PX, top_wall_px=TOP_WALL_PX, bottom_wall_px=BOTTOM_WALL_PX)
+          side_wall_px=SIDE_WALL_PX, top_wall_px=TOP_WALL_PX, bottom_wall_px=BOTTOM_WALL_PX,
+          torch_offsets_units=[[round((tx + 8 - ROOM_W_PX / 2.0) / PPU, 4),
+                                round((ROOM_H_PX / 2.0 - 8 - 24) / PPU, 4)]
+                               for tx in TORCH_X_PX])
     door_top_centre_units = round((ROOM_H_PX / 2.0 - TOP_WALL_PX / 2.0) / PPU, 4)
     door_bot_centre_units = round(-(ROOM_H_PX / 2.0 - BOTTOM_WALL_PX / 2.0) / PPU, 4)
     a.add('door_top_closed', draw_door_top(False), group='door',
@@ -1354,7 +1357,7 @@ def contact_sheet(a, path, scale=4):
     g0 = (ROOM_W_PX - DOOR_W_PX) // 2
     room.paste(get['door_top_open'], g0, 0)
     room.paste(get['door_bottom_closed'], g0, ROOM_H_PX - BOTTOM_WALL_PX)
-    for tx in (40, 152):
+    for tx in TORCH_X_PX:
         room.paste(get['torch_glow'], tx - 32 + 8, 0)
         room.paste(get['torch_1'], tx, 8)
     room.paste(get['spikes_visible'], 40, 220)
@@ -1382,6 +1385,24 @@ def contact_sheet(a, path, scale=4):
     sheet2.paste(big_room, sheet.w + pad, 0)
     with open(path, 'wb') as f:
         f.write(png_bytes(sheet2))
+
+
+def compact_json(doc):
+    """One sprite or animation per line: readable in a diff, still plain JSON."""
+    lines = ['{']
+    keys = list(doc)
+    for i, k in enumerate(keys):
+        v = doc[k]
+        end = ',' if i < len(keys) - 1 else ''
+        if isinstance(v, list):
+            lines.append('  %s: [' % json.dumps(k))
+            for j, item in enumerate(v):
+                lines.append('    %s%s' % (json.dumps(item), ',' if j < len(v) - 1 else ''))
+            lines.append('  ]' + end)
+        else:
+            lines.append('  %s: %s%s' % (json.dumps(k), json.dumps(v), end))
+    lines.append('}')
+    return '\n'.join(lines) + '\n'
 
 
 def main():
@@ -1413,8 +1434,7 @@ def main():
         'animations': a.animations,
     }
     with open(os.path.join(args.out, 'sprites.json'), 'w', newline='\n') as f:
-        json.dump(doc, f, indent=2)
-        f.write('\n')
+        f.write(compact_json(doc))
     if args.sheet:
         contact_sheet(a, args.sheet)
     print('wrote %d sprites (%d bytes of PNG) to %s' % (len(a.sprites), total, args.out))
