@@ -49,7 +49,7 @@ PAL = {
     'leather0': (58, 36, 26), 'leather1': (96, 62, 38), 'leather2': (138, 94, 56),
     'ghost0': (84, 112, 170), 'ghost1': (140, 178, 224), 'ghost2': (200, 226, 250),
     'ghost3': (240, 250, 255),
-    'bat0': (40, 26, 52), 'bat1': (66, 44, 84), 'bat2': (98, 70, 122), 'bat3': (134, 104, 158),
+    'bat0': (52, 32, 68), 'bat1': (86, 56, 110), 'bat2': (124, 88, 152), 'bat3': (168, 132, 194),
     'bone0': (120, 110, 90), 'bone1': (178, 168, 140), 'bone2': (226, 218, 194),
     'bone3': (250, 246, 230),
     'red0': (110, 16, 34), 'red1': (176, 28, 48), 'red2': (228, 56, 62), 'red3': (255, 128, 120),
@@ -980,7 +980,7 @@ def floor_slab(im, x0, y0, sw, sh, seed, variant=True):
     """One stone flag: bevelled edges towards the light, dark mortar on the far side."""
     s = ramp('stone', 5)
     v = hash2(x0 // sw, y0 // sh, seed) if variant else 0.5
-    base = 1 if v < 0.3 else (2 if v < 0.85 else 3)
+    base = 1 if v < 0.4 else (2 if v < 0.92 else 3)
     for y in range(sh):
         for x in range(sw):
             px, py = x0 + x, y0 + y
@@ -996,7 +996,7 @@ def floor_slab(im, x0, y0, sw, sh, seed, variant=True):
             im.set(px, py, c)
     if variant:
         r = hash2(x0 // sw, y0 // sh, seed + 3)
-        if r < 0.22:
+        if r < 0.1:
             # A crack wandering across the slab.
             x, y = x0 + 2 + int(hash2(x0, y0, seed + 5) * (sw - 6)), y0 + 2
             for i in range(sh - 5):
@@ -1005,7 +1005,7 @@ def floor_slab(im, x0, y0, sw, sh, seed, variant=True):
                 x += (1 if hash2(x, y, seed + 9) > 0.6 else (-1 if hash2(x, y, seed + 9) < 0.3
                                                              else 0))
                 x = max(x0 + 1, min(x0 + sw - 3, x))
-        elif r < 0.30:
+        elif r < 0.16:
             # A patch of moss in a corner.
             mx, my = x0 + 2 + int(hash2(x0, y0, seed + 11) * (sw - 6)), y0 + sh - 6
             for k in range(7):
