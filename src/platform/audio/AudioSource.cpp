@@ -66,7 +66,10 @@ void AudioSource::SetIgnoreListenerVolume(bool ignore) {
 
 void AudioSource::Start(const AudioClip& clip, bool loop) {
     const AudioBackend::BufferId buffer = clip.BufferIn(*backend_);
-    backend_->SetBuffer(voice_, buffer);
+    if (buffer != attachedBuffer_) {
+        backend_->SetBuffer(voice_, buffer);
+        attachedBuffer_ = buffer;
+    }
     backend_->SetLooping(voice_, loop);
     backend_->Play(voice_);
 }

@@ -11,7 +11,9 @@ class AudioClip;
 
 /// A player: one clip at a time, with its volume, pitch and loop. It never plays on creation.
 /// Disabling or destroying it stops the sound. Once its voice and the clip's buffer exist
-/// (after the first play of that clip), Play, PlayOneShot, Stop and the setters allocate nothing.
+/// (after the first play of that clip), Play, PlayOneShot, Stop and the setters allocate nothing
+/// in our code; OpenAL Soft itself allocates a small entry when a player switches to another
+/// clip (never when it replays the same one).
 class AudioSource final : public Component {
 public:
     AudioSource();
@@ -56,6 +58,9 @@ private:
 
     std::shared_ptr<const AudioClip> clip_;
     std::shared_ptr<const AudioClip> attached_;  // what the voice holds now
+    // OpenAL Soft allocates a queue entry each time a source is given a buffer, so a replay of
+    // the clip already attached skips that call.
+    AudioBackend::BufferId attachedBuffer_ = 0;
     AudioBackend* backend_;
     AudioBackend::VoiceId voice_;
     float volume_ = 1.0f;

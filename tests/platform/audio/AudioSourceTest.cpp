@@ -62,6 +62,17 @@ TEST_F(AudioSourceTest, OneShotPlaysOnceWithoutTakingTheClipOrTheLoop) {
     EXPECT_TRUE(source->isPlaying());  // the source's own clip loops
 }
 
+TEST_F(AudioSourceTest, ReplayingTheAttachedClipStartsItOver) {
+    AudioSource* source = NewSource();
+    for (int round = 0; round < 2; ++round) {
+        source->PlayOneShot(second);
+        RunFor(0.6);
+    }
+    EXPECT_TRUE(source->isPlaying());  // 1.2 s after the first start: only the restart explains it
+    RunFor(0.5);
+    EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(AudioSourceTest, DisablingChangingTheClipOrDestroyingStopsTheSound) {
     AudioSource* source = NewSource();
     source->SetClip(second);
