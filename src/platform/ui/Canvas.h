@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
+#include "platform/render/RenderBackend.h"
+
+#include <vector>
+
+namespace bs {
+
+class Camera;
+class Graphic;
+class RectTransform;
+class RenderSystem;
+
+/// A screen-space UI root: its RectTransform covers the screen, its children are laid out in
+/// canvas units and drawn over the world, children after (on top of) their parents and later
+/// siblings on top of earlier ones. The object must have been created with a RectTransform.
+///
+/// The scale factor (screen pixels per canvas unit) comes from a CanvasScaler on the same object,
+/// or is 1. The canvas follows screen resizes at the start of each UI pass and of each hit test.
+class Canvas : public Component {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    /// Screen pixels per canvas unit.
+    float scaleFactor() const { return scaleFactor_; }
+    /// Canvases with higher orders are drawn on top and hit first.
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    /// The camera the canvas is associated with (kept for the screens that ask; a screen-space
+    /// canvas draws over the whole output whatever it is).
+    Camera* worldCamera() const { return worldCamera_; }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+
+    /// Null if the object was made without one (logged once).
+    RectTransform* rectTransform() const;
+    /// Re-reads the screen size and the scaler; cheap when nothing changed.
+    void Refresh();
+    /// Refresh for every canvas of the running engine.
+    static void RefreshAll();
+    /// Active canvases of the running engine, top-most first (highest order, then latest made).
+    static void ActiveCanvasesTopFirst(std::vector<Canvas*>& out);
+
+    /// Draws this canvas; called by the UI pass of the render system.
+    void Draw(RenderSystem& system);
+
+    void OnEnable() override;
+
+private:
+    float scaleFactor_ = 1.0f;
+    int sortingOrder_ = 0;
+    Camera* worldCamera_ = nullptr;
+    std::uint64_t serial_ = 0;
+    int appliedWidth_ = -1;
+    int appliedHeight_ = -1;
+    float appliedScale_ = -1.0f;
+    bool warned_ = false;
+};
+
+}  // namespace bs
