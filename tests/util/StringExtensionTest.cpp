@@ -2,45 +2,77 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace bs {
 namespace {
 
+using Cut = std::string (*)(std::string_view, std::string_view);
+
+struct CutCase {
+    const char* name;
+    Cut cut;
+    const char* text;
+    const char* marker;
+    const char* expected;
+};
+
+const CutCase kCuts[] = {
+    {"AfterLast", StringExtension::RemoveEverythingAfterLast, "a:b:c", ":", "a:b:"},
+    {"AfterLast", StringExtension::RemoveEverythingAfterLast, "a:b:c", ";", "a:b:c"},
+    {"AfterFirst", StringExtension::RemoveEverythingAfterFirst, "a:b:c", ":", "a:"},
+    {"BeforeFirst", StringExtension::RemoveEverythingBeforeFirst, "a:b:c", ":", "b:c"},
+    {"BeforeLast", StringExtension::RemoveEverythingBeforeLast, "a:b:c", ":", "c"},
+    {"AfterFirst", StringExtension::RemoveEverythingAfterFirst, "at Foo() in Bar()", ")", "at Foo()"},
+    {"AfterLast", StringExtension::RemoveEverythingAfterLast, "{\"a\":1}HASH{x}HASH", "HASH", "{\"a\":1}HASH{x}HASH"},
+    {"AfterLast", StringExtension::RemoveEverythingAfterLast, "{\"a\":1}HASHtail", "HASH", "{\"a\":1}HASH"},
+    {"AfterFirst", StringExtension::RemoveEverythingAfterFirst, "Case", "c", "Case"},  // case-sensitive
+    // A marker only at position 0 counts as not found, in all four.
+    {"AfterFirst", StringExtension::RemoveEverythingAfterFirst, ":abc", ":", ":abc"},
+    {"BeforeFirst", StringExtension::RemoveEverythingBeforeFirst, ":abc", ":", ":abc"},
+    {"AfterLast", StringExtension::RemoveEverythingAfterLast, ":abc", ":", ":abc"},
+    {"BeforeLast", StringExtension::RemoveEverythingBeforeLast, ":abc", ":", ":abc"},
+    // ...but a later occurrence still counts for the Last forms.
+    {"BeforeLast", StringExtension::RemoveEverythingBeforeLast, ":a:bc", ":", "bc"},
+    {"BeforeFirst", StringExtension::RemoveEverythingBeforeFirst, "", ":", ""},
+};
+
 TEST(StringExtensionTest, MarkerCuts) {
-    using S = StringExtension;
-    const struct {
-        std::string (*cut)(std::string_view, std::string_view);
-        const char* text;
-        const char* marker;
-        const char* expected;
-    } cases[] = {
-        {S::RemoveEverythingAfterLast, "a:b:c", ":", "a:b:"},
-        {S::RemoveEverythingAfterLast, "a:b:c", ";", "a:b:c"},
-        {S::RemoveEverythingAfterFirst, "a:b:c", ":", "a:"},
-        {S::RemoveEverythingBeforeFirst, "a:b:c", ":", "b:c"},
-        {S::RemoveEverythingBeforeLast, "a:b:c", ":", "c"},
-        // A marker only at the very start counts as absent, in all four.
-        {S::RemoveEverythingBeforeFirst, ":abc", ":", ":abc"},
-        {S::RemoveEverythingAfterFirst, ":abc", ":", ":abc"},
-        {S::RemoveEverythingAfterLast, ":abc", ":", ":abc"},
-        {S::RemoveEverythingBeforeLast, ":abc", ":", ":abc"},
-        {S::RemoveEverythingAfterFirst, "F.G () (at x)\nH ()", ")", "F.G ()"},
-        {S::RemoveEverythingAfterLast, "{\"a\":1,\"HashOfContents\": \"x\"}", "\"HashOfContents\"",
-         "{\"a\":1,\"HashOfContents\""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.cut(c.text, c.marker), c.expected) << c.text << " / " << c.marker;
+    for (const CutCase& c : kCuts) {
+        EXPECT_EQ(c.cut(c.text, c.marker), c.expected) << c.name << " of '" << c.text << "' at '" << c.marker << "'";
+    }
 }
 
-TEST(StringExtensionTest, WhitespaceTruncationReverseAndEmptiness) {
-    EXPECT_EQ(StringExtension::RemoveWhiteSpaces(" a \tb\n"), "ab");
-    EXPECT_EQ(StringExtension::ConvertMultipleSpacesToSingleSpace(" a \tb\n"), " a b ");
-    EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", 2), "abc");
-    EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", 5), "abcdef");
-    EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", 9), "abcdef");
+TEST(StringExtensionTest, WhitespaceCleanUp) {
+    const std::string text = " a \tb\n";
+    EXPECT_EQ(StringExtension::RemoveWhiteSpaces(text), "ab");
+    EXPECT_EQ(StringExtension::ConvertMultipleSpacesToSingleSpace(text), " a b ");
+    EXPECT_EQ(StringExtension::RemoveWhiteSpaces("ca-app-pub-1234 / 5678\r\n"), "ca-app-pub-1234/5678");
+    EXPECT_EQ(text, " a \tb\n");  // the argument is left alone
+}
+
+TEST(StringExtensionTest, TruncateAfterIndexKeepsThroughTheIndex) {
+    struct Case {
+        int index;
+        const char* expected;
+    };
+    for (const Case& c : {Case{2, "abc"}, Case{0, "a"}, Case{4, "abcde"}, Case{5, "abcdef"}, Case{9, "abcdef"}}) {
+        EXPECT_EQ(StringExtension::TruncateAfterIndex("abcdef", c.index), c.expected) << c.index;
+    }
+}
+
+TEST(StringExtensionTest, ReverseAndEmptiness) {
     EXPECT_EQ(StringExtension::Reverse("abc"), "cba");
-    EXPECT_EQ(StringExtension::Reverse("aé"), "éa");
-    EXPECT_TRUE(StringExtension::IsNullOrEmpty(static_cast<const std::string*>(nullptr)));
-    EXPECT_TRUE(StringExtension::IsNullOrEmpty(""));
-    EXPECT_FALSE(StringExtension::IsNullOrEmpty("x"));
+    EXPECT_EQ(StringExtension::Reverse(""), "");
+    EXPECT_EQ(StringExtension::Reverse("h\xC3\xA9!"), "!\xC3\xA9h");  // an accented letter survives
+    const std::string* missing = nullptr;
+    const std::string empty;
+    const std::string text = "x";
+    EXPECT_TRUE(StringExtension::IsNullOrEmpty(missing));
+    EXPECT_TRUE(StringExtension::IsNullOrEmpty(&empty));
+    EXPECT_FALSE(StringExtension::IsNullOrEmpty(&text));
+    EXPECT_TRUE(StringExtension::IsNullOrEmpty(static_cast<const char*>(nullptr)));
+    EXPECT_FALSE(StringExtension::IsNullOrEmpty(" "));
 }
 
 }  // namespace

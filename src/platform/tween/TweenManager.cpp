@@ -162,8 +162,10 @@ void TweenManager::Release(std::uint32_t index) {
 void TweenManager::AfterUpdate() {
     const float dt = Time::deltaTime();
     const float unscaledDt = Time::unscaledDeltaTime();
-    // Index loop: callbacks may start tweens, which join the end of the list and run this frame.
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
+    // Tweens that callbacks start join the end of the list and wait for the next frame, as if
+    // started right after this update: a walk in two legs then takes exactly its two durations.
+    const std::size_t count = roots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t index = roots_[i];
         if (index == kTombstone) continue;
         Record& r = At(index);
