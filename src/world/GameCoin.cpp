@@ -1,0 +1,12 @@
+#include "world/GameCoin.h"
+
+#include "platform/core/Transform.h"
+
+namespace bs {
+
+void GameCoin::Setup(CoinType coinType, Vector2 startPosition) {
+    coinType_ = coinType;
+    transform().SetPosition({startPosition.x, startPosition.y, 0.0f});
+}
+
+}  // namespace bs

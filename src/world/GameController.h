@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/render/Sprite.h"
+#include "platform/tween/Tween.h"
+#include "ui/UIViewCoin.h"
+#include "ui/UIViewScore.h"
+
+#include <string>
+#include <string_view>
+
+namespace bs {
+
+class Transform;
+
+/// Game-wide settings and the two numbers everything changes: the coin bank and the run's score
+/// (both live in the save record; this is the only class that changes them outside a reset).
+/// Also pause and resume, vibration, the camera shake, the rate link and number formatting.
+class GameController : public Component, public SingleInstance<GameController> {
+public:
+    enum class BuildType { DebugBuild, QABuild, PublishBuild };
+    enum class TargetFrameRateType { Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond };
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    // --- coins (saved at once) and score (saved with other saves) --------------------------
+    void AddCoin(int amount, float duration);
+    /// Never leaves the bank below 0.
+    void RemoveCoin(int amount, float duration);
+    void SetCoin(int amount, float duration);
+    /// Sets every score mission to the new score; no lower bound, no save.
+    void AddScore(int amount, float duration);
+    /// Never below 0; no missions, no save.
+    void SetScore(int amount, float duration);
+
+    void IncrementGamePlayCounter() { ++gamePlayCounter_; }
+    void IncrementGameOverCounter() { ++gameOverCounter_; }
+    void ResetGameCounters();
+    int GamePlayCounter() const { return gamePlayCounter_; }
+    int GameOverCounter() const { return gameOverCounter_; }
+
+    /// Time scale 0 and 1, for the pause-like screens.
+    void PauseGame();
+    void ResumeGame();
+
+    /// One device vibration, if the player allows it.
+    void Vibrate();
+    /// Shakes the main camera's position; a shake never restarts or stacks while one runs.
+    /// `strength` in world units, `vibrato` jolts, `randomness` in degrees.
+    void ShakeCamera(float duration, float strength, int vibrato, float randomness);
+    void DoneShaking() { shakingCamera_ = false; }
+    bool shakingCamera() const { return shakingCamera_; }
+    /// The transform the shake moves. Without one, the main camera's (Camera::main()).
+    void SetMainCameraTransform(Transform* cameraTransform);
+
+    /// Opens the store page to rate the game (Android and editor: the Android page; iPhone: the
+    /// iOS page with "&action=write-review").
+    void RateGame();
+    /// Any network reachability at all.
+    bool CheckInternetAvailability() const;
+    /// "{0:n0}": digit groups of the device's culture, no decimals.
+    std::string NumberToStringCommaNumber(int number) const;
+
+    /// Removes blanks from the store settings and makes sure the iOS link carries "mt=8" where
+    /// the rate link expects it. Runs whenever the store settings are set.
+    void NormaliseStoreSettings();
+    /// Hand checks of the store settings: log a build error when a page is missing, else open it.
+    void TestAndroidURL();
+    void TestIOSURL();
+
+    // --- settings (the scene builder and the deployment settings set these) ----------------
+    GameObject* DebugControllerObject() const { return debugControllerObject_; }
+    void SetDebugControllerObject(GameObject* object) { debugControllerObject_ = object; }
+    void SetCounterViews(UIViewCoin* coin, UIViewScore* score);
+    TargetFrameRateType targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(TargetFrameRateType policy) { targetFrameRate_ = policy; }
+    bool multiTouchEnabled() const { return multiTouchEnabled_; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
+    BuildType Build() const { return buildType_; }
+    void SetBuild(BuildType build) { buildType_ = build; }
+    const std::string& CurrencyName() const { return currencyName_; }
+    void SetCurrencyName(std::string name) { currencyName_ = std::move(name); }
+    Color CurrencyColor() const { return currencyColor_; }
+    void SetCurrencyColor(Color color) { currencyColor_ = color; }
+    const Sprite& DefaultIconSprite() const { return defaultIconSprite_; }
+    void SetDefaultIcon(Sprite sprite) { defaultIconSprite_ = std::move(sprite); }
+    const std::string& AppleID() const { return appleID_; }
+    const std::string& AndroidURL() const { return androidURL_; }
+    void SetAndroidURL(std::string url);
+    const std::string& IOSURL() const { return iOSURL_; }
+    void SetIOSURL(std::string url);
+    /// Sets all three store settings and normalises them.
+    void SetStoreSettings(std::string appleId, std::string androidUrl, std::string iosUrl);
+
+    /// Deployment settings keys (assets/settings.json) read at creation.
+    static constexpr const char* kAndroidUrlSetting = "store/android_url";
+    static constexpr const char* kIOSUrlSetting = "store/ios_url";
+    static constexpr const char* kAppleIdSetting = "store/apple_id";
+
+private:
+    void SaveAndShowCoins(float duration);
+    Transform* ShakeTarget() const;
+
+    GameObject* debugControllerObject_ = nullptr;
+    Handle<UIViewCoin> uiViewCoin_;
+    Handle<UIViewScore> uiViewScore_;
+    TargetFrameRateType targetFrameRate_ = TargetFrameRateType::SixtyFramesPerSecond;
+    bool multiTouchEnabled_ = true;
+    int gamePlayCounter_ = 0;
+    int gameOverCounter_ = 0;
+    BuildType buildType_ = BuildType::DebugBuild;
+    std::string currencyName_ = "Coin";
+    Color currencyColor_ = Color::white();
+    Sprite defaultIconSprite_;
+    std::string appleID_;
+    std::string androidURL_;
+    std::string iOSURL_;
+    bool shakingCamera_ = false;
+
+    Handle<GameObject> cameraObject_;
+    Tween shakeTween_;
+};
+
+}  // namespace bs

@@ -1,0 +1,73 @@
+#include "platform/app/Application.h"
+#include "platform/app/FileSystem.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/DesktopAnalyticsService.h"
+#include "progress/SaveGameController.h"
+#include "services/AnalyticsController.h"
+#include "services/AttributionController.h"
+#include "services/UIPrivacyController.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace bs {
+namespace {
+
+using Age = UIPrivacyController::AgeRangeType;
+
+class AnalyticsControllerTest : public test::EngineTest {
+protected:
+    AnalyticsControllerTest() {
+        Application::SetPersistentDataPath(dir.path());
+        save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
+        scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
+    }
+    ~AnalyticsControllerTest() override { AnalyticsService::SetCurrent(nullptr); }
+    std::vector<std::string> Lines() const {
+        return FileSystem::ReadAllLines(dir.file(DesktopAnalyticsService::kFileName)).value_or(std::vector<std::string>{});
+    }
+    test::TempDir dir;
+    SaveGameController* save = nullptr;
+};
+
+TEST_F(AnalyticsControllerTest, DesktopServiceAppendsOneLinePerEventWithNameAndTime) {
+    AnalyticsController::CustomEvent("UIGame");
+    AnalyticsController::CustomEvent("UIShop \"quoted\"");
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    const auto second = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(second["name"], "UIShop \"quoted\"");
+    EXPECT_THAT(second["time"].get<std::string>(), ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T.*Z"));
+}
+
+TEST_F(AnalyticsControllerTest, NothingLeavesForPlayersUnderThirteen) {
+    struct Case {
+        Age age;
+        bool sent;
+    };
+    for (const Case& k : {Case{Age::None, true}, Case{Age::YoungerThanThirteen, false},
+                          Case{Age::ThirteenToSeventeen, true}, Case{Age::EighteenAndOlder, true}}) {
+        save->SaveGameData().AgeRangeType = k.age;
+        const std::size_t before = Lines().size();
+        AnalyticsController::CustomEvent("UIGameOver");
+        EXPECT_EQ(Lines().size(), before + (k.sent ? 1 : 0)) << static_cast<int>(k.age);
+    }
+    // The age gate's answer rules once it exists.
+    scene().CreateObject("UIPrivacyController")->AddComponent<UIPrivacyController>();
+    save->SaveGameData().AgeRangeType = Age::YoungerThanThirteen;
+    const std::size_t before = Lines().size();
+    AnalyticsController::CustomEvent("UIMission");
+    EXPECT_EQ(Lines().size(), before);
+}
+
+TEST_F(AnalyticsControllerTest, AttributionIdLosesItsWhiteSpace) {
+    auto* a = scene().CreateObject("AttributionController")->AddComponent<AttributionController>();
+    a->SetAppGUID(" ab12-cd34\n ");
+    EXPECT_EQ(a->AppGUID(), "ab12-cd34");
+    EXPECT_TRUE(a->AttributionEnabled());
+}
+
+}  // namespace
+}  // namespace bs
