@@ -101,7 +101,11 @@ void Animator::Enter(int state) {
 bool Animator::TryTransitions() {
     const auto& c = *controller_;
     const std::string_view current = currentStateName();
+    // Transitions from any state come before the current state's own, so a trigger such as an
+    // attack interrupts whatever is playing.
+    for (int pass = 0; pass < 2; ++pass)
     for (const auto& t : c.transitions) {
+        if (t.from.empty() != (pass == 0)) continue;
         if (!t.from.empty() && t.from != current) continue;
         if (t.from.empty() && t.to == current) continue;
         if (t.hasExitTime && normalizedTime() < t.exitTime) continue;

@@ -58,7 +58,8 @@ struct AnimatorController {
     std::vector<Parameter> parameters;
     /// The first state is the one it starts in.
     std::vector<State> states;
-    /// Tried in order each frame; the first that holds is taken (one per frame).
+    /// Tried each frame, those from any state first, then in order; the first that holds is taken
+    /// (one per frame).
     std::vector<Transition> transitions;
 };
 
