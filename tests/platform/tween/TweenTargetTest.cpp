@@ -1,5 +1,8 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "TweenFakes.h"
 
@@ -17,6 +20,10 @@ static_assert(tween::AnchoredPositionTarget<FakeRect> && tween::AnchoredPosition
 static_assert(tween::SizeDeltaTarget<FakeRect>);
 static_assert(!tween::ColorTarget<FakeRect> && !tween::SizeDeltaTarget<FakeSprite>);
 static_assert(tween::Trackable<Transform> && !tween::Trackable<Color>);
+// ...and the engine's own UI and render types offer them.
+static_assert(tween::AnchoredPositionTarget<RectTransform> && tween::AnchoredPosition3DTarget<RectTransform>);
+static_assert(tween::SizeDeltaTarget<RectTransform>);
+static_assert(tween::ColorTarget<Graphic> && tween::ColorTarget<SpriteRenderer>);
 
 /// A rectangle in the shape of a Transform subclass: no component of its own, its object says
 /// when it is gone; its anchored position carries depth.
@@ -68,6 +75,25 @@ TEST_F(TweenTargetTest, ThreeDimensionalAnchoredPositionsThroughTheirOwnMembers)
     Destroy(g);
     Step(8);  // the rectangle's object is gone: the tween never touches it again
     EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+TEST_F(TweenTargetTest, TheEnginesRectTransformSlidesAndScalesLikeAScreenPanel) {
+    GameObject* canvas = scene().CreateObject<RectTransform>("Canvas");
+    GameObject* panel = scene().CreateObject<RectTransform>("Panel", &canvas->transform());
+    auto& rect = static_cast<RectTransform&>(panel->transform());
+    rect.SetAnchoredPosition({0.0f, 0.0f, 2.0f});
+    Tween::AnchorPos(rect, {0.0f, 1000.0f}, 0.0f).SetRealtime();
+    Tween::AnchorPos(rect, {0.0f, 0.0f}, 0.5f).SetRealtime().SetDelay(0.25f);
+    Tween::Scale(rect, 0.0f, 0.5f).SetRealtime();
+    Time::SetTimeScale(0.0f);
+    Step();
+    EXPECT_EQ(rect.anchoredPosition(), Vector3(0.0f, 1000.0f, 2.0f));  // placed at once, depth kept
+    Step();
+    EXPECT_EQ(rect.anchoredPosition(), Vector3(0.0f, 500.0f, 2.0f));
+    Step();
+    EXPECT_EQ(rect.anchoredPosition(), Vector3(0.0f, 0.0f, 2.0f));
+    EXPECT_EQ(rect.localScale(), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(Tween::KillTarget(rect), 0);
 }
 
 TEST_F(TweenTargetTest, SizeDeltaColourAndAlpha) {
