@@ -10,6 +10,8 @@ void AssetController::LoadAll(const std::string& assetsRoot) {
     auto missions = MissionAsset::LoadFrom(data + MissionAsset::kFileName);
     auto shop = ShopItemAsset::LoadFrom(data + ShopItemAsset::kFileName);
     auto sprites = SpriteAsset::LoadFrom(data + SpriteAsset::kFileName);
+    auto audio = AudioAsset::LoadFrom(data + "audio.json");
+    audioAsset_ = std::move(audio);
     enemyAsset_ = std::move(enemies);
     missionAsset_ = std::move(missions);
     shopItemAsset_ = std::move(shop);

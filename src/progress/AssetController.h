@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "progress/AssetError.h"
+#include "progress/AudioAsset.h"
 #include "progress/EnemyAsset.h"
 #include "progress/MissionAsset.h"
 #include "progress/ShopItemAsset.h"
@@ -13,7 +14,7 @@
 namespace bs {
 
 /// The one place the game's authored data is reached from: enemies, missions, shop items,
-/// shared sprites (and the sounds). The scene builder loads them once at start-up with
+/// shared sprites and the sounds. The scene builder loads them once at start-up with
 /// LoadAll; a file that is missing, malformed or short of a key stops the start with an
 /// AssetError naming the file and the key, so no lookup can fail later.
 class AssetController : public Component, public SingleInstance<AssetController> {
@@ -26,6 +27,7 @@ public:
 
     // Reading an asset before LoadAll is a set-up error of the scene: it throws AssetError
     // rather than handing out empty tables.
+    const bs::AudioAsset& AudioAsset() const { return Checked(audioAsset_); }
     const bs::EnemyAsset& EnemyAsset() const { return Checked(enemyAsset_); }
     bs::MissionAsset& MissionAsset() { return Checked(missionAsset_); }
     const bs::MissionAsset& MissionAsset() const { return Checked(missionAsset_); }
@@ -39,6 +41,7 @@ private:
         return asset;
     }
 
+    bs::AudioAsset audioAsset_;
     bs::EnemyAsset enemyAsset_;
     bs::MissionAsset missionAsset_;
     bs::ShopItemAsset shopItemAsset_;

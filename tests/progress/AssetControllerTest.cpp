@@ -24,6 +24,8 @@ protected:
         for (const auto& f : std::filesystem::directory_iterator(Application::assetsPath() + "/data")) {
             std::filesystem::copy_file(f.path(), into.path() + "/data/" + f.path().filename().string());
         }
+        // The sounds the audio data names, where the audio data expects them.
+        std::filesystem::create_directory_symlink(Application::assetsPath() + "/audio", into.path() + "/audio");
         return into.path();
     }
     test::TempDir dir;
