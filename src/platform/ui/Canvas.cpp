@@ -3,12 +3,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIHitTest.h"
 
 #include <algorithm>
 
@@ -84,7 +86,11 @@ Canvas::~Canvas() {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
-void Canvas::OnEnable() { Refresh(); }
+void Canvas::OnEnable() {
+    Refresh();
+    // The input layer asks each engine afresh; a canvas coming up is the moment the UI can answer.
+    Input::SetPointerOverUiQuery(&UIHitTest::IsPointerOverUI);
+}
 
 void Canvas::Refresh() {
     RectTransform* rt = rectTransform();

@@ -1,3 +1,4 @@
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -131,6 +132,7 @@ TEST_F(OffscreenScreenshotTest, SpritesImagesAndTextLandWhereTheirPlacementsSay)
     EXPECT_EQ(UIHitTest::RaycastTopMost({60.0f, 80.0f})->gameObject().name(), "Panel");
     EXPECT_EQ(UIHitTest::RaycastTopMost({100.0f, 200.0f - 90.0f}), nullptr) << "the mask stops hits outside it";
     EXPECT_FALSE(UIHitTest::IsPointerOverUI({60.0f, 190.0f}));
+    EXPECT_TRUE(Input::IsPointerOverUi({25.0f, 20.0f})) << "the canvas answers the input layer's question";
 
     // An unchanged label is not laid out again; a fade is not either.
     const int builds = text->rebuildCount();
