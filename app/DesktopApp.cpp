@@ -6,6 +6,10 @@
 #include "platform/app/Settings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+
+#include <SDL.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -101,6 +105,13 @@ void DesktopApp::Loop(Engine& engine) {
             last = now;
             if (framesRun_ == 0) dt = 1.0f / 60.0f;
         }
+        if (!options_.headless) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event) != 0) {
+                if (event.type == SDL_QUIT) gQuitRequested.store(true);
+                Input::HandleEvent(event);
+            }
+        }
         engine.Frame(dt);
         ++framesRun_;
         simulatedSeconds_ += dt;
@@ -156,9 +167,24 @@ int DesktopApp::Run() {
     std::signal(SIGTERM, OnQuitSignal);
     {
         Engine engine;
+        // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
+        RenderBackendDef display;
+        display.kind = !options_.headless ? RenderBackendKind::Window
+                                          : (options_.screenshot.empty() ? RenderBackendKind::Null : RenderBackendKind::Offscreen);
+        auto backend = CreateRenderBackend(display, &error);
+        if (!backend) {
+            std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+            return 1;
+        }
+        Input::SetScreenSize(backend->pixelWidth(), backend->pixelHeight(), backend->pixelsPerPoint());
+        RenderSystem render(engine, std::move(backend));
         const std::string first = RegisterScenes(engine, options_);
         engine.LoadScene(first);
         Loop(engine);
+        if (!options_.screenshot.empty() && !render.backend().SaveScreenshot(options_.screenshot, &error)) {
+            std::fprintf(stderr, "bladespire: --screenshot: %s\n", error.c_str());
+            return 1;
+        }
     }
     if (!options_.summary.empty() && !WriteSummary(error)) {
         std::fprintf(stderr, "bladespire: %s\n", error.c_str());

@@ -4,6 +4,7 @@
 #include "debug/DebugFile.h"
 #include "debug/DebugScreen.h"
 #include "platform/core/Engine.h"
+#include "world/LoadSceneController.h"
 
 namespace bs::app {
 namespace {
@@ -25,8 +26,12 @@ void AddDebugObject(Scene& scene, const Options& options) {
 }  // namespace
 
 std::string RegisterScenes(Engine& engine, const Options& options) {
-    engine.RegisterScene("Game", [options](Scene& scene) { AddDebugObject(scene, options); });
-    return "Game";
+    LoadSceneController::RegisterStartupScene(engine);
+    engine.RegisterScene(LoadSceneController::kGameSceneName, [options](Scene& scene) {
+        LoadSceneController::BuildPlaceholderGameScene(scene);
+        AddDebugObject(scene, options);
+    });
+    return LoadSceneController::kStartupSceneName;
 }
 
 }  // namespace bs::app

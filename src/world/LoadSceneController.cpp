@@ -45,6 +45,9 @@ void AddSprite(Scene& scene, const char* name, const char* path, Vector3 at, int
 
 }  // namespace
 
+Image* LoadSceneController::makerLogoImage() const { return makerLogoImage_.get(); }
+void LoadSceneController::SetMakerLogoImage(Image* image) { makerLogoImage_ = image; }
+
 void LoadSceneController::OnCreate() {
     if (!ClaimInstance()) return;
     if (Image* logo = makerLogoImage_.get()) logo->SetAlpha(0.0f);

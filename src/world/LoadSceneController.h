@@ -27,8 +27,8 @@ public:
     static constexpr float kLogoFadeSeconds = 1.1f;
 
     /// The logo on the start-up screen; set before the object is activated.
-    Image* makerLogoImage() const { return makerLogoImage_.get(); }
-    void SetMakerLogoImage(Image* image) { makerLogoImage_ = image; }
+    Image* makerLogoImage() const;
+    void SetMakerLogoImage(Image* image);
     /// The running load of "Game" (null before the first frame).
     const std::shared_ptr<SceneLoad>& async() const { return async_; }
     /// The minimum display time has passed (and the switch not yet allowed).

@@ -234,6 +234,9 @@ TexturePtr SdlRenderBackend::LoadTexture(const std::string& path, std::string* e
     }
     TexturePtr texture = CreateTexture(surface, path);
     SDL_FreeSurface(surface);
+    // The game's pictures are pixel art: scaled up, each pixel should stay a crisp square. Text
+    // and generated textures keep smooth scaling.
+    if (texture) SDL_SetTextureScaleMode(texture->native(), SDL_ScaleModeNearest);
     if (!texture && error != nullptr) *error = "cannot make a texture of '" + path + "': " + SDL_GetError();
     return texture;
 }
