@@ -141,7 +141,7 @@ void Engine::AdvanceSceneLoad() {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-    for (const SystemEntry& s : systems_) s.system->SceneUnloading();
+    ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(); });
     for (auto& object : objects_) {
         if (&object->scene() == activeScene_.get() && !object->destroyed_) MarkDestroyed(*object);
     }
@@ -158,6 +158,12 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 // --- systems -----------------------------------------------------------------------------------
+
+template <class F>
+void Engine::ForEachSystem(F&& f) {
+    // By index: a system may register another (tweens, physics and input join on first use).
+    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].system);
+}
 
 void Engine::AddSystem(EngineSystem* system, int order) {
     RemoveSystem(system);
@@ -203,7 +209,7 @@ void Engine::RunPhysicsTicks() {
             Component* c = components_[i];
             if (c->live_ && c->started_) Guard(c, "OnPhysicsTick", [c] { c->OnPhysicsTick(); });
         }
-        for (const SystemEntry& s : systems_) s.system->PhysicsStep(clock_.fixedDeltaTime());
+        ForEachSystem([&](EngineSystem& s) { s.PhysicsStep(clock_.fixedDeltaTime()); });
         clock_.SetInFixedStep(false);
     }
 }
@@ -212,7 +218,7 @@ void Engine::Frame(float unscaledDt) {
     if (inFrame_) throw std::logic_error("Engine::Frame called from inside a frame");
     inFrame_ = true;
     clock_.BeginFrame(unscaledDt);
-    for (const SystemEntry& s : systems_) s.system->BeginFrame();
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
     RunStartQueue();
     RunPhysicsTicks();
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -220,12 +226,12 @@ void Engine::Frame(float unscaledDt) {
         if (c->live_ && c->started_) Guard(c, "OnUpdate", [c] { c->OnUpdate(); });
     }
     ResumeRoutines();
-    for (const SystemEntry& s : systems_) s.system->AfterUpdate();
+    ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(); });
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->live_ && c->started_) Guard(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     }
-    for (const SystemEntry& s : systems_) s.system->Render();
+    ForEachSystem([&](EngineSystem& s) { s.Render(); });
     EndOfFrame();
     inFrame_ = false;
 }
@@ -243,7 +249,7 @@ void Engine::EndOfFrame() {
     ProcessDestroyQueue();
     AdvanceSceneLoad();
     CompactRoutines();
-    for (const SystemEntry& s : systems_) s.system->EndFrame();
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::TearDown(GameObject& object) {

@@ -115,6 +115,8 @@ private:
 
     template <class F>
     void Guard(Component* c, const char* callback, F&& f);
+    template <class F>
+    void ForEachSystem(F&& f);
     void RunStartQueue();
     void RunPhysicsTicks();
     void EndOfFrame();
