@@ -4,6 +4,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
 #include "platform/app/Settings.h"
+#include "platform/app/UrlOpener.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Random.h"
+#include "progress/AssetController.h"
+#include "progress/SaveGameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/input/Input.h"
@@ -94,8 +99,7 @@ void DesktopApp::Loop(Engine& engine) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
-    const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
-    while (!gQuitRequested.load()) {
+    while (!gQuitRequested.load() && !Application::quitRequested()) {
         if (options_.frames && framesRun_ >= *options_.frames) break;
         float dt = options_.dt;
         if (!options_.headless) {
@@ -115,15 +119,11 @@ void DesktopApp::Loop(Engine& engine) {
         engine.Frame(dt);
         ++framesRun_;
         simulatedSeconds_ += dt;
-        if (!options_.headless) {
-            const auto spent = Clock::now() - last;
-            if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
-        }
     }
     wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool DesktopApp::WriteSummary(std::string& error) const {
+nlohmann::ordered_json DesktopApp::BuildSummary() const {
     nlohmann::ordered_json summary;
     summary["version"] = Application::version();
     summary["seed"] = seed_;
@@ -132,7 +132,15 @@ bool DesktopApp::WriteSummary(std::string& error) const {
     summary["wall_seconds"] = wallSeconds_;
     summary["runs"] = nlohmann::ordered_json::array();
     for (const auto& contribute : Contributors()) contribute(summary);
+    if (SaveGameController* save = SaveGameController::Instance) {
+        const SaveGameData& data = save->SaveGameData();
+        summary["save"] = {{"score", data.Score}, {"high_score", data.HighScore}, {"coins", data.Coin}};
+    }
     summary["peak_rss_kb"] = PeakRssKb();
+    return summary;
+}
+
+bool DesktopApp::WriteSummary(const nlohmann::ordered_json& summary, std::string& error) const {
     if (!FileSystem::WriteAllTextAtomic(options_.summary, summary.dump(2) + "\n")) {
         error = "cannot write the summary file '" + options_.summary + "'";
         return false;
@@ -162,9 +170,23 @@ int DesktopApp::Run() {
         return exitCode;
     }
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    Random::SetSeed(seed_);
+    if (const auto platform = Application::ParsePlatform(options_.platform)) Application::SetPlatform(*platform);
+    if (const auto build = Application::ParseBuildKind(options_.build)) Application::SetBuildKind(*build);
+    Application::SetHeadless(options_.headless);
+    // Links open a browser only for a person at a window; headless runs write them down.
+    UrlOpener::SetLaunching(!options_.headless);
+    if (options_.headless) AudioDevice::UseDeviceFreeBackend();
+    try {
+        AssetController::VerifyAll(Application::assetsPath());
+    } catch (const AssetError& e) {
+        std::fprintf(stderr, "bladespire: %s\n", e.what());
+        return 1;
+    }
 
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+    nlohmann::ordered_json summary;
     {
         Engine engine;
         // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
@@ -185,8 +207,11 @@ int DesktopApp::Run() {
             std::fprintf(stderr, "bladespire: --screenshot: %s\n", error.c_str());
             return 1;
         }
+        // Read while the game's objects still exist.
+        if (!options_.summary.empty()) summary = BuildSummary();
     }
-    if (!options_.summary.empty() && !WriteSummary(error)) {
+    AudioDevice::Close();
+    if (!options_.summary.empty() && !WriteSummary(summary, error)) {
         std::fprintf(stderr, "bladespire: %s\n", error.c_str());
         return 1;
     }

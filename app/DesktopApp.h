@@ -31,7 +31,8 @@ private:
     bool PrepareDataFolder(std::string& error);
     bool LoadSettings(std::string& error, int& exitCode);
     void Loop(Engine& engine);
-    bool WriteSummary(std::string& error) const;
+    nlohmann::ordered_json BuildSummary() const;
+    bool WriteSummary(const nlohmann::ordered_json& summary, std::string& error) const;
 
     Options options_;
     std::uint64_t seed_ = 0;

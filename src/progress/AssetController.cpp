@@ -4,19 +4,35 @@ namespace bs {
 
 void AssetController::OnCreate() { ClaimInstance(); }
 
-void AssetController::LoadAll(const std::string& assetsRoot) {
+struct AssetController::Tables {
+    bs::AudioAsset audio;
+    bs::EnemyAsset enemies;
+    bs::MissionAsset missions;
+    bs::ShopItemAsset shop;
+    bs::SpriteAsset sprites;
+};
+
+AssetController::Tables AssetController::LoadTables(const std::string& assetsRoot) {
     const std::string data = assetsRoot + "/data/";
-    auto enemies = EnemyAsset::LoadFrom(data + EnemyAsset::kFileName);
-    auto missions = MissionAsset::LoadFrom(data + MissionAsset::kFileName);
-    auto shop = ShopItemAsset::LoadFrom(data + ShopItemAsset::kFileName);
-    auto sprites = SpriteAsset::LoadFrom(data + SpriteAsset::kFileName);
-    auto audio = AudioAsset::LoadFrom(data + "audio.json");
-    audioAsset_ = std::move(audio);
-    enemyAsset_ = std::move(enemies);
-    missionAsset_ = std::move(missions);
-    shopItemAsset_ = std::move(shop);
-    spriteAsset_ = std::move(sprites);
+    Tables t;
+    t.enemies = EnemyAsset::LoadFrom(data + EnemyAsset::kFileName);
+    t.missions = MissionAsset::LoadFrom(data + MissionAsset::kFileName);
+    t.shop = ShopItemAsset::LoadFrom(data + ShopItemAsset::kFileName);
+    t.sprites = SpriteAsset::LoadFrom(data + SpriteAsset::kFileName);
+    t.audio = AudioAsset::LoadFrom(data + AudioAsset::kFileName);
+    return t;
+}
+
+void AssetController::LoadAll(const std::string& assetsRoot) {
+    Tables t = LoadTables(assetsRoot);
+    audioAsset_ = std::move(t.audio);
+    enemyAsset_ = std::move(t.enemies);
+    missionAsset_ = std::move(t.missions);
+    shopItemAsset_ = std::move(t.shop);
+    spriteAsset_ = std::move(t.sprites);
     loaded_ = true;
 }
+
+void AssetController::VerifyAll(const std::string& assetsRoot) { (void)LoadTables(assetsRoot); }
 
 }  // namespace bs

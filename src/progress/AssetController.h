@@ -24,6 +24,10 @@ public:
     /// Reads every data file under `<assetsRoot>/data`. On failure nothing already loaded changes.
     void LoadAll(const std::string& assetsRoot);
     bool loaded() const { return loaded_; }
+    /// Reads every data file as LoadAll does and keeps nothing: the shell calls it before the
+    /// first frame so that a broken asset stops the start with its message instead of a scene
+    /// that half builds. Throws AssetError.
+    static void VerifyAll(const std::string& assetsRoot);
 
     // Reading an asset before LoadAll is a set-up error of the scene: it throws AssetError
     // rather than handing out empty tables.
@@ -35,6 +39,9 @@ public:
     const bs::SpriteAsset& SpriteAsset() const { return Checked(spriteAsset_); }
 
 private:
+    struct Tables;
+    static Tables LoadTables(const std::string& assetsRoot);
+
     template <class T>
     T& Checked(T& asset) const {
         if (!loaded_) throw AssetError("data assets read before AssetController::LoadAll");
