@@ -7,18 +7,40 @@
 
 namespace bs {
 
-/// A coin dropped in a room. Only what the play state machine calls so far; the pickups work fills
-/// in the pickup.
+class Camera;
+class Collider2D;
+class SpriteRenderer;
+
+/// A coin dropped by a dying enemy. Touching it pays one coin into the bank (saved at once); it
+/// floats up 1.5 units and fades out in 0.25 s, then goes back to its pool. Its trigger stays live
+/// meanwhile. A coin left 42.5 units below the camera goes back too.
 class GameCoin : public Component {
 public:
     enum class CoinType : std::int32_t { Default };
 
-    /// Places the coin at `startPosition` (world units).
+    /// Camera height above the coin (world units) at which it leaves, as rooms do.
+    static constexpr float kReturnDistance = 42.5f;
+    static constexpr float kRiseHeight = 1.5f;
+    static constexpr float kAnimationTime = 0.25f;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider2D& other) override;
+
+    /// Places the coin at `startPosition` (world units), fully visible.
     void Setup(CoinType coinType, Vector2 startPosition);
+    /// The pick-up: up and faded out together; back to the pool when the fade ends.
+    void AnimateCoin();
+    void ReturnToPool();
+
     CoinType coinType() const { return coinType_; }
+    SpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
+    Camera* mainCamera() const { return mainCamera_; }
 
 private:
     CoinType coinType_ = CoinType::Default;
+    SpriteRenderer* spriteRenderer_ = nullptr;
+    Camera* mainCamera_ = nullptr;
 };
 
 }  // namespace bs

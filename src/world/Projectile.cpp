@@ -6,6 +6,10 @@
 
 namespace bs {
 
+void Projectile::OnCreate() {}
+void Projectile::OnUpdate() {}
+void Projectile::OnTriggerEnter(Collider2D&) {}
+
 void Projectile::Setup(ProjectileType projectileType, Vector2 startPosition, Vector2 direction) {
     projectileType_ = projectileType;
     direction_ = direction;
