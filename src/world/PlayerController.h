@@ -1,18 +1,113 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
+
+#include <array>
+#include <vector>
 
 namespace bs {
 
-/// The hero. Only what the play state machine calls so far; the hero work fills in the rest.
+class Animator;
+class Collider2D;
+class GameObject;
+class Image;
+class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
+
+/// The hero: steered by the on-screen stick, hurts what it runs into while steering, three
+/// hearts, walked up into the next room when the top door is open. The look of the sword and the
+/// speeds come from the equipped shop item.
+///
+/// The scene builder hands over the parts of the hero before the first frame (SetSword,
+/// SetArrow, SetPlayerSprites, SetShopItemObjects, then EquipShopItem) and the three hearts of
+/// the in-game canvas (SetHearts). Every part is optional at run time: a missing one is skipped,
+/// so a bare hero in a test still moves and counts hearts.
 class PlayerController : public Component, public SingleInstance<PlayerController> {
 public:
+    /// The animator's walking flag.
+    static constexpr const char* IS_WALKING = "isWalking";
+    /// Alpha of the arrow marker at rest.
+    static constexpr float kArrowAlpha = 0.64f;
+    /// Height of each of the two steps of the walk into the next room, world units.
+    static constexpr float kWalkStepHeight = 3.0f;
+    /// Length of each walk step, seconds.
+    static constexpr float kWalkStepTime = 1.5f;
+
     void OnCreate() override;
-    /// Full hearts, back to the origin, camera reset.
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider2D& other) override;
+
+    /// Takes hearts; damage below 1, and any damage once dead, is ignored. No invulnerability
+    /// window after a hit.
+    void LoseHealth(int damage);
+    /// Shows the hearts for the current health (one heart animated per call).
+    void UpdateHearts();
+    /// Start of a run: full health, back to the origin, wave bar and camera reset.
     void ResetValues();
-    /// Full hearts and fresh sprites, position kept.
+    /// A continue begins: full health and fresh sprites, position kept.
     void GameContinue();
+    /// Applies the equipped shop item: its sword object, movement speed and turn rate.
+    void EquipShopItem();
+    /// The top door was entered: disables the stick and walks the hero up 6 units over 3 s.
+    void WalkToNextRoomAnimation();
+    /// Second half of the walk: spawns the next room and glides the camera.
+    void WalkAgain();
+    /// End of the walk: the stick is enabled again, the score rises by one.
+    void StopNextRoomAnimation();
+    /// End of the hurt flash: the sword is drawn in front of the body again.
+    void ResetSwordSortingOrder();
+
+    /// True while being walked into the next room.
+    bool RoomAnimation() const { return nextRoomAnimation; }
+    Transform* ArrowTransform() const;
+
+    // --- parts of the scene (the scene builder calls these) --------------------------------
+    /// The sword's pivot, turned to the steering direction.
+    void SetSword(Transform* swordTransform);
+    /// The arrow marker and its sprite.
+    void SetArrow(Transform* arrowTransform, SpriteRenderer* arrowSpriteRenderer);
+    /// The body sprites; elements 0 and 1 are flashed and faded.
+    void SetPlayerSprites(std::vector<SpriteRenderer*> sprites);
+    /// The three hearts of the in-game canvas, index 0 first: their images and their objects.
+    void SetHearts(std::array<Image*, 3> images, std::array<GameObject*, 3> objects);
+    /// One sword object per shop item, indexed like the shop items.
+    void SetShopItemObjects(std::vector<GameObject*> objects);
+    SpriteRenderer* swordSpriteRenderer() const { return swordSpriteRenderer_.get(); }
+    Transform* swordTransform() const;
+
+    /// World units per second at full stick; replaced at equip.
+    float movementSpeed = 3.0f;
+    /// Degrees per second the sword turns; replaced at equip.
+    float turnRate = 250.0f;
+    /// Hearts left, 0 to 3.
+    int health = 3;
+    /// Being walked into the next room.
+    bool nextRoomAnimation = false;
+    /// Has died in this run.
+    bool isDead = false;
+
+private:
+    void DisableJoystick();
+    void SetPauseAllowed(bool allowed);
+    void SetWalking(bool walking);
+    void KillBodySpriteTweens();
+    void FreshSprites();
+    SpriteRenderer* BodySprite(int index) const;
+
+    Handle<GameObject> arrowObject_;
+    Handle<GameObject> swordObject_;
+    Handle<SpriteRenderer> swordSpriteRenderer_;
+    Handle<SpriteRenderer> arrowSpriteRenderer_;
+    std::vector<Handle<SpriteRenderer>> playerSpriteRendererArray_;
+    Rigidbody2D* rigidbody2D_ = nullptr;
+    Animator* animator_ = nullptr;
+    std::array<Handle<Image>, 3> heartImage_{};
+    std::array<Handle<GameObject>, 3> heartObject_{};
+    std::vector<Handle<GameObject>> shopItemObjectArray_;
+    bool walking_ = false;
 };
 
 }  // namespace bs
