@@ -1,0 +1,7 @@
+#include "world/StopRotation.h"
+
+namespace bs {
+
+void StopRotation::OnLateUpdate() {}
+
+}  // namespace bs
