@@ -1,18 +1,103 @@
 #include "world/Door.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progress/AssetController.h"
+#include "progress/AudioController.h"
+#include "world/Dungeon.h"
+#include "world/PlayerController.h"
 
 namespace bs {
 
-void Door::OnCreate() {}
-void Door::OnTriggerEnter(Collider2D&) {}
-void Door::OnTriggerExit(Collider2D&) {}
-void Door::ResetDoor() {}
-void Door::Open() {}
-void Door::Close() {}
-void Door::CloseDoorAfterAnimation() {}
+namespace {
+
+constexpr float kPixelsPerUnit = 16.0f;
+
+void PlayDoorLock() {
+    if (AudioController::Instance != nullptr) {
+        AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::DoorLock);
+    }
+}
+
+Sprite LoadOrNothing(const std::string& path) {
+    RenderSystem* render = RenderSystem::Current();
+    if (render == nullptr || path.empty()) return {};
+    return render->LoadSprite(path, kPixelsPerUnit);
+}
+
+}  // namespace
+
+void Door::OnCreate() { FindParts(); }
+
+void Door::FindParts() {
+    if (boxCollider2D_ == nullptr) boxCollider2D_ = GetComponent<BoxCollider2D>();
+    if (spriteRenderer_ == nullptr) spriteRenderer_ = GetComponentInChildren<SpriteRenderer>(/*includeInactive=*/true);
+    if (parentDungeon_ == nullptr) parentDungeon_ = GetComponentInParent<Dungeon>(/*includeInactive=*/true);
+}
+
+void Door::SetSprites(std::string openedSprite, std::string closedSprite) {
+    openedSprite_ = std::move(openedSprite);
+    closedSprite_ = std::move(closedSprite);
+    spritesLoaded_ = false;
+}
+
+const Sprite& Door::DoorSprite(bool open) {
+    if (!spritesLoaded_) {
+        std::string opened = openedSprite_;
+        std::string closed = closedSprite_;
+        if ((opened.empty() || closed.empty()) && AssetController::Instance != nullptr &&
+            AssetController::Instance->loaded()) {
+            const SpriteAsset& asset = AssetController::Instance->SpriteAsset();
+            if (opened.empty()) opened = asset.OpenedDoorSprite;
+            if (closed.empty()) closed = asset.ClosedDoorSprite;
+        }
+        opened_ = LoadOrNothing(opened);
+        closed_ = LoadOrNothing(closed);
+        spritesLoaded_ = true;
+    }
+    return open ? opened_ : closed_;
+}
+
+bool Door::IsTopDoor() const { return gameObject().CompareTag(kTopDoorTag); }
+
 bool Door::isOpen() const { return boxCollider2D_ != nullptr && boxCollider2D_->isTrigger(); }
-void Door::FindParts() {}
-void Door::Show(bool) {}
+
+void Door::Show(bool open) {
+    FindParts();
+    if (spriteRenderer_ != nullptr) spriteRenderer_->SetSprite(DoorSprite(open));
+    // Setting the same value again would end and restart the door's contacts for nothing.
+    if (boxCollider2D_ != nullptr && boxCollider2D_->isTrigger() != open) boxCollider2D_->SetTrigger(open);
+}
+
+void Door::ResetDoor() {
+    doorInteractedWith_ = false;
+    Show(gameObject().CompareTag(kBottomDoorTag));
+}
+
+void Door::Open() { Show(true); }
+
+void Door::Close() {
+    PlayDoorLock();
+    Show(false);
+}
+
+void Door::CloseDoorAfterAnimation() { Close(); }
+
+void Door::OnTriggerEnter(Collider2D& other) {
+    if (!IsTopDoor() || doorInteractedWith_ || !other.gameObject().CompareTag(kPlayerTag)) return;
+    doorInteractedWith_ = true;
+    if (PlayerController::Instance != nullptr) PlayerController::Instance->WalkToNextRoomAnimation();
+}
+
+void Door::OnTriggerExit(Collider2D& other) {
+    if (!other.gameObject().CompareTag(kPlayerTag)) return;
+    if (IsTopDoor() && doorInteractedWith_) {
+        FindParts();
+        if (parentDungeon_ != nullptr) parentDungeon_->SetupNextDungeon();
+    }
+    if (gameObject().CompareTag(kBottomDoorTag)) CloseDoorAfterAnimation();
+}
 
 }  // namespace bs

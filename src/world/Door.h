@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/render/Sprite.h"
 
+#include <string>
 #include <string_view>
 
 namespace bs {
@@ -32,6 +34,10 @@ public:
     /// The bottom door shutting behind the hero; the same as Close.
     void CloseDoorAfterAnimation();
 
+    /// The door's own pictures (assets paths), for art that differs between the top and the bottom
+    /// door; a door without them shows the registry's OpenedDoorSprite and ClosedDoorSprite.
+    void SetSprites(std::string openedSprite, std::string closedSprite);
+
     BoxCollider2D* boxCollider2D() const { return boxCollider2D_; }
     SpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
     Dungeon* parentDungeon() const { return parentDungeon_; }
@@ -42,11 +48,18 @@ public:
 private:
     void FindParts();
     void Show(bool open);
+    bool IsTopDoor() const;
+    const Sprite& DoorSprite(bool open);
 
     BoxCollider2D* boxCollider2D_ = nullptr;
     SpriteRenderer* spriteRenderer_ = nullptr;
     Dungeon* parentDungeon_ = nullptr;
     bool doorInteractedWith_ = false;
+    std::string openedSprite_;
+    std::string closedSprite_;
+    Sprite opened_;
+    Sprite closed_;
+    bool spritesLoaded_ = false;
 };
 
 }  // namespace bs

@@ -1,19 +1,75 @@
 #include "world/GameCoin.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
+#include "progress/AudioController.h"
+#include "world/GameController.h"
+#include "world/PoolController.h"
 
 namespace bs {
 
-void GameCoin::OnCreate() {}
-void GameCoin::OnUpdate() {}
-void GameCoin::OnTriggerEnter(Collider2D&) {}
+namespace {
+
+constexpr std::string_view kPlayerTag = "Player";
+
+}  // namespace
+
+void GameCoin::OnCreate() {
+    spriteRenderer_ = GetComponentInChildren<SpriteRenderer>(/*includeInactive=*/true);
+    mainCamera_ = Camera::main();
+}
 
 void GameCoin::Setup(CoinType coinType, Vector2 startPosition) {
     coinType_ = coinType;
-    transform().SetPosition({startPosition.x, startPosition.y, 0.0f});
+    // A coin handed back in the middle of its pick-up must not finish it in its next use.
+    Tween::KillTarget(transform());
+    Tween::KillTarget(*this);
+    if (spriteRenderer_ != nullptr) Tween::KillTarget(*spriteRenderer_);
+    if (coinType_ == CoinType::Default && spriteRenderer_ != nullptr) {
+        Color c = spriteRenderer_->color();
+        c.a = 1.0f;
+        spriteRenderer_->SetColor(c);
+    }
+    transform().SetPosition({startPosition.x, startPosition.y, transform().position().z});
 }
 
-void GameCoin::AnimateCoin() {}
-void GameCoin::ReturnToPool() {}
+void GameCoin::OnUpdate() {
+    if (mainCamera_ == nullptr || !mainCamera_->isActiveAndEnabled()) mainCamera_ = Camera::main();
+    if (mainCamera_ == nullptr) return;
+    if (mainCamera_->transform().position().y - transform().position().y >= kReturnDistance) ReturnToPool();
+}
+
+void GameCoin::OnTriggerEnter(Collider2D& other) {
+    if (!other.gameObject().CompareTag(kPlayerTag)) return;
+    if (AudioController::Instance != nullptr) {
+        AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::CoinCollect);
+    }
+    if (GameController::Instance != nullptr) GameController::Instance->AddCoin(1, 0.0f);
+    AnimateCoin();
+}
+
+void GameCoin::AnimateCoin() {
+    // Touched again while rising: one more coin, and the pick-up starts over from here rather
+    // than an older fade handing the coin back early.
+    Tween::KillTarget(transform());
+    Tween::KillTarget(*this);
+    Tween::MoveY(transform(), transform().position().y + kRiseHeight, kAnimationTime);
+    if (spriteRenderer_ != nullptr) {
+        Tween::KillTarget(*spriteRenderer_);
+        Tween::Fade(*spriteRenderer_, 0.0f, kAnimationTime).OnComplete([this] { ReturnToPool(); });
+    } else {
+        Tween::To(*this, 0.0f, 1.0f, kAnimationTime, [](float) {}).OnComplete([this] { ReturnToPool(); });
+    }
+}
+
+void GameCoin::ReturnToPool() {
+    if (PoolController::Instance != nullptr) {
+        PoolController::Instance->ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject());
+    }
+}
 
 }  // namespace bs

@@ -1,15 +1,97 @@
 #include "world/Obstacle.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "progress/AssetController.h"
+#include "progress/AudioController.h"
+#include "world/Dungeon.h"
+#include "world/PlayerController.h"
+
 namespace bs {
 
-void Obstacle::OnUpdate() {}
-void Obstacle::OnTriggerEnter(Collider2D&) {}
-void Obstacle::Setup(ObstacleType obstacleType, Vector2, Dungeon* parentDungeon) {
-    obstacleType_ = obstacleType;
-    parentDungeon_ = parentDungeon;
+namespace {
+
+constexpr float kPixelsPerUnit = 16.0f;
+constexpr std::string_view kPlayerTag = "Player";
+
+Sprite SpikeSprite(bool visible) {
+    RenderSystem* render = RenderSystem::Current();
+    if (render == nullptr || AssetController::Instance == nullptr || !AssetController::Instance->loaded()) return {};
+    const SpriteAsset& asset = AssetController::Instance->SpriteAsset();
+    return render->LoadSprite(visible ? asset.VisibleSpikeSprite : asset.HiddenSpikeSprite, kPixelsPerUnit);
 }
-void Obstacle::ReturnToPool() {}
-void Obstacle::FindParts() {}
-void Obstacle::ShowSpikes(bool) {}
+
+}  // namespace
+
+void Obstacle::OnCreate() { FindParts(); }
+
+void Obstacle::FindParts() {
+    if (spriteRenderer_ == nullptr) spriteRenderer_ = GetComponentInChildren<SpriteRenderer>(/*includeInactive=*/true);
+    if (boxCollider2D_ == nullptr) boxCollider2D_ = GetComponent<BoxCollider2D>();
+}
+
+void Obstacle::ShowSpikes(bool visible) {
+    spikesShown_ = visible;
+    if (spriteRenderer_ == nullptr) return;
+    if (!spritesLoaded_) {
+        hiddenSprite_ = SpikeSprite(false);
+        visibleSprite_ = SpikeSprite(true);
+        spritesLoaded_ = true;
+    }
+    spriteRenderer_->SetSprite(visible ? visibleSprite_ : hiddenSprite_);
+}
+
+void Obstacle::Setup(ObstacleType obstacleType, Vector2 startPosition, Dungeon* parentDungeon) {
+    FindParts();
+    startSpikeTimer_ = false;
+    spikeTimer_ = 0.0f;
+    if (boxCollider2D_ != nullptr) boxCollider2D_->SetEnabled(true);
+    parentDungeon_ = parentDungeon;
+    obstacleType_ = obstacleType;
+    if (obstacleType_ == ObstacleType::Spikes) ShowSpikes(false);
+    spikesShown_ = false;
+    transform().SetPosition({startPosition.x, startPosition.y, transform().position().z});
+}
+
+void Obstacle::OnTriggerEnter(Collider2D& other) {
+    if (!other.gameObject().CompareTag(kPlayerTag)) return;
+    if (spikesShown_) {
+        if (PlayerController::Instance != nullptr) PlayerController::Instance->LoseHealth(1);
+        return;
+    }
+    // Armed: with the collider off, the rise switches it on under whoever still stands there,
+    // which reports them entering once, and standing still costs nothing more.
+    if (boxCollider2D_ != nullptr) boxCollider2D_->SetEnabled(false);
+    startSpikeTimer_ = true;
+}
+
+void Obstacle::OnUpdate() {
+    if (!startSpikeTimer_) return;
+    if (!spikesShown_) {
+        spikeTimer_ += Time::deltaTime();
+        if (spikeTimer_ >= kSpikeTime) {
+            if (AudioController::Instance != nullptr) {
+                AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::SpikeTrap);
+            }
+            if (boxCollider2D_ != nullptr) boxCollider2D_->SetEnabled(true);
+            spikeTimer_ = kSpikeTime;
+            ShowSpikes(true);
+        }
+        return;
+    }
+    spikeTimer_ -= Time::deltaTime();
+    if (spikeTimer_ <= 0.0f) {
+        startSpikeTimer_ = false;
+        spikeTimer_ = 0.0f;
+        ShowSpikes(false);
+    }
+}
+
+void Obstacle::ReturnToPool() {
+    if (parentDungeon_ != nullptr) parentDungeon_->PoolObstacle(&gameObject());
+}
 
 }  // namespace bs

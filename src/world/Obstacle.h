@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector2.h"
+#include "platform/render/Sprite.h"
 
 #include <cstdint>
 
@@ -22,6 +23,7 @@ public:
     /// Seconds from arming to the spikes rising, and seconds they stay up.
     static constexpr float kSpikeTime = 1.5f;
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider2D& other) override;
 
@@ -49,6 +51,9 @@ private:
     bool startSpikeTimer_ = false;
     float spikeTimer_ = 0.0f;
     bool spikesShown_ = false;
+    Sprite hiddenSprite_;
+    Sprite visibleSprite_;
+    bool spritesLoaded_ = false;
 };
 
 }  // namespace bs

@@ -10,7 +10,7 @@ namespace RoomTemplate {
 /// The camera's view plus its travel, centred on the room's origin; rooms stack one height apart.
 inline constexpr float kWidth = 22.5f;
 inline constexpr float kHeight = 23.25f;
-inline constexpr int kEnemySpawnPointCount = 12;
+inline constexpr int kEnemySpawnPointCount = 10;
 inline constexpr int kObstacleSpawnPointCount = 8;
 }  // namespace RoomTemplate
 
