@@ -49,6 +49,8 @@ public:
     static constexpr float kHitFadeTime = 0.15f;
     /// Length of the death fade, seconds.
     static constexpr float kDeathFadeTime = 0.25f;
+    /// Pixel density of the enemy art.
+    static constexpr float kPixelsPerUnit = 16.0f;
 
     /// Health on top of the kind's for a run at `score`: 0 up to 3, 1 from 4 to 6, 2 from 7.
     static int AddedHealthForScore(int score);
@@ -126,6 +128,7 @@ private:
     std::array<CircleCollider2D*, 2> circleCollider2DArray_{};
     int addedHealth_ = 0;
     KindControllers kindControllers_{};
+    int useCount_ = 0;
 };
 
 }  // namespace bs
