@@ -256,7 +256,7 @@ void Enemy::ReturnToPool() {
     stateType_ = StateType::Idle;
     if (parentDungeon_ != nullptr) {
         parentDungeon_->PoolEnemy(&gameObject());
-    } else if (PoolController::Instance != nullptr) {
+    } else if (PoolController::Instance != nullptr && PoolController::Instance->Pool(PoolController::PoolType::Enemy) != nullptr) {
         PoolController::Instance->ReturnPooledObject(PoolController::PoolType::Enemy, &gameObject());
     } else {
         gameObject().SetActive(false);
