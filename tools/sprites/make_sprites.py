@@ -19,13 +19,13 @@ import struct
 import zlib
 
 PPU = 16                 # pixels per world unit for every world sprite
-ROOM_W_PX = 208          # 13 units: a portrait 9:16 view of a 23.25-unit room is ~13.08 wide
+ROOM_W_PX = 360          # 22.5 units: the 8.72-unit view of a 9:16 screen plus the camera's sideways travel
 ROOM_H_PX = 372          # 23.25 units
 SIDE_WALL_PX = 16        # 1 unit
 TOP_WALL_PX = 32         # 2 units: 14 px of wall top + 18 px of lit front face
 BOTTOM_WALL_PX = 16      # 1 unit: only the wall's top is seen from above
 DOOR_W_PX = 48           # 3 units
-TORCH_X_PX = (40, 152)   # left edges of the two torches on the top wall's face
+TORCH_X_PX = (56, 116, 228, 288)  # left edges of the torches on the top wall's face, two in every view
 TOP_FACE_Y = 14          # first row of the top wall's front face
 
 # ---------------------------------------------------------------------------------------------
@@ -1026,7 +1026,8 @@ def draw_room_floor():
     # Laid from the bottom so the cut row (372 is not a multiple of 16) hides under the top wall.
     off = ROOM_H_PX % 16
     for j in range(-1, ROOM_H_PX // 16 + 1):
-        for i in range(ROOM_W_PX // 16):
+        # Rounded up: 360 is not a multiple of 16 either, and the wrap below closes the row.
+        for i in range(-(-ROOM_W_PX // 16)):
             y0 = off + j * 16
             # Every other row is shifted by half a slab for a laid-stone look.
             shift = 8 if j % 2 else 0
@@ -1279,7 +1280,7 @@ def build():
     # Room
     a.add('floor_tile', draw_floor_tile(), group='room', note='tiles seamlessly in x and y')
     a.add('room_floor', draw_room_floor(), group='room',
-          note='whole floor of one room, 13 x 23.25 units')
+          note='whole floor of one room, 22.5 x 23.25 units')
     a.add('room_walls', draw_room_walls(), group='room',
           note='overlay drawn above the floor: walls with both door gaps open and contact '
                'shadows; same pivot and position as room_floor',
