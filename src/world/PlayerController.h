@@ -35,6 +35,10 @@ public:
     static constexpr float kWalkStepHeight = 3.0f;
     /// Length of each walk step, seconds.
     static constexpr float kWalkStepTime = 1.5f;
+    /// The sword is drawn over the body (order kBodySortingOrder of the hero's parts), and at the
+    /// body's order but deeper, so behind it, during the hurt flash.
+    static constexpr int kSwordSortingOrder = 7;
+    static constexpr int kSwordHurtSortingOrder = 6;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -107,7 +111,6 @@ private:
     std::array<Handle<Image>, 3> heartImage_{};
     std::array<Handle<GameObject>, 3> heartObject_{};
     std::vector<Handle<GameObject>> shopItemObjectArray_;
-    bool walking_ = false;
 };
 
 }  // namespace bs
