@@ -47,17 +47,9 @@ void DesktopSteering::OnUpdate() {
     const Vector2 direction = Direction();
 
     if (holding_) {
-        // Our own finger is the only one listed until someone else touches; it is also the mouse,
-        // so a click is real only when it is not our finger's first frame.
-        const std::vector<Touch>& touches = Input::touches();
-        const bool ourFirstFrame = touches.size() == 1 && touches[0].phase == Touch::Phase::Began;
-        const bool realTouch = touches.size() > 1;
-        const bool realClick = Input::GetMouseButtonDown(0) && !ourFirstFrame;
-        if (realTouch || realClick) {
-            const Vector2 mouse = Input::mousePosition();
+        // Our own finger is the only one listed until someone else touches.
+        if (Input::touchCount() > 1) {
             Release();
-            // Lifting our finger lifts the mouse too; press it again for the player's drag.
-            if (realClick) Input::InjectMouseButton(0, true, mouse);
             return;
         }
         if (direction == Vector2{}) {

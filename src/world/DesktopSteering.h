@@ -11,8 +11,9 @@ namespace bs {
 /// (bounds, restricted start, snapping, four or eight ways) apply unchanged.
 ///
 /// It never fights a real pointer: it does not press while a real finger or the mouse button is
-/// down, and a real finger or click arriving while it holds makes it let go at once (the click is
-/// handed back to the mouse a frame later, as the input layer lets one finger drive the mouse).
+/// down, and a real finger arriving while it holds makes it let go at once. (A mouse press while
+/// it holds cannot be told apart: the input layer lets the first finger be the mouse, so the press
+/// joins the virtual finger until the keys are let go.)
 /// Put it on any object of the game scene; it finds the stick through its instance.
 class DesktopSteering : public Component {
 public:
