@@ -79,6 +79,16 @@ void Collider2D::SetFriction(float friction) {
     if (fixture_ != nullptr) fixture_->SetFriction(friction);
 }
 
+void Collider2D::SetCollisionFilter(std::uint16_t categoryBits, std::uint16_t maskBits) {
+    categoryBits_ = categoryBits;
+    maskBits_ = maskBits;
+    if (fixture_ == nullptr) return;
+    b2Filter filter = fixture_->GetFilterData();
+    filter.categoryBits = categoryBits;
+    filter.maskBits = maskBits;
+    fixture_->SetFilterData(filter);
+}
+
 Vector2 Collider2D::ShapeCenter(const Placement& p) const {
     const float ox = offset_.x * p.scaleX;
     const float oy = offset_.y * p.scaleY;
@@ -168,6 +178,8 @@ void Collider2D::Attach() {
     fd.density = density_;
     fd.friction = friction_;
     fd.restitution = 0.0f;
+    fd.filter.categoryBits = categoryBits_;
+    fd.filter.maskBits = maskBits_;
     fd.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     shapeDirty_ = false;
     fixture_ = CreateFixture(*body, fd, CurrentPlacement());

@@ -5,6 +5,8 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
+#include <cstdint>
+
 class b2Body;
 class b2Fixture;
 class b2Shape;
@@ -43,6 +45,13 @@ public:
     void SetOffset(Vector2 offset);
     float friction() const { return friction_; }
     void SetFriction(float friction);
+    /// The groups the collider belongs to and the groups it meets, as bit masks: two colliders
+    /// meet only when each one's mask holds the other's category. By default every collider is in
+    /// group 1 and meets all. A crowd of triggers that only care about one object should not be
+    /// tested against each other every step. Changing it ends contacts it no longer allows.
+    std::uint16_t categoryBits() const { return categoryBits_; }
+    std::uint16_t maskBits() const { return maskBits_; }
+    void SetCollisionFilter(std::uint16_t categoryBits, std::uint16_t maskBits);
 
     /// The body it belongs to; null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return attachedBody_; }
@@ -93,6 +102,8 @@ private:
     Vector2 offset_;
     float density_;
     float friction_;
+    std::uint16_t categoryBits_ = 0x0001;
+    std::uint16_t maskBits_ = 0xFFFF;
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;

@@ -54,6 +54,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       listener_(std::make_unique<ContactListener>(*this)) {
     // A resting body would stop being checked against triggers; the game's bodies are few.
     world_->SetAllowSleeping(false);
+    // Nothing in the game moves a tenth of a unit per step against walls a unit thick, so the
+    // sub-stepping that stops bullets tunnelling would be pure cost.
+    world_->SetContinuousPhysics(false);
     world_->SetContactListener(listener_.get());
     events_.reserve(kReservedEvents);
     bodies_.reserve(64);
