@@ -1,4 +1,5 @@
 #include "world/EnemyTemplates.h"
+#include "world/CollisionLayers.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -94,7 +95,8 @@ Enemy::KindControllers MakeKindControllers() {
 
 GameObject* MakeZone(Scene& scene, Transform& parent, const char* name, float radius) {
     GameObject* zone = scene.CreateObject(name, &parent);
-    zone->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius, .isTrigger = true});
+    zone->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius, .isTrigger = true})
+        ->SetCollisionFilter(CollisionLayers::kHeroSensor, CollisionLayers::kHeroSensorMask);
     return zone;
 }
 
@@ -108,7 +110,8 @@ GameObject* MakeEnemy(Scene& scene) {
     root->SetTag(EnemyTemplates::kEnemyTag);
     // The heading is steered by code alone; bumps into walls and the hero must not turn it.
     root->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Dynamic, .fixedRotation = true});
-    root->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = EnemyTemplates::kBodyRadius});
+    root->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = EnemyTemplates::kBodyRadius})
+        ->SetCollisionFilter(CollisionLayers::kEnemyBody, CollisionLayers::kSolidMask);
 
     MakeZone(scene, root->transform(), EnemyTemplates::kAttackZoneName, EnemyTemplates::kDefaultAttackRadius)
         ->AddComponent<EnemyAttack>();

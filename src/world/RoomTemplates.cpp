@@ -1,4 +1,5 @@
 #include "world/RoomTemplates.h"
+#include "world/CollisionLayers.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -55,7 +56,8 @@ SpriteRenderer* AddSprite(GameObject* object, const char* path, int layer, int o
 void Wall(Scene& scene, Transform* parent, const char* name, Vector2 centre, Vector2 size) {
     GameObject* wall = scene.CreateObject(name, parent);
     wall->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
-    wall->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size});
+    wall->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size})
+        ->SetCollisionFilter(CollisionLayers::kWall, CollisionLayers::kSolidMask);
 }
 
 GameObject* MakeDoor(Scene& scene, Transform* room, const char* tag, float y, float height, const char* opened,
@@ -145,7 +147,8 @@ GameObject* MakeRoom(Scene& scene) {
 GameObject* MakeSpikeTrap(Scene& scene) {
     GameObject* trap = scene.CreateObject("SpikeTrap");
     // A little inside the 2-unit plate, so brushing its rim does not spring it.
-    trap->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.5f, 1.5f}, .isTrigger = true});
+    trap->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.5f, 1.5f}, .isTrigger = true})
+        ->SetCollisionFilter(CollisionLayers::kHeroSensor, CollisionLayers::kHeroSensorMask);
     AddSprite(trap, "sprites/spikes_hidden.png", kRoomLayer, kSpikeOrder);
     trap->AddComponent<Obstacle>();
     return trap;
@@ -157,7 +160,8 @@ GameObject* MakeBone(Scene& scene) {
     // Contacts are only reported with a moving body on one side; a kinematic one is moved by the
     // bone's own code and pushes nobody.
     bone->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = BodyType::Kinematic});
-    bone->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.3f, .isTrigger = true});
+    bone->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.3f, .isTrigger = true})
+        ->SetCollisionFilter(CollisionLayers::kHeroSensor, CollisionLayers::kHeroSensorMask);
     // The picture spins on a child so the root stays unrotated and flies in world axes.
     AddSprite(scene.CreateObject("Sprite", &bone->transform()), "sprites/bone_0.png", 0, kBoneOrder);
     bone->AddComponent<Projectile>();
@@ -166,7 +170,8 @@ GameObject* MakeBone(Scene& scene) {
 
 GameObject* MakeCoin(Scene& scene) {
     GameObject* coin = scene.CreateObject("Coin");
-    coin->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.45f, .isTrigger = true});
+    coin->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.45f, .isTrigger = true})
+        ->SetCollisionFilter(CollisionLayers::kHeroSensor, CollisionLayers::kHeroSensorMask);
     AddSprite(coin, "sprites/coin_0.png", 0, kCoinOrder);
     coin->AddComponent<GameCoin>();
     return coin;
