@@ -1,5 +1,6 @@
 #include "DesktopApp.h"
 
+#include "RunRecorder.h"
 #include "Scenes.h"
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
@@ -35,11 +36,6 @@ std::atomic<bool> gQuitRequested{false};
 
 extern "C" void OnQuitSignal(int) { gQuitRequested.store(true); }
 
-std::vector<DesktopApp::SummaryContributor>& Contributors() {
-    static std::vector<DesktopApp::SummaryContributor> contributors;
-    return contributors;
-}
-
 long PeakRssKb() {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
@@ -60,10 +56,6 @@ void FindAssets() {
 }
 
 }  // namespace
-
-void DesktopApp::AddSummaryContributor(SummaryContributor contributor) {
-    Contributors().push_back(std::move(contributor));
-}
 
 bool DesktopApp::PrepareDataFolder(std::string& error) {
     std::string dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
@@ -130,8 +122,7 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
     summary["frames"] = framesRun_;
     summary["simulated_seconds"] = simulatedSeconds_;
     summary["wall_seconds"] = wallSeconds_;
-    summary["runs"] = nlohmann::ordered_json::array();
-    for (const auto& contribute : Contributors()) contribute(summary);
+    summary["runs"] = RunRecorder::Instance != nullptr ? RunRecorder::Instance->RunsJson() : nlohmann::ordered_json::array();
     if (SaveGameController* save = SaveGameController::Instance) {
         const SaveGameData& data = save->SaveGameData();
         summary["save"] = {{"score", data.Score}, {"high_score", data.HighScore}, {"coins", data.Coin}};

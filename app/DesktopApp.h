@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace bs {
@@ -22,10 +21,6 @@ public:
 
     /// Runs until the frame budget is spent or the user quits. Returns the exit status.
     int Run();
-
-    /// Lets game systems add to the summary (runs, save record) just before it is written.
-    using SummaryContributor = std::function<void(nlohmann::ordered_json& summary)>;
-    static void AddSummaryContributor(SummaryContributor contributor);
 
 private:
     bool PrepareDataFolder(std::string& error);

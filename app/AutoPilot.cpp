@@ -1,0 +1,161 @@
+#include "AutoPilot.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "world/Door.h"
+#include "world/Dungeon.h"
+#include "world/Enemy.h"
+#include "world/GameCoin.h"
+#include "world/JoystickController.h"
+#include "world/PlayerController.h"
+#include "world/RoomTemplates.h"
+#include "world/WorldController.h"
+
+#include <cmath>
+#include <limits>
+
+namespace bs::app {
+namespace {
+constexpr float kHalfRoom = RoomTemplate::kHeight * 0.5f;
+
+Vector2 Rotated(Vector2 v, float degrees) {
+    const float a = degrees * 3.14159265f / 180.0f;
+    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
+}  // namespace
+
+const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) const {
+    const WorldController* world = WorldController::Instance;
+    if (world == nullptr) return nullptr;
+    const Dungeon* best = nullptr;
+    float bestGap = std::numeric_limits<float>::max();
+    for (const Dungeon* room : world->DungeonList()) {
+        if (room == nullptr || !room->gameObject().activeInHierarchy()) continue;
+        const float gap = std::fabs(room->transform().position().y - hero.y);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = room;
+        }
+    }
+    return bestGap <= kHalfRoom + 1.0f ? best : nullptr;
+}
+
+bool AutoPilot::ChooseDirection(Vector2& direction) {
+    const PlayerController* hero = PlayerController::Instance;
+    if (hero == nullptr) return false;
+    const Vector3 at = hero->transform().position();
+    const Dungeon* room = RoomOfHero(at);
+    if (room == nullptr) return false;
+    const float roomY = room->transform().position().y;
+
+    // Enemies first: run through the nearest one, aiming a little past it, so the hero leaves its
+    // body and can strike again on the way back.
+    const Enemy* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Enemy* enemy : room->enemyList()) {
+        if (enemy == nullptr || enemy->isDead || !enemy->gameObject().activeInHierarchy()) continue;
+        if (enemy->parentDungeon() != room) continue;
+        const float d = Vector3::Distance(enemy->transform().position(), at);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = enemy;
+        }
+    }
+    Vector3 target;
+    if (nearest != nullptr) {
+        const Vector3 e = nearest->transform().position();
+        target = e + (e - at).normalized() * 1.5f;
+    } else {
+        // Then the coins lying in this room, then the top door.
+        // A walk over the whole scene: a few times a second is plenty for coins lying still.
+        if (coinScanCountdown_-- <= 0) {
+            coinScanCountdown_ = 15;
+            coins_.clear();
+            gameObject().engine().FindComponents<GameCoin>(coins_);
+        }
+        const GameCoin* coin = nullptr;
+        float coinDistance = std::numeric_limits<float>::max();
+        for (const GameCoin* c : coins_) {
+            if (!c->gameObject().activeInHierarchy()) continue;
+            const Vector3 p = c->transform().position();
+            if (std::fabs(p.y - roomY) > kHalfRoom - 1.0f) continue;
+            const float d = Vector3::Distance(p, at);
+            if (d < coinDistance) {
+                coinDistance = d;
+                coin = c;
+            }
+        }
+        if (coin != nullptr) {
+            target = coin->transform().position();
+        } else if (!room->doorArray().empty() && room->doorArray()[0] != nullptr) {
+            target = room->doorArray()[0]->transform().position() + Vector3{0.0f, 1.0f, 0.0f};
+        } else {
+            target = {0.0f, roomY + kHalfRoom, 0.0f};
+        }
+    }
+    const Vector2 to{target.x - at.x, target.y - at.y};
+    if (to.sqrMagnitude() < 0.01f) return false;
+    direction = to.normalized();
+
+    // Stuck: little headway for a second while steering, so sidestep for half a second.
+    stuckTimer_ += Time::deltaTime();
+    if (stuckTimer_ >= 1.0f) {
+        if (Vector3::Distance(progressMark_, at) < 0.5f) {
+            sidestepTimer_ = 0.5f;
+            sidestepSign_ = -sidestepSign_;
+        }
+        progressMark_ = at;
+        stuckTimer_ = 0.0f;
+    }
+    if (sidestepTimer_ > 0.0f) {
+        sidestepTimer_ -= Time::deltaTime();
+        direction = Rotated(direction, 80.0f * sidestepSign_);
+    }
+    return true;
+}
+
+void AutoPilot::Hold(Vector2 direction) {
+    const JoystickController* stick = JoystickController::Instance;
+    if (stick == nullptr || stick->joystickControllerRect() == nullptr) return;
+    if (!holding_) {
+        const Vector3 base = stick->joystickControllerRect()->position();
+        touchBase_ = {base.x, base.y};
+        Input::InjectTouchDown(kFinger, touchBase_);
+        lastTouch_ = touchBase_;
+        holding_ = true;
+        return;
+    }
+    const float reach = std::max(stick->knobMovementRadiusInPixels, 8.0f) * 1.2f;
+    const Vector2 point = touchBase_ + direction * reach;
+    if ((point - lastTouch_).sqrMagnitude() > 0.25f) {
+        Input::InjectTouchMove(kFinger, point);
+        lastTouch_ = point;
+    }
+}
+
+void AutoPilot::Release() {
+    if (!holding_) return;
+    Input::InjectTouchUp(kFinger, lastTouch_);
+    holding_ = false;
+}
+
+void AutoPilot::OnUpdate() {
+    const WorldController* world = WorldController::Instance;
+    const PlayerController* hero = PlayerController::Instance;
+    using State = WorldController::GameStateType;
+    const bool playing = world != nullptr && hero != nullptr && !hero->isDead && !hero->RoomAnimation() &&
+                         (world->GameState() == State::GamePlaying || world->GameState() == State::GameContinuePlaying);
+    Vector2 direction;
+    if (!playing || !ChooseDirection(direction)) {
+        Release();
+        return;
+    }
+    // A fresh touch after the walk into a room: the stick wants a new press to steer again.
+    const JoystickController* stick = JoystickController::Instance;
+    if (holding_ && stick != nullptr && !stick->joystickEnabled) Release();
+    Hold(direction);
+}
+
+}  // namespace bs::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace bs::app {
+
+/// Stands in for the menus until the screens exist: starts a run on the first frame and, a moment
+/// after a run has ended, the next one.
+class RunFlow : public Component {
+public:
+    /// Real seconds between the end of a run and the next start, so the death can be seen.
+    float restartDelay = 1.5f;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void Begin();
+    double gameOverSince_ = -1.0;
+};
+
+}  // namespace bs::app

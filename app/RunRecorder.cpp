@@ -1,0 +1,81 @@
+#include "RunRecorder.h"
+
+#include "platform/core/Engine.h"
+#include "progress/SaveGameController.h"
+#include "world/Enemy.h"
+#include "world/PlayerController.h"
+#include "world/WorldController.h"
+
+namespace bs::app {
+
+RunRecorder* RunRecorder::Instance = nullptr;
+
+void RunRecorder::OnCreate() {
+    if (Instance == nullptr) Instance = this;
+}
+
+void RunRecorder::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void RunRecorder::WatchEnemies() {
+    // The enemy pool is made once and grows rarely; a scan now and then catches new members.
+    if (framesSinceEnemyScan_-- > 0 && !enemies_.empty()) return;
+    framesSinceEnemyScan_ = 60;
+    scratch_.clear();
+    gameObject().engine().FindComponents<Enemy>(scratch_, true);
+    if (scratch_.size() == enemies_.size()) return;
+    enemies_.clear();
+    for (Enemy* e : scratch_) enemies_.emplace_back(e, e->isDead);
+}
+
+void RunRecorder::OnLateUpdate() {
+    WorldController* world = WorldController::Instance;
+    SaveGameController* save = SaveGameController::Instance;
+    if (world == nullptr || save == nullptr) return;
+    using State = WorldController::GameStateType;
+    const State state = world->GameState();
+    const SaveGameData& data = save->SaveGameData();
+
+    if (state == State::GameStartAnimation && (!inRun_ || (!runs_.empty() && runs_.back().finished))) {
+        runs_.push_back({});
+        inRun_ = true;
+        coinsAtStart_ = data.Coin;
+        lastHealth_ = 3;
+    }
+    if (!inRun_ || runs_.empty()) return;
+    Run& run = runs_.back();
+    if (run.finished) return;
+
+    WatchEnemies();
+    for (auto& [enemy, wasDead] : enemies_) {
+        const Enemy* e = enemy.get();
+        if (e == nullptr) continue;
+        if (e->isDead && !wasDead) ++run.enemiesKilled;
+        wasDead = e->isDead;
+    }
+    if (const PlayerController* hero = PlayerController::Instance) {
+        if (hero->health < lastHealth_) run.heartsLost += lastHealth_ - hero->health;
+        lastHealth_ = hero->health;
+    }
+    run.score = data.Score;
+    run.coinsCollected = data.Coin - coinsAtStart_;
+    if (state == State::GameOver) {
+        run.finished = true;
+        inRun_ = false;
+    }
+}
+
+nlohmann::ordered_json RunRecorder::RunsJson() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const Run& r : runs_) {
+        out.push_back({{"score", r.score},
+                       {"coins_collected", r.coinsCollected},
+                       {"enemies_killed", r.enemiesKilled},
+                       {"hearts_lost", r.heartsLost},
+                       {"finished", r.finished}});
+    }
+    return out;
+}
+
+}  // namespace bs::app

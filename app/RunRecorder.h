@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+#include <vector>
+
+namespace bs {
+class Enemy;
+}
+
+namespace bs::app {
+
+/// Keeps the figures of each run for the session summary: the score reached, the coins picked up,
+/// the enemies killed and the hearts lost. It only watches; the game does not know it is there.
+class RunRecorder : public Component {
+public:
+    struct Run {
+        int score = 0;
+        int coinsCollected = 0;
+        int enemiesKilled = 0;
+        int heartsLost = 0;
+        bool finished = false;
+    };
+
+    static RunRecorder* Instance;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnLateUpdate() override;
+
+    const std::vector<Run>& runs() const { return runs_; }
+    /// The runs as the summary's "runs" array; a run still going is marked unfinished.
+    nlohmann::ordered_json RunsJson() const;
+
+private:
+    void WatchEnemies();
+
+    std::vector<Run> runs_;
+    bool inRun_ = false;
+    int coinsAtStart_ = 0;
+    int lastHealth_ = 3;
+    int framesSinceEnemyScan_ = 0;
+    std::vector<std::pair<Handle<Enemy>, bool>> enemies_;  // and whether it was dead last frame
+    std::vector<Enemy*> scratch_;
+};
+
+}  // namespace bs::app

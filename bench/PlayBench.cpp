@@ -1,0 +1,113 @@
+// The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
+// play allocates once the first room is behind, and how memory grows over a long session.
+//   bench_play [minutes=10] [--offscreen]
+#include "GameScene.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "progress/SaveGameController.h"
+#include "support/AllocCounter.h"
+#include "world/WorldController.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+long PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long CurrentRssKb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * 4;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double minutes = 10.0;
+    bool offscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--offscreen") == 0) {
+            offscreen = true;
+        } else {
+            minutes = std::atof(argv[i]);
+        }
+    }
+    bs::PlatformLog::SetEcho(false);
+    const std::string data = (std::filesystem::temp_directory_path() / "bladespire-bench-play").string();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    bs::Application::SetPersistentDataPath(data);
+    bs::Application::SetHeadless(true);
+    bs::AudioDevice::UseDeviceFreeBackend();
+    bs::Random::SetSeed(7);
+
+    bs::app::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    bs::bench::AllocCounts playAllocs{};
+    std::uint64_t playFrames = 0;
+    long rssAtMinute1 = 0;
+    const int frames = static_cast<int>(minutes * 60.0 * 60.0);
+    double wall = 0.0;
+    {
+        bs::Engine engine;
+        bs::RenderBackendDef def;
+        def.kind = offscreen ? bs::RenderBackendKind::Offscreen : bs::RenderBackendKind::Null;
+        def.width = 540;
+        def.height = 960;
+        auto backend = bs::CreateRenderBackend(def);
+        bs::Input::SetScreenSize(def.width, def.height);
+        bs::RenderSystem render(engine, std::move(backend));
+        engine.RegisterScene("Game", [&](bs::Scene& s) { bs::app::BuildGameScene(s, options); });
+        engine.LoadScene("Game");
+
+        const auto start = std::chrono::steady_clock::now();
+        bool pastFirstRoom = false;
+        for (int f = 0; f < frames; ++f) {
+            // Steady play: from the second room of the first run on.
+            const auto* save = bs::SaveGameController::Instance;
+            if (!pastFirstRoom && save != nullptr && save->SaveGameData().Score >= 2) pastFirstRoom = true;
+            bs::bench::AllocWindow window;
+            engine.Frame(1.0f / 60.0f);
+            if (pastFirstRoom) {
+                const auto e = window.elapsed();
+                playAllocs.news += e.news;
+                playAllocs.mallocs += e.mallocs;
+                ++playFrames;
+            }
+            if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
+        }
+        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    bs::AudioDevice::Close();
+    const double simulated = frames / 60.0;
+    const long rssEnd = CurrentRssKb();
+    std::printf("simulated %.0f s in %.2f s wall: %.0f simulated seconds per second\n", simulated, wall, simulated / wall);
+    std::printf("frames after the first room: %llu, allocations per frame: %.3f new, %.3f malloc\n",
+                static_cast<unsigned long long>(playFrames),
+                playFrames ? static_cast<double>(playAllocs.news) / static_cast<double>(playFrames) : 0.0,
+                playFrames ? static_cast<double>(playAllocs.mallocs) / static_cast<double>(playFrames) : 0.0);
+    std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),
+                rssAtMinute1, rssEnd, rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
+    return 0;
+}

@@ -1,0 +1,65 @@
+// The desktop program plays itself for a few simulated minutes, as CI and a curious player would
+// run it, and the results must add up: rooms cleared, coins banked, a save file that verifies.
+#include "progress/SaveGameFile.h"
+#include "support/TempDir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int RunGame(const std::string& args, std::string& output) {
+    const std::string command = std::string(BLADESPIRE_BINARY_DIR) + "/bladespire " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int raw = pclose(pipe);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
+    bs::test::TempDir dir;
+    std::string output;
+    // Five simulated minutes at 60 frames a second.
+    const int status = RunGame("--headless --autoplay --seed 7 --frames 18000 --data-dir " + dir.file("data") +
+                                   " --summary " + dir.file("s.json"),
+                               output);
+    ASSERT_EQ(status, 0) << output;
+
+    std::ifstream in(dir.file("s.json"));
+    const auto summary = nlohmann::json::parse(in);
+    ASSERT_FALSE(summary["runs"].empty()) << summary.dump(2);
+    int best = 0;
+    int killed = 0;
+    int collected = 0;
+    for (const auto& run : summary["runs"]) {
+        best = std::max(best, run["score"].get<int>());
+        killed += run["enemies_killed"].get<int>();
+        collected += run["coins_collected"].get<int>();
+        EXPECT_GE(run["hearts_lost"].get<int>(), 0);
+    }
+    EXPECT_GE(best, 2) << "no room was cleared: " << summary.dump(2);
+    EXPECT_GT(killed, 6);
+    EXPECT_GT(collected, 0);
+    EXPECT_EQ(summary["save"]["coins"].get<int>(), collected);
+    EXPECT_GE(summary["save"]["high_score"].get<int>(), 0);
+
+    std::ifstream saveFile(dir.file("data") + "/GameData.dat", std::ios::binary);
+    ASSERT_TRUE(saveFile.good());
+    std::stringstream text;
+    text << saveFile.rdbuf();
+    const bs::SaveGameData record = bs::SaveGameFile::Parse(text.str());
+    EXPECT_EQ(record.HashOfContents, bs::SaveGameFile::DigestOf(text.str()));
+    EXPECT_EQ(record.Coin, collected);
+}
+
+}  // namespace
