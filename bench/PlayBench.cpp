@@ -1,6 +1,8 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
-//   bench_play [minutes=10] [--offscreen]
+//   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty]
+// --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
+// A publish build by default: debug builds also write every logged hit to the log file.
 #include "GameScene.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
@@ -8,6 +10,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/SaveGameController.h"
 #include "support/AllocCounter.h"
@@ -45,8 +48,14 @@ long CurrentRssKb() {
 int main(int argc, char** argv) {
     double minutes = 10.0;
     bool offscreen = false;
+    bool debugBuild = false;
+    bool empty = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--offscreen") == 0) {
+        if (std::strcmp(argv[i], "--empty") == 0) {
+            empty = true;
+        } else if (std::strcmp(argv[i], "--debug-build") == 0) {
+            debugBuild = true;
+        } else if (std::strcmp(argv[i], "--offscreen") == 0) {
             offscreen = true;
         } else {
             minutes = std::atof(argv[i]);
@@ -64,6 +73,7 @@ int main(int argc, char** argv) {
     bs::app::Options options;
     options.headless = true;
     options.autoplay = true;
+    options.build = debugBuild ? "debug" : "publish";
     bs::bench::AllocCounts playAllocs{};
     std::uint64_t playFrames = 0;
     long rssAtMinute1 = 0;
@@ -78,7 +88,15 @@ int main(int argc, char** argv) {
         auto backend = bs::CreateRenderBackend(def);
         bs::Input::SetScreenSize(def.width, def.height);
         bs::RenderSystem render(engine, std::move(backend));
-        engine.RegisterScene("Game", [&](bs::Scene& s) { bs::app::BuildGameScene(s, options); });
+        engine.RegisterScene("Game", [&](bs::Scene& s) {
+            if (!empty) {
+                bs::app::BuildGameScene(s, options);
+                return;
+            }
+            bs::GameObject* camera = s.CreateObject("Main Camera");
+            camera->SetTag("MainCamera");
+            camera->AddComponent<bs::Camera>();
+        });
         engine.LoadScene("Game");
 
         const auto start = std::chrono::steady_clock::now();
