@@ -1,6 +1,7 @@
 #include "RunFlow.h"
 
 #include "platform/core/Clock.h"
+#include "progress/AudioController.h"
 #include "ui/UIController.h"
 #include "world/WorldController.h"
 
@@ -12,7 +13,15 @@ void RunFlow::Begin() {
     gameOverSince_ = -1.0;
 }
 
-void RunFlow::OnStart() { Begin(); }
+void RunFlow::OnStart() {
+    // What the start-up screens will do once they exist: the saved volumes, then the first track.
+    if (AudioController* audio = AudioController::Instance) {
+        audio->SetAudioToNormalValue();
+        audio->StopAllBackgroundMusic();
+        audio->PlayBackgroundMusic(audio->FirstBackgroundMusicToPlay());
+    }
+    Begin();
+}
 
 void RunFlow::OnUpdate() {
     WorldController* world = WorldController::Instance;

@@ -4,8 +4,8 @@
 
 namespace bs::app {
 
-/// Stands in for the menus until the screens exist: starts a run on the first frame and, a moment
-/// after a run has ended, the next one.
+/// Stands in for the start-up screens and the menus until they exist: starts the music and a run
+/// on the first frame and, a moment after a run has ended, the next one.
 class RunFlow : public Component {
 public:
     /// Real seconds between the end of a run and the next start, so the death can be seen.
