@@ -153,6 +153,10 @@ void SdlRenderBackend::Draw(const DrawQuad& q) {
     SDL_Texture* t = q.texture->native();
     SDL_SetTextureColorMod(t, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b));
     SDL_SetTextureAlphaMod(t, Channel(q.color.a));
+    // A plain copy of an opaque picture is several times cheaper than a blend in the software
+    // renderer, and the room floor covers the whole screen every frame.
+    const bool blend = !q.texture->opaque() || Channel(q.color.a) < 255;
+    SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_Rect src{static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.width),
                        static_cast<int>(q.source.height)};
     int flip = SDL_FLIP_NONE;
@@ -226,6 +230,26 @@ void SdlRenderBackend::HoldFrameRate() {
     nextFrameTick_ += step;
 }
 
+bool SdlRenderBackend::IsOpaque(SDL_Surface* surface) {
+    if (surface->format->Amask == 0 && surface->format->palette == nullptr) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) return false;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
 TexturePtr SdlRenderBackend::LoadTexture(const std::string& path, std::string* error) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface == nullptr) {
@@ -246,7 +270,7 @@ TexturePtr SdlRenderBackend::CreateTexture(SDL_Surface* surface, std::string nam
     SDL_Texture* native = SDL_CreateTextureFromSurface(renderer_, surface);
     if (native == nullptr) return nullptr;
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    return std::make_shared<Texture>(native, surface->w, surface->h, std::move(name));
+    return std::make_shared<Texture>(native, surface->w, surface->h, std::move(name), IsOpaque(surface));
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

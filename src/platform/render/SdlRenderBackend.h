@@ -42,6 +42,8 @@ public:
     bool quitRequested() const override;
 
 private:
+    /// True when no pixel of the surface is see-through.
+    static bool IsOpaque(SDL_Surface* surface);
     bool OpenWindow(const RenderBackendDef& def);
     bool OpenOffscreen(const RenderBackendDef& def);
     void HoldFrameRate();

@@ -6,8 +6,8 @@
 
 namespace bs {
 
-Texture::Texture(SDL_Texture* native, int width, int height, std::string name)
-    : native_(native), width_(width), height_(height), name_(std::move(name)) {}
+Texture::Texture(SDL_Texture* native, int width, int height, std::string name, bool opaque)
+    : native_(native), width_(width), height_(height), name_(std::move(name)), opaque_(opaque) {}
 
 Texture::~Texture() {
     if (native_ != nullptr) SDL_DestroyTexture(native_);
