@@ -28,7 +28,6 @@ constexpr float kPixelsPerUnit = 16.0f;
 // Room art sits on a layer of its own below every actor.
 constexpr int kRoomLayer = -1;
 constexpr int kFloorOrder = 0;
-constexpr int kWallOrder = 1;
 constexpr int kDoorOrder = 2;
 constexpr int kSpikeOrder = 3;
 // Coins lie under the hero; bones fly over it.
@@ -110,9 +109,10 @@ GameObject* MakeRoom(Scene& scene) {
     GameObject* room = scene.CreateObject("Room");
     Transform* root = &room->transform();
 
-    AddSprite(scene.CreateObject("Floor", root), "sprites/room_floor.png", kRoomLayer, kFloorOrder);
+    // Floor and walls as one opaque picture: nothing is ever drawn between the two layers, and
+    // one copy of a picture that fills the screen is much cheaper than a copy and a blend.
+    AddSprite(scene.CreateObject("Floor", root), "sprites/room_base.png", kRoomLayer, kFloorOrder);
     GameObject* walls = scene.CreateObject("Walls", root);
-    AddSprite(walls, "sprites/room_walls.png", kRoomLayer, kWallOrder);
     Transform* w = &walls->transform();
     const float sideX = kHalfWidth - kSideWall / 2.0f;
     Wall(scene, w, "LeftWall", {-sideX, 0.0f}, {kSideWall, RoomTemplate::kHeight});

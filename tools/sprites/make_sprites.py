@@ -1289,6 +1289,14 @@ def build():
           torch_offsets_units=[[round((tx + 8 - ROOM_W_PX / 2.0) / PPU, 4),
                                 round((ROOM_H_PX / 2.0 - 8 - 24) / PPU, 4)]
                                for tx in TORCH_X_PX])
+    # The two layers flattened into one opaque picture: what the game draws, since a software
+    # renderer copies an opaque full-screen picture several times faster than it blends one.
+    base = Img(ROOM_W_PX, ROOM_H_PX)
+    layers = {n: im for n, im, _ in a.sprites}
+    base.paste(layers['room_floor'], 0, 0)
+    base.paste(layers['room_walls'], 0, 0)
+    a.add('room_base', base, group='room',
+          note='room_floor with room_walls drawn over it, opaque; same pivot and position')
     door_top_centre_units = round((ROOM_H_PX / 2.0 - TOP_WALL_PX / 2.0) / PPU, 4)
     door_bot_centre_units = round(-(ROOM_H_PX / 2.0 - BOTTOM_WALL_PX / 2.0) / PPU, 4)
     a.add('door_top_closed', draw_door_top(False), group='door',

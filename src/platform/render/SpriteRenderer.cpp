@@ -37,7 +37,9 @@ void SpriteRenderer::Collect(WorldDrawList& list) {
     q.center = Vector2{(fx ? 1.0f - sprite_.pivot.x : sprite_.pivot.x) * w, (fy ? sprite_.pivot.y : 1.0f - sprite_.pivot.y) * h};
     q.destination = Rect{at.x - q.center.x, at.y - q.center.y, w, h};
     // World angles turn counter-clockwise with y up; on the y-down output that is clockwise negative.
-    const float z = t.eulerAngles().z;
+    // Euler angles come back in [0, 360); the renderer is handed the short way round.
+    float z = t.eulerAngles().z;
+    if (z > 180.0f) z -= 360.0f;
     q.angle = (z == 0.0f) ? 0.0f : -z;
     q.flipX = fx;
     q.flipY = fy;
