@@ -59,19 +59,19 @@ TEST_F(DoorTest, ResetOpensTheBottomDoorAndClosesTheTopDoorSilently) {
 TEST_F(DoorTest, OpeningIsSilentAndClosingLocksAudibly) {
     struct Case {
         const char* name;
-        void (Door::*act)();
+        void (*act)(Door&);
         bool open;
         int locks;
     };
     const Case cases[] = {
-        {"Open", &Door::Open, true, 0},
-        {"Close", &Door::Close, false, 1},
-        {"CloseDoorAfterAnimation", &Door::CloseDoorAfterAnimation, false, 1},
+        {"Open", [](Door& d) { d.Open(); }, true, 0},
+        {"Close", [](Door& d) { d.Close(); }, false, 1},
+        {"CloseDoorAfterAnimation", [](Door& d) { d.CloseDoorAfterAnimation(); }, false, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const int before = Count(Sfx::DoorLock);
-        (top->*k.act)();
+        k.act(*top);
         EXPECT_EQ(top->isOpen(), k.open);
         EXPECT_EQ(Count(Sfx::DoorLock) - before, k.locks);
     }

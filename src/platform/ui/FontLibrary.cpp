@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -37,10 +38,18 @@ TTF_Font* FontLibrary::Get(std::string_view family, int pixelSize, bool bold) {
     auto& fonts = Fonts();
     Key key{std::string(family), pixelSize, bold};
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        PlatformLog::Write(PlatformLog::Type::Error, std::string("cannot start the font library: ") + TTF_GetError());
-        fonts.emplace(key, nullptr);
-        return nullptr;
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            PlatformLog::Write(PlatformLog::Type::Error, std::string("cannot start the font library: ") + TTF_GetError());
+            fonts.emplace(key, nullptr);
+            return nullptr;
+        }
+        // Fonts live as long as the process; hand them back at exit so leak checkers stay quiet
+        // and the font library shuts down in order.
+        std::atexit([] {
+            CloseAll();
+            TTF_Quit();
+        });
     }
     // A bold face of its own draws better than synthesised bold; fall back to the style flag.
     std::string file = bold ? FindFile(std::string(family) + "-Bold") : std::string();
