@@ -6,7 +6,6 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -16,11 +15,6 @@
 
 namespace bs {
 namespace {
-
-/// The dungeon's darkest stone, so the letterbox around a room blends into the walls.
-constexpr Color kDungeonBackground{0.07f, 0.06f, 0.09f, 1.0f};
-/// Sprites of the room art are 16 pixels to a world unit (a room is 23.25 units, 372 pixels).
-constexpr float kRoomPixelsPerUnit = 16.0f;
 
 Sprite LoadSprite(const char* path, float ppu, Vector2 pivot = {0.5f, 0.5f}) {
     RenderSystem* rs = RenderSystem::Current();
@@ -35,12 +29,6 @@ GameObject* MakeCamera(Scene& scene, float orthographicSize, Color background) {
     camera->SetBackgroundColor(background);
     go->transform().SetPosition({0.0f, 0.0f, -10.0f});
     return go;
-}
-
-void AddSprite(Scene& scene, const char* name, const char* path, Vector3 at, int order) {
-    GameObject* go = scene.CreateObject(name);
-    go->AddComponent<SpriteRenderer>(LoadSprite(path, kRoomPixelsPerUnit), order);
-    go->transform().SetPosition(at);
 }
 
 }  // namespace
@@ -109,15 +97,6 @@ void LoadSceneController::BuildStartupScene(Scene& scene) {
     loader->SetActive(false);
     loader->AddComponent<LoadSceneController>()->SetMakerLogoImage(logo);
     loader->SetActive(true);
-}
-
-void LoadSceneController::BuildPlaceholderGameScene(Scene& scene) {
-    // Half a room's height: the whole room fills a portrait screen, as in play.
-    MakeCamera(scene, 23.25f * 0.5f, kDungeonBackground);
-    AddSprite(scene, "Room Floor", "sprites/room_floor.png", {0.0f, 0.0f, 0.0f}, -10);
-    AddSprite(scene, "Room Walls", "sprites/room_walls.png", {0.0f, 0.0f, 0.0f}, -9);
-    AddSprite(scene, "Top Door", "sprites/door_top_closed.png", {0.0f, 10.625f, 0.0f}, -8);
-    AddSprite(scene, "Bottom Door", "sprites/door_bottom_open.png", {0.0f, -11.125f, 0.0f}, -8);
 }
 
 }  // namespace bs

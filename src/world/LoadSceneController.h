@@ -44,9 +44,6 @@ public:
     static void RegisterStartupScene(Engine& engine);
     /// Builds the start-up screen into a scene: camera, canvas, logo and this controller.
     static void BuildStartupScene(Scene& scene);
-    /// A stand-in for the game scene until it has its own builder: the main camera over one room
-    /// of the tower (floor, walls, doors) on the dungeon's dark background.
-    static void BuildPlaceholderGameScene(Scene& scene);
 
 private:
     Handle<Image> makerLogoImage_;
