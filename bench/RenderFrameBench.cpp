@@ -111,6 +111,9 @@ void BM_PlainSdlFrame(benchmark::State& state) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_Surface* surface = SpriteSurface();
+    // The same filtering the engine's backend asks for; without it a run of this case alone
+    // rotates with nearest sampling and looks a third cheaper than it is.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surface);
     SDL_FreeSurface(surface);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
