@@ -2,11 +2,9 @@
 // frame of the core costs, and whether steady play allocates.
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
-#include "support/AllocCounter.h"
+#include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
@@ -58,22 +56,7 @@ void BM_CoreFrame500Objects(benchmark::State& state) {
     BuildScene(engine, 500);
     for (int i = 0; i < 120; ++i) engine.Frame(1.0f / 60.0f);  // warm up: starts, first routines
 
-    constexpr int kFramesPerIteration = 10'000;
-    bs::bench::AllocCounts allocs{};
-    double seconds = 0.0;
-    for (auto _ : state) {
-        bs::bench::AllocWindow window;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kFramesPerIteration; ++i) engine.Frame(1.0f / 60.0f);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const auto e = window.elapsed();
-        allocs.news += e.news;
-        allocs.mallocs += e.mallocs;
-    }
-    const double frames = static_cast<double>(state.iterations()) * kFramesPerIteration;
-    state.counters["us_per_frame"] = seconds * 1e6 / frames;
-    state.counters["new_per_frame"] = static_cast<double>(allocs.news) / frames;
-    state.counters["malloc_per_frame"] = static_cast<double>(allocs.mallocs) / frames;
+    bs::bench::MeasureFrames(state, engine, 10'000);
 }
 BENCHMARK(BM_CoreFrame500Objects)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 

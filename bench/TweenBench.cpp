@@ -7,11 +7,10 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "support/AllocCounter.h"
+#include "support/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -87,22 +86,7 @@ void Run(benchmark::State& state, bool withTweens) {
     // Warm up past the longest tween several times over, so the pool has grown to its peak.
     for (int i = 0; i < 1200; ++i) engine.Frame(1.0f / 60.0f);
 
-    constexpr int kFramesPerIteration = 3000;
-    bs::bench::AllocCounts allocs{};
-    double seconds = 0.0;
-    for (auto _ : state) {
-        bs::bench::AllocWindow window;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kFramesPerIteration; ++i) engine.Frame(1.0f / 60.0f);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const auto e = window.elapsed();
-        allocs.news += e.news;
-        allocs.mallocs += e.mallocs;
-    }
-    const double frames = static_cast<double>(state.iterations()) * kFramesPerIteration;
-    state.counters["us_per_frame"] = seconds * 1e6 / frames;
-    state.counters["new_per_frame"] = static_cast<double>(allocs.news) / frames;
-    state.counters["malloc_per_frame"] = static_cast<double>(allocs.mallocs) / frames;
+    bs::bench::MeasureFrames(state, engine, 3000);
     if (withTweens) {
         state.counters["running"] = bs::Tween::ActiveCount();
         state.counters["pool_records"] = static_cast<double>(bs::TweenManager::Get().capacity());
