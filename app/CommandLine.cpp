@@ -45,6 +45,8 @@ const char* UsageText() {
            "  --platform NAME      android (default), iphone or editor\n"
            "  --build NAME         debug (default), qa or publish\n"
            "  --settings FILE      deployment settings (default assets/settings.json)\n"
+           "  --record FILE        write the seed and every input of the session to FILE\n"
+           "  --replay FILE        play a recorded session again (its seed, platform and build)\n"
            "  --version            print the version and exit\n"
            "  --help               print this text and exit\n";
 }
@@ -107,6 +109,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.settings = v;
              return {};
          }},
+        {"--record", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--record needs a file name";
+             o.record = v;
+             return {};
+         }},
+        {"--replay", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--replay needs a file name";
+             o.replay = v;
+             return {};
+         }},
     };
     const std::map<std::string, bool*, std::less<>> flags = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version}, {"--help", &o.help}};
@@ -146,6 +158,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "unknown option '" + args[i] + "'";
         return result;
     }
+    if (!o.record.empty() && !o.replay.empty()) result.error = "--record and --replay cannot be used together";
     return result;
 }
 

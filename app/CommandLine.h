@@ -20,6 +20,8 @@ struct Options {
     std::string platform = "android";
     std::string build = "debug";
     std::string settings;         // empty: assets/settings.json
+    std::string record;           // --record: where the session's input goes
+    std::string replay;           // --replay: the recorded session to play
     bool version = false;
     bool help = false;
 };

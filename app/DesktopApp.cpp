@@ -101,6 +101,7 @@ void DesktopApp::Loop(Engine& engine) {
             last = now;
             if (framesRun_ == 0) dt = 1.0f / 60.0f;
         }
+        dt = replay_.FrameStep(framesRun_ + 1, dt);  // replay hook: the recorded step
         if (!options_.headless) {
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
@@ -160,6 +161,10 @@ int DesktopApp::Run() {
         std::fprintf(stderr, "bladespire: %s\n", error.c_str());
         return exitCode;
     }
+    if (!replay_.Begin(options_, error)) {  // replay hook: may set seed, platform, build, frames
+        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return 2;
+    }
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     Random::SetSeed(seed_);
     if (const auto platform = Application::ParsePlatform(options_.platform)) Application::SetPlatform(*platform);
@@ -190,6 +195,7 @@ int DesktopApp::Run() {
             return 1;
         }
         Input::SetScreenSize(backend->pixelWidth(), backend->pixelHeight(), backend->pixelsPerPoint());
+        replay_.SetScreen(backend->pixelWidth(), backend->pixelHeight(), backend->pixelsPerPoint());  // replay hook
         RenderSystem render(engine, std::move(backend));
         const std::string first = RegisterScenes(engine, options_);
         engine.LoadScene(first);
@@ -202,6 +208,10 @@ int DesktopApp::Run() {
         if (!options_.summary.empty()) summary = BuildSummary();
     }
     AudioDevice::Close();
+    if (!replay_.Finish(framesRun_, error)) {  // replay hook: writes the recording
+        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return 1;
+    }
     if (!options_.summary.empty() && !WriteSummary(summary, error)) {
         std::fprintf(stderr, "bladespire: %s\n", error.c_str());
         return 1;

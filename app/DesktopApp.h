@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Replay.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,7 @@ private:
     bool WriteSummary(const nlohmann::ordered_json& summary, std::string& error) const;
 
     Options options_;
+    ReplaySession replay_;  // --record / --replay
     std::uint64_t seed_ = 0;
     std::uint64_t framesRun_ = 0;
     double simulatedSeconds_ = 0.0;

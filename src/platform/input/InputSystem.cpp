@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/input/InputRecording.h"
 
 #include <SDL.h>
 
@@ -118,6 +119,7 @@ void InputSystem::SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPer
 
 void InputSystem::Enqueue(const InputEvent& event) {
     BindToCurrentEngine();
+    if (!InputRecording::Offer(event)) return;  // replay hook: a replay owns the queue
     queue_.push_back(event);
 }
 
@@ -377,6 +379,7 @@ void InputSystem::BeginFrame() {
     for (GamepadState& pad : gamepads_) std::for_each(pad.buttons.begin(), pad.buttons.end(), settle);
     text_.clear();
 
+    InputRecording::QueueDue(queue_);  // replay hook: this frame's recorded events
     std::size_t applied = 0;
     while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(applied));
