@@ -25,6 +25,8 @@ constexpr std::size_t kShortText = 32;        // version, platform and build nam
 constexpr std::size_t kChecksumBytes = 8;
 constexpr std::size_t kStepBytes = 8 + 4;
 constexpr std::size_t kMinEventBytes = 8 + 1 + 8 + 4 + 4 + 4 + 1 + 4 + 1;
+constexpr std::size_t kMaxEventBytes = kMinEventBytes + InputEvent::kTextCapacity - 1;
+constexpr std::size_t kMaxHeaderBytes = 8 + 4 + 3 * (1 + kShortText) + 8 + 12 + 8 + 4 + 4 + 4 + kChecksumBytes;
 constexpr int kMaxScreenPixels = 16384;
 constexpr float kMaxPosition = 1.0e6f;        // pixels; far beyond any screen, still finite
 
@@ -348,7 +350,18 @@ void ReplaySession::SetScreen(int pixelWidth, int pixelHeight, float pixelsPerWi
 }
 
 float ReplaySession::FrameStep(std::uint64_t frame, float dt) {
-    if (kind_ == Kind::Record) {
+    if (kind_ == Kind::Record && !recordingFull_) {
+        // Checked before this frame's input arrives, so what is kept ends cleanly at the last frame.
+        const std::size_t worst = kMaxHeaderBytes + data_.save.size() + (data_.steps.size() + 1) * kStepBytes +
+                                  (InputRecording::recorded().size() + 1) * kMaxEventBytes;
+        if (worst > recordingLimit_ || frame > ReplayFile::kMaxFrames) {
+            recordingFull_ = true;
+            data_.frames = frame - 1;
+            InputRecording::Stop();
+            PlatformLog::Write(PlatformLog::Type::Warning, "the recording is full; it ends at frame " +
+                                                               std::to_string(data_.frames) + " while the game goes on");
+            return dt;
+        }
         if (data_.steps.empty() || data_.steps.back().dt != dt) data_.steps.push_back({frame, dt});
         return dt;
     }
@@ -391,8 +404,8 @@ bool ReplaySession::Finish(std::uint64_t framesRun, std::string& error) {
     if (kind_ == Kind::Replay) InputRecording::Stop();
     if (kind_ != Kind::Record) return true;
     InputRecording::Stop();
-    if (framesRun == 0) return true;
-    data_.frames = framesRun;
+    if (!recordingFull_) data_.frames = framesRun;
+    if (data_.frames == 0) return true;
     data_.events = InputRecording::recorded();
     if (!ReplayFile::Write(path_, data_, error)) {
         error = "--record: " + error;

@@ -69,12 +69,16 @@ public:
     /// Once the output exists: its size goes into a recording; a replay on another size warns.
     void SetScreen(int pixelWidth, int pixelHeight, float pixelsPerWindowUnit);
     /// The step of frame `frame` (from 1): a replay's own, else `dt` (noted when recording).
-    /// A replay in a window also waits here so it plays at the recorded pace.
+    /// A replay in a window also waits here so it plays at the recorded pace. A recording that
+    /// would outgrow what a replay may hold ends here, at the frame before, with a warning.
     float FrameStep(std::uint64_t frame, float dt);
     /// At the end: writes the recording of `framesRun` frames, or removes a replay's folder.
     /// False: exit 1 with `error`.
     bool Finish(std::uint64_t framesRun, std::string& error);
     ~ReplaySession();
+
+    /// The most a recording may grow to, in file bytes (tests make it small).
+    void SetRecordingLimit(std::size_t bytes) { recordingLimit_ = bytes; }
 
 private:
     bool UseReplayFolder(const std::string& save, std::string& error);
@@ -86,6 +90,9 @@ private:
     std::string replayFolder_;  // the temporary data folder of a replay
     ReplayData data_;
     std::size_t step_ = 0;
+    // A frame's input arrives after the check: the margin keeps the file under the reader's cap.
+    std::size_t recordingLimit_ = ReplayFile::kMaxBytes - (1u << 20);
+    bool recordingFull_ = false;
     double playedSeconds_ = 0.0;
     std::chrono::steady_clock::time_point start_{};
 };

@@ -2,6 +2,9 @@
 #include "GameProcess.h"
 #include "Replay.h"
 #include "platform/app/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/input/Input.h"
 #include "platform/input/Gamepad.h"
 #include "support/TempDir.h"
 
@@ -157,6 +160,42 @@ TEST(ReplayTest, DamagedAndForeignFilesAreRefusedWithAReason) {
         EXPECT_FALSE(ReplayFile::Decode(bytes, error)) << c.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
     }
+}
+
+TEST(ReplayTest, AFullRecordingEndsCleanlyAtAFrameAndStillReads) {
+    test::TempDir dir;
+    Application::SetPersistentDataPath(dir.path());
+    Options options;
+    options.record = dir.file("full.replay");
+    options.seed = 1;
+    std::string error;
+    std::vector<std::string> warnings;
+    const auto listener = PlatformLog::Subscribe([&](std::string_view m, std::string_view, PlatformLog::Type type) {
+        if (type == PlatformLog::Type::Warning) warnings.emplace_back(m);
+    });
+    {
+        ReplaySession session;
+        session.SetRecordingLimit(4000);
+        ASSERT_TRUE(session.Begin(options, error)) << error;
+        Engine engine;
+        for (std::uint64_t frame = 1; frame <= 100; ++frame) {
+            const float dt = session.FrameStep(frame, 1.0f / 60.0f);
+            for (int i = 0; i < 3; ++i) Input::InjectMouseMove({static_cast<float>(frame), static_cast<float>(i)});
+            engine.Frame(dt);
+        }
+        ASSERT_TRUE(session.Finish(100, error)) << error;
+    }
+    PlatformLog::Unsubscribe(listener);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("recording is full"), std::string::npos) << warnings[0];
+
+    const auto data = ReplayFile::Read(dir.file("full.replay"), error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_LT(data->frames, 100u);
+    EXPECT_GT(data->frames, 10u);
+    EXPECT_LE(ReadBytes(dir.file("full.replay")).size(), 4000u);
+    // Everything kept is due by the frame after the last one: nothing of the lost frames sneaks in.
+    EXPECT_LE(data->events.back().frame, data->frames + 1);
 }
 
 TEST(ReplayTest, TheProgramRefusesABadReplayWithExitTwo) {
