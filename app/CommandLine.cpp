@@ -56,6 +56,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options& o = result.options;
 
     using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+    const auto FileName = [](const char* option, std::string& target) -> Setter {
+        return [option, &target](const std::string& v) -> std::string {
+            if (v.empty()) return std::string(option) + " needs a file name";
+            target = v;
+            return {};
+        };
+    };
     const std::map<std::string, Setter, std::less<>> valued = {
         {"--data-dir", [&](const std::string& v) -> std::string {
              if (v.empty()) return "--data-dir needs a folder";
@@ -109,16 +116,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.settings = v;
              return {};
          }},
-        {"--record", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--record needs a file name";
-             o.record = v;
-             return {};
-         }},
-        {"--replay", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--replay needs a file name";
-             o.replay = v;
-             return {};
-         }},
+        {"--record", FileName("--record", o.record)},
+        {"--replay", FileName("--replay", o.replay)},
     };
     const std::map<std::string, bool*, std::less<>> flags = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version}, {"--help", &o.help}};

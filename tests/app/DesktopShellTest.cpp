@@ -1,4 +1,5 @@
 // Runs the real program the way a player or CI would.
+#include "GameProcess.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -13,22 +14,7 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome RunGame(const std::string& args) {
-    const std::string command = std::string(BLADESPIRE_BINARY_DIR) + "/bladespire " + args + " 2>&1";
-    Outcome out{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) out.output += buffer;
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
+bs::test::ProcessOutcome RunGame(const std::string& args) { return bs::test::RunBuiltGame(args); }
 
 TEST(DesktopShellTest, HeadlessRunWritesASummary) {
     bs::test::TempDir dir;
