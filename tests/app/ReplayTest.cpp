@@ -162,6 +162,45 @@ TEST(ReplayTest, DamagedAndForeignFilesAreRefusedWithAReason) {
     }
 }
 
+TEST(ReplayTest, EveryChangedByteBehindAValidChecksumIsRefusedOrSound) {
+    // The checksum only catches accidents; a file made on purpose passes it, so the field checks
+    // must hold alone. Under the sanitizers this also shows that no byte makes the reader misstep.
+    const std::string sound = ReplayFile::Encode(SmallReplay());
+    int refused = 0;
+    for (std::size_t at = 0; at + 8 < sound.size(); ++at) {
+        for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
+            std::string bytes = sound;
+            bytes[at] = static_cast<char>(static_cast<unsigned char>(bytes[at]) ^ flip);
+            ReplayFile::Seal(bytes);
+            std::string error;
+            const auto data = ReplayFile::Decode(bytes, error);
+            if (!data) {
+                EXPECT_FALSE(error.empty()) << "byte " << at;
+                ++refused;
+                continue;
+            }
+            // What is accepted is within what the game can take.
+            for (std::size_t i = 0; i < data->events.size(); ++i) {
+                const RecordedInput& r = data->events[i];
+                EXPECT_LE(r.frame, data->frames + 1) << "byte " << at;
+                if (i > 0) {
+                    EXPECT_GE(r.frame, data->events[i - 1].frame) << "byte " << at;
+                }
+                EXPECT_LT(r.event.key, KeyCode::Count) << "byte " << at;
+                EXPECT_TRUE(std::isfinite(r.event.position.x) && std::isfinite(r.event.value)) << "byte " << at;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    // Every length cut short is refused.
+    for (std::size_t size = 0; size < sound.size(); ++size) {
+        std::string bytes = sound.substr(0, size);
+        ReplayFile::Seal(bytes);
+        std::string error;
+        EXPECT_FALSE(ReplayFile::Decode(bytes, error)) << "cut to " << size;
+    }
+}
+
 TEST(ReplayTest, AFullRecordingEndsCleanlyAtAFrameAndStillReads) {
     test::TempDir dir;
     Application::SetPersistentDataPath(dir.path());
