@@ -14,6 +14,7 @@
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "ui/UIController.h"
+#include "ui/UIShop.h"
 #include "world/CameraFollow.h"
 #include "world/Enemy.h"
 #include "world/GameController.h"
