@@ -28,6 +28,14 @@ protected:
     GameControllers controllers;
     UIPause* pause = nullptr;
     UIGameContinue* offer = nullptr;
+    // The names the suites were written with.
+    AssetController* assets = &controllers.assets;
+    AudioController* audio = &controllers.audio;
+    SaveGameController* save = &controllers.save;
+    GameController* game = &controllers.game;
+    PoolController* pools = &controllers.pools;
+    UIController* ui = &controllers.ui;
+    WorldController* world = &controllers.world;
 
 private:
     static GameControllers Build(const TempDir& data, Scene& scene, GameControllerOptions options) {

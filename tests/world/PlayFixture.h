@@ -58,12 +58,6 @@ protected:
     }
 
     RecordingAnalytics analytics;
-    AssetController* assets = &controllers.assets;
-    SaveGameController* save = &controllers.save;
-    GameController* game = &controllers.game;
-    PoolController* pools = &controllers.pools;
-    UIController* ui = &controllers.ui;
-    WorldController* world = &controllers.world;
 };
 
 }  // namespace bs::test

@@ -129,12 +129,6 @@ protected:
     bool Pooled(const GameObject& g) const { return !g.activeSelf(); }
 
     Camera* camera = &controllers.camera;
-    AssetController* assets = &controllers.assets;
-    AudioController* audio = &controllers.audio;
-    SaveGameController* save = &controllers.save;
-    GameController* game = &controllers.game;
-    PoolController* pools = &controllers.pools;
-    WorldController* world = &controllers.world;
     PlayerController* hero = nullptr;
 };
 
