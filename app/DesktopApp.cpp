@@ -12,10 +12,9 @@
 #include "progress/SaveGameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
-
-#include <SDL.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -102,13 +101,7 @@ void DesktopApp::Loop(Engine& engine) {
             if (framesRun_ == 0) dt = 1.0f / 60.0f;
         }
         dt = replay_.FrameStep(framesRun_ + 1, dt);  // replay hook: the recorded step
-        if (!options_.headless) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event) != 0) {
-                if (event.type == SDL_QUIT) gQuitRequested.store(true);
-                Input::HandleEvent(event);
-            }
-        }
+        if (!options_.headless && !EventPump::Pump()) gQuitRequested.store(true);
         engine.Frame(dt);
         ++framesRun_;
         simulatedSeconds_ += dt;

@@ -5,8 +5,8 @@
 
 namespace bs {
 
-std::string_view EnemyAsset::Name(Enemy::EnemyType type) {
-    static constexpr std::array<std::string_view, Enemy::kEnemyTypeCount> kNames = {"Ghost", "Bat", "Skeleton",
+std::string_view EnemyAsset::Name(EnemyType type) {
+    static constexpr std::array<std::string_view, kEnemyTypeCount> kNames = {"Ghost", "Bat", "Skeleton",
                                                                                      "Exploding"};
     return kNames[static_cast<std::size_t>(type)];
 }
@@ -14,12 +14,12 @@ std::string_view EnemyAsset::Name(Enemy::EnemyType type) {
 EnemyAsset EnemyAsset::LoadFrom(const std::string& jsonPath) {
     const auto root = AssetJson::Load(jsonPath);
     const auto& table = AssetJson::Require(root, "EnemyDictionary", jsonPath);
-    AssetRead::RefuseUnknownKeys(table, Enemy::kEnemyTypeCount,
-                                 [](int i) { return std::string(Name(static_cast<Enemy::EnemyType>(i))); },
+    AssetRead::RefuseUnknownKeys(table, kEnemyTypeCount,
+                                 [](int i) { return std::string(Name(static_cast<EnemyType>(i))); },
                                  jsonPath + ": EnemyDictionary");
     EnemyAsset asset;
-    for (int i = 0; i < Enemy::kEnemyTypeCount; ++i) {
-        const std::string name(Name(static_cast<Enemy::EnemyType>(i)));
+    for (int i = 0; i < kEnemyTypeCount; ++i) {
+        const std::string name(Name(static_cast<EnemyType>(i)));
         const std::string where = jsonPath + ": EnemyDictionary/" + name;
         const auto& entry = AssetJson::Require(table, name, jsonPath + ": EnemyDictionary");
         EnemyData& d = asset.EnemyDictionary[static_cast<std::size_t>(i)];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progress/EnemyData.h"
-#include "world/Enemy.h"
+#include "progress/EnemyType.h"
 
 #include <array>
 #include <string>
@@ -16,11 +16,11 @@ public:
     static constexpr const char* kFileName = "enemies.json";
     /// Reads `jsonPath`; throws AssetError naming the file and the key.
     static EnemyAsset LoadFrom(const std::string& jsonPath);
-    static std::string_view Name(Enemy::EnemyType type);
+    static std::string_view Name(EnemyType type);
 
-    const EnemyData& Get(Enemy::EnemyType type) const { return EnemyDictionary[static_cast<std::size_t>(type)]; }
+    const EnemyData& Get(EnemyType type) const { return EnemyDictionary[static_cast<std::size_t>(type)]; }
 
-    std::array<EnemyData, Enemy::kEnemyTypeCount> EnemyDictionary;
+    std::array<EnemyData, kEnemyTypeCount> EnemyDictionary;
 };
 
 }  // namespace bs

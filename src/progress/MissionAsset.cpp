@@ -4,7 +4,7 @@
 
 namespace bs {
 
-std::string MissionAsset::Name(MissionController::MissionType type) {
+std::string MissionAsset::Name(MissionType type) {
     return "Mission" + std::to_string(static_cast<int>(type) + 1);
 }
 
@@ -13,11 +13,11 @@ MissionAsset MissionAsset::LoadFrom(const std::string& jsonPath) {
     const std::string tableWhere = jsonPath + ": MissionDictionary";
     const auto& table = AssetJson::Require(root, "MissionDictionary", jsonPath);
     AssetRead::RefuseUnknownKeys(
-        table, MissionController::kMissionCount,
-        [](int i) { return Name(static_cast<MissionController::MissionType>(i)); }, tableWhere);
+        table, kMissionCount,
+        [](int i) { return Name(static_cast<MissionType>(i)); }, tableWhere);
     MissionAsset asset;
-    for (int i = 0; i < MissionController::kMissionCount; ++i) {
-        const std::string name = Name(static_cast<MissionController::MissionType>(i));
+    for (int i = 0; i < kMissionCount; ++i) {
+        const std::string name = Name(static_cast<MissionType>(i));
         const std::string where = tableWhere + "/" + name;
         const auto& entry = AssetJson::Require(table, name, tableWhere);
         MissionData& d = asset.MissionDictionary[static_cast<std::size_t>(i)];

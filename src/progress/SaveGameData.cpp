@@ -1,5 +1,6 @@
 #include "progress/SaveGameData.h"
 
+#include "progress/MissionController.h"
 #include "ui/UIShop.h"
 
 namespace bs {

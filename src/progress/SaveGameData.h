@@ -1,7 +1,8 @@
 #pragma once
 
-#include "progress/MissionController.h"
-#include "services/UIPrivacyController.h"
+#include "progress/AgeRangeType.h"
+#include "progress/MissionType.h"
+#include "progress/ShopItemType.h"
 
 #include <array>
 #include <cstdint>
@@ -16,8 +17,8 @@ namespace bs {
 /// of the members in the save file: keep it, and add new fields before HashOfContents.
 class SaveGameData {
 public:
-    static constexpr int kShopItemCount = 50;
-    static constexpr int kMissionCount = 50;
+    static constexpr int kShopItemCount = bs::kShopItemCount;
+    static constexpr int kMissionCount = bs::kMissionCount;
     static constexpr const char* kAdsPausedSince = "03/27/2001 04:13:10 PM";
 
     /// Application version at the last save; written by SaveGame.
@@ -36,14 +37,14 @@ public:
     bool VibrateEnabled = true;
     bool TutorialEnabled = true;
     std::vector<std::int32_t> CrossPromotionUsedPidList;
-    UIPrivacyController::AgeRangeType AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    bs::AgeRangeType AgeRangeType = bs::AgeRangeType::None;
     bool UIRateGameEnabled = true;
     /// Local time in 100-nanosecond ticks since 0001-01-01 before which the rate prompt stays hidden.
     std::int64_t UIRateGameNextShowTime = 0;
     std::int32_t Coin = 0;
     std::int32_t CurrentEquippedShopItem = 0;
     std::array<bool, kShopItemCount> OwnShopItemArray = FirstItemOwned();
-    MissionController::MissionType CurrentMissionType = MissionController::MissionType::Mission1;
+    bs::MissionType CurrentMissionType = bs::MissionType::Mission1;
     std::array<std::int32_t, kMissionCount> MissionCounterArray{};
     std::array<std::int32_t, kMissionCount> MissionClaimedCounterArray{};
     bool AdsEnabled = true;

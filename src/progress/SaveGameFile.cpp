@@ -193,7 +193,7 @@ SaveGameData SaveGameFile::Parse(std::string_view text) {
     // mission and shop tables later.
     std::int32_t ageRange = static_cast<std::int32_t>(r.AgeRangeType);
     in.Int32("AgeRangeType", ageRange, 0, 3);
-    r.AgeRangeType = static_cast<UIPrivacyController::AgeRangeType>(ageRange);
+    r.AgeRangeType = static_cast<bs::AgeRangeType>(ageRange);
     in.Bool("UIRateGameEnabled", r.UIRateGameEnabled);
     in.Int64("UIRateGameNextShowTime", r.UIRateGameNextShowTime, std::numeric_limits<std::int64_t>::min(),
              std::numeric_limits<std::int64_t>::max());
@@ -202,7 +202,7 @@ SaveGameData SaveGameFile::Parse(std::string_view text) {
     in.BoolArray("OwnShopItemArray", r.OwnShopItemArray);
     std::int32_t mission = static_cast<std::int32_t>(r.CurrentMissionType);
     in.Int32("CurrentMissionType", mission, 0, SaveGameData::kMissionCount - 1);
-    r.CurrentMissionType = static_cast<MissionController::MissionType>(mission);
+    r.CurrentMissionType = static_cast<bs::MissionType>(mission);
     in.IntArray("MissionCounterArray", r.MissionCounterArray);
     in.IntArray("MissionClaimedCounterArray", r.MissionClaimedCounterArray);
     in.Bool("AdsEnabled", r.AdsEnabled);

@@ -5,14 +5,14 @@
 
 namespace bs {
 
-std::string ShopItemAsset::Name(UIShop::ShopItemType type) {
+std::string ShopItemAsset::Name(ShopItemType type) {
     return "ShopItem" + std::to_string(static_cast<int>(type) + 1);
 }
 
-const ShopItemData& ShopItemAsset::Get(UIShop::ShopItemType type) const {
+const ShopItemData& ShopItemAsset::Get(ShopItemType type) const {
     if (Contains(type)) return ShopItemDictionary[static_cast<std::size_t>(type)];
     Debug::LogError(fmt::format("Shop item {} is not in the shop; using {}", Name(type),
-                                Name(UIShop::ShopItemType::ShopItem1)));
+                                Name(ShopItemType::ShopItem1)));
     return ShopItemDictionary.front();
 }
 
@@ -21,13 +21,13 @@ ShopItemAsset ShopItemAsset::LoadFrom(const std::string& jsonPath) {
     const std::string tableWhere = jsonPath + ": ShopItemDictionary";
     const auto& table = AssetJson::Require(root, "ShopItemDictionary", jsonPath);
     AssetRead::RefuseUnknownKeys(
-        table, UIShop::kShopItemCount, [](int i) { return Name(static_cast<UIShop::ShopItemType>(i)); }, tableWhere);
+        table, kShopItemCount, [](int i) { return Name(static_cast<ShopItemType>(i)); }, tableWhere);
     if (table.empty()) throw AssetError(tableWhere + ": missing key \"ShopItem1\"");
     ShopItemAsset asset;
     const int count = static_cast<int>(table.size());
     for (int i = 0; i < count; ++i) {
         // With no unknown keys, N entries are ShopItem1..ShopItemN exactly when each is present.
-        const std::string name = Name(static_cast<UIShop::ShopItemType>(i));
+        const std::string name = Name(static_cast<ShopItemType>(i));
         const std::string where = tableWhere + "/" + name;
         const auto& entry = AssetJson::Require(table, name, tableWhere);
         ShopItemData d;

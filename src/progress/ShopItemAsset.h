@@ -1,7 +1,7 @@
 #pragma once
 
 #include "progress/ShopItemData.h"
-#include "ui/UIShop.h"
+#include "progress/ShopItemType.h"
 
 #include <string>
 #include <vector>
@@ -15,15 +15,15 @@ public:
     static constexpr const char* kFileName = "shop_items.json";
     /// Reads `jsonPath`; throws AssetError naming the file and the key.
     static ShopItemAsset LoadFrom(const std::string& jsonPath);
-    static std::string Name(UIShop::ShopItemType type);
+    static std::string Name(ShopItemType type);
 
     int Count() const { return static_cast<int>(ShopItemDictionary.size()); }
-    bool Contains(UIShop::ShopItemType type) const {
+    bool Contains(ShopItemType type) const {
         return static_cast<int>(type) >= 0 && static_cast<int>(type) < Count();
     }
     /// An item the asset lacks (a save record edited to a higher index) answers the first item,
     /// which every player owns, instead of reading past the table.
-    const ShopItemData& Get(UIShop::ShopItemType type) const;
+    const ShopItemData& Get(ShopItemType type) const;
 
     std::vector<ShopItemData> ShopItemDictionary;
 };

@@ -10,8 +10,7 @@ UIPrivacyController::AgeRangeType AgeRange() {
     if (UIPrivacyController::Instance != nullptr) return UIPrivacyController::Instance->AgeRange();
     // Before the age gate exists the saved answer still holds: a young player's events must not
     // slip out during start-up.
-    if (SaveGameController::Instance != nullptr) return SaveGameController::Instance->SaveGameData().AgeRangeType;
-    return UIPrivacyController::AgeRangeType::None;
+    return SaveGameController::Get().SaveGameData().AgeRangeType;
 }
 }  // namespace
 

@@ -7,8 +7,7 @@ namespace bs {
 void UIPrivacyController::OnCreate() { ClaimInstanceIfUnset(); }
 
 UIPrivacyController::AgeRangeType UIPrivacyController::AgeRange() const {
-    if (SaveGameController::Instance == nullptr) return AgeRangeType::None;
-    return SaveGameController::Instance->SaveGameData().AgeRangeType;
+    return SaveGameController::Get().SaveGameData().AgeRangeType;
 }
 
 }  // namespace bs

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "progress/AgeRangeType.h"
 
 #include <cstdint>
 
@@ -11,7 +12,7 @@ namespace bs {
 /// set-up of the services.
 class UIPrivacyController : public Component, public SingleInstance<UIPrivacyController> {
 public:
-    enum class AgeRangeType : std::int32_t { None, YoungerThanThirteen, ThirteenToSeventeen, EighteenAndOlder };
+    using AgeRangeType = bs::AgeRangeType;
 
     /// Takes the slot only when it is free and never destroys copies (the age gate's own rule).
     void OnCreate() override;

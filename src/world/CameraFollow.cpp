@@ -24,7 +24,7 @@ Vector3 CameraFollow::TargetPosition(Vector3 playerPosition, Vector3 current) co
 }
 
 void CameraFollow::SlowlyTransitionCamera() {
-    const float target = WorldController::Instance != nullptr ? WorldController::Instance->CameraYOffset() : cameraYOffset_;
+    const float target = WorldController::Get().CameraYOffset();
     // A slide still running would fight the new one for the value.
     Tween::KillTarget(*this);
     Tween::To(*this, cameraYOffset_, target, kTransitionTime, [this](float v) { cameraYOffset_ = v; });

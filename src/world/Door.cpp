@@ -16,9 +16,7 @@ namespace {
 constexpr float kPixelsPerUnit = 16.0f;
 
 void PlayDoorLock() {
-    if (AudioController::Instance != nullptr) {
-        AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::DoorLock);
-    }
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::DoorLock);
 }
 
 Sprite LoadOrNothing(const std::string& path) {

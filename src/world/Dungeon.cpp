@@ -18,11 +18,11 @@ namespace bs {
 namespace {
 
 void PlaySound(AudioController::SoundEffectType type) {
-    if (AudioController::Instance != nullptr) AudioController::Instance->PlaySoundEffect(type);
+    AudioController::Get().PlaySoundEffect(type);
 }
 
 GameObject* TakeFromPool(PoolController::PoolType type) {
-    return PoolController::Instance != nullptr ? PoolController::Instance->GetPooledObject(type) : nullptr;
+    return PoolController::Get().GetPooledObject(type);
 }
 
 void GiveToPool(PoolController::PoolType type, GameObject* object) {
@@ -130,7 +130,7 @@ void Dungeon::Setup(RoomType roomType, bool firstDungeon) {
         if (Door* bottom = bottomDoor()) bottom->Close();
     }
 
-    const float y = WorldController::Instance != nullptr ? WorldController::Instance->DungeonYOffset() : 0.0f;
+    const float y = WorldController::Get().DungeonYOffset();
     transform().SetPosition({0.0f, y, 0.0f});
 }
 
@@ -146,7 +146,7 @@ void Dungeon::DrawSpawnPoints(int count, int pointCount, std::vector<int>& chose
 }
 
 void Dungeon::SetupNumberOfEnemies() {
-    currentWave_ = SaveGameController::Instance != nullptr ? SaveGameController::Instance->SaveGameData().Score : 0;
+    currentWave_ = SaveGameController::Get().SaveGameData().Score;
     const int points = static_cast<int>(enemySpawnPointArray_.size());
     numberOfEnemiesToSpawn_ = std::clamp(currentWave_ + kExtraEnemies, 0, points);
     DrawSpawnPoints(numberOfEnemiesToSpawn_, points, enemiesToSpawnList_, spawnPointsRemainingList_);

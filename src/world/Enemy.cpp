@@ -31,12 +31,11 @@ namespace {
 constexpr float kTimerTolerance = 1e-4f;
 
 void PlaySound(AudioController::SoundEffectType type) {
-    if (AudioController::Instance != nullptr) AudioController::Instance->PlaySoundEffect(type);
+    AudioController::Get().PlaySoundEffect(type);
 }
 
 bool EnemiesMayAct() {
-    if (WorldController::Instance == nullptr) return false;
-    const auto state = WorldController::Instance->GameState();
+    const auto state = WorldController::Get().GameState();
     return state == WorldController::GameStateType::GamePlaying ||
            state == WorldController::GameStateType::GameContinuePlaying;
 }
@@ -94,10 +93,10 @@ void Enemy::Setup(EnemyType enemyType, Vector2 startPosition, Dungeon* parentDun
     // A death fade of the previous use must not finish inside this one.
     ++useCount_;
 
-    const int score = SaveGameController::Instance != nullptr ? SaveGameController::Instance->SaveGameData().Score : 0;
+    const int score = SaveGameController::Get().SaveGameData().Score;
     addedHealth_ = AddedHealthForScore(score);
 
-    const EnemyData& data = AssetController::Instance->EnemyAsset().Get(enemyType);
+    const EnemyData& data = AssetController::Get().EnemyAsset().Get(enemyType);
     health_ = data.Health + addedHealth_;
     damage_ = data.Damage;
     movementSpeed_ = data.MovementSpeed;
@@ -200,11 +199,11 @@ void Enemy::CalculateMovement() {
 }
 
 void Enemy::SpawnSkeletonBone() {
-    if (WorldController::Instance == nullptr || PlayerController::Instance == nullptr) return;
+    if (PlayerController::Instance == nullptr) return;
     const Vector2 from = Flat(transform().position());
     // Not normalised on purpose: a far throw flies faster, so every bone takes the same time.
     const Vector2 direction = Flat(PlayerController::Instance->transform().position()) - from;
-    WorldController::Instance->SpawnProjectile(Projectile::ProjectileType::Bone, from, direction);
+    WorldController::Get().SpawnProjectile(Projectile::ProjectileType::Bone, from, direction);
 }
 
 void Enemy::TakeDamage(Vector2 /*knockBackDirection*/) {
@@ -226,13 +225,11 @@ void Enemy::TakeDamage(Vector2 /*knockBackDirection*/) {
     PlaySound(AudioController::SoundEffectType::DeathPop);
     const Vector3 position = transform().position();
     if (enemyType_ == EnemyType::Ghost) {
-        if (PoolController::Instance != nullptr) {
-            PoolController::Instance->PlayParticleSystemAtLocation(PoolController::PoolParticleType::GhostDeath, position);
-        }
+        PoolController::Get().PlayParticleSystemAtLocation(PoolController::PoolParticleType::GhostDeath, position);
         PlaySound(AudioController::SoundEffectType::GhostDeath);
     }
-    if (RandomExtension::WeightedBool(kCoinDropChance) && WorldController::Instance != nullptr) {
-        WorldController::Instance->SpawnGameCoin(GameCoin::CoinType::Default, Flat(position));
+    if (RandomExtension::WeightedBool(kCoinDropChance)) {
+        WorldController::Get().SpawnGameCoin(GameCoin::CoinType::Default, Flat(position));
     }
 
     if (spriteRenderer_ == nullptr) {

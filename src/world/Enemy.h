@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
+#include "progress/EnemyType.h"
 
 #include <array>
 #include <cstdint>
@@ -28,9 +29,8 @@ class SpriteRenderer;
 /// (attack zone first, chase zone second). Main thread only.
 class Enemy : public Component {
 public:
-    /// Exploding is declared for the data asset and never spawned.
-    enum class EnemyType : std::int32_t { Ghost, Bat, Skeleton, Exploding };
-    static constexpr int kEnemyTypeCount = 4;
+    using EnemyType = bs::EnemyType;
+    static constexpr int kEnemyTypeCount = bs::kEnemyTypeCount;
     enum class StateType : std::int32_t { Idle, Chasing, Attacking };
 
     /// Animator parameters.

@@ -27,8 +27,8 @@ float FairnessController::CalculateBase(int maximumConsecutiveGames, float maxim
 }
 
 void FairnessController::AdjustFairness() {
-    if (targetScore_ <= 0 || SaveGameController::Instance == nullptr) return;
-    auto& data = SaveGameController::Instance->SaveGameData();
+    if (targetScore_ <= 0) return;
+    auto& data = SaveGameController::Get().SaveGameData();
     const bool below = data.Score < targetScore_;
 
     // A change of direction starts the streak over before it counts.
@@ -42,7 +42,7 @@ void FairnessController::AdjustFairness() {
     const float step = delta_ * static_cast<float>(recentPerformanceDirection_) *
                        std::pow(base_, static_cast<float>(std::abs(consecutiveGamesCounter_)));
     data.AlphaModifier = std::clamp(data.AlphaModifier + step, 0.0f, maximumFairnessModifier_);
-    SaveGameController::Instance->SaveGame();
+    SaveGameController::Get().SaveGame();
 }
 
 }  // namespace bs

@@ -45,10 +45,8 @@ void GameCoin::OnUpdate() {
 
 void GameCoin::OnTriggerEnter(Collider2D& other) {
     if (!other.gameObject().CompareTag(kPlayerTag)) return;
-    if (AudioController::Instance != nullptr) {
-        AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::CoinCollect);
-    }
-    if (GameController::Instance != nullptr) GameController::Instance->AddCoin(1, 0.0f);
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::CoinCollect);
+    GameController::Get().AddCoin(1, 0.0f);
     AnimateCoin();
 }
 

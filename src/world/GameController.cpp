@@ -20,11 +20,7 @@
 namespace bs {
 namespace {
 SaveGameData* Record() {
-    if (SaveGameController::Instance == nullptr) {
-        Debug::LogError("GameController: no save controller; the change is lost");
-        return nullptr;
-    }
-    return &SaveGameController::Instance->SaveGameData();
+    return &SaveGameController::Get().SaveGameData();
 }
 
 // The bank and the score are int32 in the save file; a sum that leaves that range is held at its
@@ -75,7 +71,7 @@ void GameController::SetCounterViews(UIViewCoin* coin, UIViewScore* score) {
 // --- coins and score ---------------------------------------------------------------------------
 
 void GameController::SaveAndShowCoins(float duration) {
-    SaveGameController::Instance->SaveGame();
+    SaveGameController::Get().SaveGame();
     if (UIViewCoin* view = uiViewCoin_.get()) view->UpdateCoinText(duration);
 }
 
@@ -162,9 +158,7 @@ void GameController::ShakeCamera(float duration, float strength, int vibrato, fl
 // --- store links -------------------------------------------------------------------------------
 
 void GameController::RateGame() {
-    if (AudioController* audio = AudioController::Instance) {
-        audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-    }
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
     switch (Application::platform()) {
         case Application::RuntimePlatform::Android:
         case Application::RuntimePlatform::Editor: Application::OpenURL(androidURL_); break;

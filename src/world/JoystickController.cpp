@@ -35,7 +35,7 @@ void JoystickController::OnStart() { ReadScale(); }
 void JoystickController::ReadScale() {
     // The in-game canvas the screen controller names; a stick built on its own canvas (a test,
     // a tool) uses the canvas above it.
-    Canvas* canvas = UIController::Instance != nullptr ? UIController::Instance->UICanvas() : nullptr;
+    Canvas* canvas = UIController::Get().UICanvas();
     if (canvas == nullptr) canvas = GetComponentInParent<Canvas>(true);
     if (canvas != nullptr) canvas->Refresh();
     const float s = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
@@ -99,7 +99,7 @@ void JoystickController::PlaceKnob(Vector3 position) {
 void JoystickController::OnUpdate() {
     // Covered, paused or switched off: the last state stands, nothing is released.
     if (!joystickEnabled || Input::IsPointerOverUi()) return;
-    if (UIController::Instance != nullptr && UIController::Instance->ActiveUI() != UIController::UIType::Game) return;
+    if (UIController::Get().ActiveUI() != UIController::UIType::Game) return;
     if (Time::timeScale() == 0.0f) return;
     if (joystickControllerRect_ == nullptr) return;
 

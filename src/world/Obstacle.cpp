@@ -73,9 +73,7 @@ void Obstacle::OnUpdate() {
     if (!spikesShown_) {
         spikeTimer_ += Time::deltaTime();
         if (spikeTimer_ >= kSpikeTime) {
-            if (AudioController::Instance != nullptr) {
-                AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::SpikeTrap);
-            }
+            AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::SpikeTrap);
             if (boxCollider2D_ != nullptr) boxCollider2D_->SetEnabled(true);
             spikeTimer_ = kSpikeTime;
             ShowSpikes(true);

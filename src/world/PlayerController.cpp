@@ -14,6 +14,7 @@
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "ui/UIController.h"
+#include "ui/UIShop.h"
 #include "world/CameraFollow.h"
 #include "world/Enemy.h"
 #include "world/GameController.h"
@@ -47,7 +48,7 @@ CameraFollow* MainCameraFollow() {
 }
 
 void PlaySound(AudioController::SoundEffectType type) {
-    if (AudioController::Instance != nullptr) AudioController::Instance->PlaySoundEffect(type);
+    AudioController::Get().PlaySoundEffect(type);
 }
 
 void SetAlpha(SpriteRenderer* sprite, float alpha) {
@@ -171,11 +172,9 @@ void PlayerController::LoseHealth(int damage) {
         isDead = true;
         if (sword != nullptr) sword->SetSortingOrder(kSwordSortingOrder);
         DisableJoystick();
-        if (WorldController::Instance != nullptr) WorldController::Instance->GameOver();
-        if (PoolController::Instance != nullptr) {
-            PoolController::Instance->PlayParticleSystemAtLocation(PoolController::PoolParticleType::PlayerDeath,
-                                                                   transform().position());
-        }
+        WorldController::Get().GameOver();
+        PoolController::Get().PlayParticleSystemAtLocation(PoolController::PoolParticleType::PlayerDeath,
+                                                           transform().position());
     }
     UpdateHearts();
 }
@@ -227,7 +226,7 @@ void PlayerController::FreshSprites() {
 void PlayerController::ResetValues() {
     isDead = false;
     health = 3;
-    if (WorldController::Instance != nullptr) WorldController::Instance->ResetProgressSlider();
+    WorldController::Get().ResetProgressSlider();
     FreshSprites();
     UpdateHearts();
     // A walk cut short by a new run must not carry the hero up, nor score, afterwards.
@@ -255,7 +254,7 @@ void PlayerController::EquipShopItem() {
     for (const Handle<GameObject>& item : shopItemObjectArray_) {
         if (item) item->SetActive(false);
     }
-    int k = SaveGameController::Instance != nullptr ? SaveGameController::Instance->SaveGameData().CurrentEquippedShopItem : 0;
+    int k = SaveGameController::Get().SaveGameData().CurrentEquippedShopItem;
     const AssetController* assets = AssetController::Instance;
     const bool haveShop = assets != nullptr && assets->loaded();
     // A saved item the shop no longer has (an older save, a shorter list) falls back to the first.
@@ -292,7 +291,7 @@ void PlayerController::WalkToNextRoomAnimation() {
 }
 
 void PlayerController::WalkAgain() {
-    if (WorldController::Instance != nullptr) WorldController::Instance->SpawnNextDungeon();
+    WorldController::Get().SpawnNextDungeon();
     if (CameraFollow* follow = MainCameraFollow()) follow->SlowlyTransitionCamera();
     const float y = transform().position().y;
     Tween::MoveY(transform(), y + kWalkStepHeight, kWalkStepTime).OnComplete([this] { StopNextRoomAnimation(); });
@@ -303,9 +302,9 @@ void PlayerController::StopNextRoomAnimation() {
     if (JoystickController::Instance != nullptr) JoystickController::Instance->joystickEnabled = true;
     SetPauseAllowed(true);
     nextRoomAnimation = false;
-    if (WorldController::Instance != nullptr) WorldController::Instance->SetCurrentDungeon();
-    if (GameController::Instance != nullptr) GameController::Instance->AddScore(1, 0.0f);
-    if (WorldController::Instance != nullptr) WorldController::Instance->ResetProgressSlider();
+    WorldController::Get().SetCurrentDungeon();
+    GameController::Get().AddScore(1, 0.0f);
+    WorldController::Get().ResetProgressSlider();
 }
 
 void PlayerController::ResetSwordSortingOrder() {
@@ -357,8 +356,8 @@ void PlayerController::DisableJoystick() {
 }
 
 void PlayerController::SetPauseAllowed(bool allowed) {
-    if (UIController::Instance != nullptr && UIController::Instance->UIPause() != nullptr) {
-        UIController::Instance->UIPause()->SetPause(allowed);
+    if (UIPause* pause = UIController::Get().UIPause()) {
+        pause->SetPause(allowed);
     }
 }
 

@@ -50,9 +50,7 @@ void Projectile::OnTriggerEnter(Collider2D& other) {
     // A bone the hero meets while steering is knocked away by the hero's own rule; it must not
     // also cost a heart, whichever side of the contact is told first.
     if (JoystickController::Instance != nullptr && JoystickController::Instance->HasInput()) return;
-    if (AudioController::Instance != nullptr) {
-        AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::EnemyHurt);
-    }
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::EnemyHurt);
     if (PlayerController::Instance != nullptr) PlayerController::Instance->LoseHealth(1);
     ReturnToPool();
 }

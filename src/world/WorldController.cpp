@@ -77,8 +77,7 @@ void WorldController::SetGameState(GameStateType state) {
 }
 
 void WorldController::SetPauseAllowed(bool allowed) {
-    if (UIController::Instance == nullptr) return;
-    if (UIPause* pause = UIController::Instance->UIPause()) pause->SetPause(allowed);
+    if (UIPause* pause = UIController::Get().UIPause()) pause->SetPause(allowed);
 }
 
 void WorldController::ClearLists() {
@@ -101,8 +100,8 @@ void WorldController::EnterState() {
             break;
         case GameStateType::GameStartAnimation:
             SetPauseAllowed(false);
-            if (SaveGameController::Instance != nullptr) SaveGameController::Instance->SaveGameData().NewGameReset();
-            if (GameController::Instance != nullptr) GameController::Instance->SetScore(1, 0.0f);
+            SaveGameController::Get().SaveGameData().NewGameReset();
+            GameController::Get().SetScore(1, 0.0f);
             if (MissionController::Instance != nullptr) MissionController::Instance->ResetCurrentMissionCheckOnGameplay();
             if (pools != nullptr) {
                 pools->ReturnAllPooledObjects();
@@ -140,8 +139,7 @@ void WorldController::EnterState() {
         case GameStateType::GameOverAnimation: SetPauseAllowed(false); break;
         case GameStateType::GameOver: {
             SetPauseAllowed(true);
-            UIController* ui = UIController::Instance;
-            if (ui == nullptr) break;
+            UIController* ui = &UIController::Get();
             const UIGameContinue* offer = ui->UIGameContinue();
             if (offer == nullptr || !offer->GameContinueEnabled() || offer->GameContinueUsed()) {
                 ui->DisplayUIGameOver();
@@ -176,8 +174,7 @@ void WorldController::OnUpdate() {
 }
 
 void WorldController::OnApplicationPause(bool paused) {
-    if (!paused || SaveGameController::Instance == nullptr) return;
-    if (SaveGameController::Instance->SaveGameData().GamePlayCounter != 1) return;
+    if (!paused || SaveGameController::Get().SaveGameData().GamePlayCounter != 1) return;
     AnalyticsController::CustomEvent(kGameQuitEvent);
     if (Time::timeSinceLevelLoad() <= 60.0) AnalyticsController::CustomEvent(kGameQuitBeforeEngagementEvent);
 }
@@ -187,9 +184,7 @@ void WorldController::OnApplicationPause(bool paused) {
 void WorldController::SpawnDungeon(Dungeon::RoomType roomType, bool firstDungeon) {
     // Without a room the tower would have a gap the hero walks into; the pools of the play
     // objects are set up to grow, so this is a scene set-up error.
-    GameObject* object = PoolController::Instance != nullptr
-                             ? PoolController::Instance->GetPooledObject(PoolController::PoolType::Dungeon)
-                             : nullptr;
+    GameObject* object = PoolController::Get().GetPooledObject(PoolController::PoolType::Dungeon);
     Dungeon* dungeon = object != nullptr ? object->GetComponent<Dungeon>() : nullptr;
     if (dungeon == nullptr) {
         Debug::LogError("WorldController: the room pool gave no room; the tower stops growing");
@@ -235,9 +230,7 @@ void WorldController::SetCurrentDungeon() {
 // --- coins and projectiles ---------------------------------------------------------------------
 
 void WorldController::SpawnGameCoin(GameCoin::CoinType coinType, Vector2 startPosition) {
-    GameObject* object = PoolController::Instance != nullptr
-                             ? PoolController::Instance->GetPooledObject(PoolController::PoolType::GameCoin)
-                             : nullptr;
+    GameObject* object = PoolController::Get().GetPooledObject(PoolController::PoolType::GameCoin);
     GameCoin* coin = object != nullptr ? object->GetComponent<GameCoin>() : nullptr;
     if (coin == nullptr) {
         Debug::LogError("WorldController: the coin pool gave no coin");
@@ -250,9 +243,7 @@ void WorldController::SpawnGameCoin(GameCoin::CoinType coinType, Vector2 startPo
 
 void WorldController::SpawnProjectile(Projectile::ProjectileType projectileType, Vector2 startPosition,
                                       Vector2 direction) {
-    GameObject* object = PoolController::Instance != nullptr
-                             ? PoolController::Instance->GetPooledObject(PoolController::PoolType::Projectile)
-                             : nullptr;
+    GameObject* object = PoolController::Get().GetPooledObject(PoolController::PoolType::Projectile);
     Projectile* projectile = object != nullptr ? object->GetComponent<Projectile>() : nullptr;
     if (projectile == nullptr) {
         Debug::LogError("WorldController: the projectile pool gave no projectile");

@@ -1,8 +1,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
 #include "progress/AssetController.h"
+#include "progress/MissionController.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "ui/UIShop.h"
+#include "world/Enemy.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,9 @@
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
+#include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameFile.h"
+#include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -7,15 +7,12 @@
 namespace bs {
 namespace {
 
-/// A main camera with CameraFollow on the hero, stepped one physics tick per frame.
+/// The game's main camera, following the hero, stepped one physics tick per frame.
 class CameraFollowTest : public test::PlayTest {
 protected:
     CameraFollowTest() {
         hero = scene().CreateObject("Hero");
-        GameObject* cam = scene().CreateObject("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<Camera>()->SetOrthographicSize(7.75f);
-        follow = cam->AddComponent<CameraFollow>();
+        follow = &controllers.cameraFollow;
         follow->SetPlayerObject(hero);
         follow->ResetValues();
     }

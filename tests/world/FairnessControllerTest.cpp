@@ -13,7 +13,7 @@ namespace {
 class FairnessControllerTest : public test::PlayTest {
 protected:
     FairnessControllerTest() {
-        fairness = scene().CreateObject("FairnessController")->AddComponent<FairnessController>();
+        fairness = &controllers.fairness;
         fairness->SetTargetScore(10);
     }
     float Modifier() const { return save->SaveGameData().AlphaModifier; }

@@ -26,8 +26,6 @@ protected:
     static constexpr float kDt = 0.02f;
 
     HeroTest() {
-        assets = scene().CreateObject("AssetController")->AddComponent<AssetController>();
-        assets->LoadAll(Application::assetsPath());
         GameObject* canvasObject = scene().CreateObject<RectTransform>("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         ui->SetUICanvas(canvas);
@@ -74,7 +72,6 @@ protected:
     void Up() { Input::InjectTouchUp(kFinger, Base()); }
 
     static constexpr long long kFinger = 1;
-    AssetController* assets = nullptr;
     Canvas* canvas = nullptr;
     JoystickController* stick = nullptr;
     PlayerController* hero = nullptr;

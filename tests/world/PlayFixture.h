@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AnalyticsService.h"
+#include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "support/GameSceneFixture.h"
 #include "ui/UIController.h"
 #include "world/Dungeon.h"
 #include "world/GameCoin.h"
@@ -27,37 +26,24 @@ public:
     std::vector<std::string> events;
 };
 
-/// The long-lived controllers of the game scene, with small pools of bare rooms, coins and bones.
-class PlayTest : public EngineTest {
+/// The game scene's controllers with small pools of bare rooms, coins and bones.
+class PlayTest : public GameSceneTest {
 protected:
-    PlayTest() {
-        Application::SetPersistentDataPath(dir.path());
+    explicit PlayTest(GameControllerOptions options = Options()) : GameSceneTest(std::move(options)) {
         AnalyticsService::SetCurrent(&analytics);
-        save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
-        game = scene().CreateObject("GameController")->AddComponent<GameController>();
-
-        GameObject* poolObject = scene().CreateObject("PoolController");
-        poolObject->SetActive(false);
-        pools = poolObject->AddComponent<PoolController>();
-        pools->AddPool(PoolController::PoolType::Dungeon, Pool<Dungeon>("Room", 4));
-        pools->AddPool(PoolController::PoolType::GameCoin, Pool<GameCoin>("Coin", 2));
-        pools->AddPool(PoolController::PoolType::Projectile, Pool<Projectile>("Bone", 2));
-        poolObject->SetActive(true);
-
-        GameObject* uiObject = scene().CreateObject("UIController");
-        ui = uiObject->AddComponent<UIController>();
-        pause = uiObject->AddComponent<UIPause>();
-        offer = uiObject->AddComponent<UIGameContinue>();
-        ui->SetScreens(pause, offer);
-
-        GameObject* worldObject = scene().CreateObject("WorldController");
-        world = worldObject->AddComponent<WorldController>();
         world->SetAnimationTimes(0.5f, 0.5f, 0.5f);
-        world->SetContainers(&scene().CreateObject("Dungeons", &worldObject->transform())->transform(),
-                             &scene().CreateObject("Coins", &worldObject->transform())->transform(),
-                             &scene().CreateObject("Projectiles", &worldObject->transform())->transform());
     }
     ~PlayTest() override { AnalyticsService::SetCurrent(nullptr); }
+
+    /// The game's options with the bare pools; a fixture built on this one adds its own.
+    static GameControllerOptions Options() {
+        GameControllerOptions options;
+        options.pools = PoolTable{.objects = {{PoolController::PoolType::Dungeon, Pool<Dungeon>("Room", 4)},
+                                              {PoolController::PoolType::GameCoin, Pool<GameCoin>("Coin", 2)},
+                                              {PoolController::PoolType::Projectile, Pool<Projectile>("Bone", 2)}},
+                                  .particles = {}};
+        return options;
+    }
 
     template <class T>
     static PoolData Pool(std::string name, int amount) {
@@ -71,15 +57,7 @@ protected:
         return data;
     }
 
-    TempDir dir;
     RecordingAnalytics analytics;
-    SaveGameController* save = nullptr;
-    GameController* game = nullptr;
-    PoolController* pools = nullptr;
-    UIController* ui = nullptr;
-    UIPause* pause = nullptr;
-    UIGameContinue* offer = nullptr;
-    WorldController* world = nullptr;
 };
 
 }  // namespace bs::test

@@ -14,8 +14,7 @@
 #include "progress/AudioAsset.h"
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "support/GameSceneFixture.h"
 #include "ui/UIController.h"
 #include "ui/UIGameContinue.h"
 #include "ui/UIPause.h"
@@ -37,56 +36,35 @@
 
 namespace bs::test {
 
+/// Sound effects that tell themselves apart: each gets its own volume and a clip far longer than
+/// any test. Made before the controllers, which play them.
+struct SilentAudio {
+    SilentAudio() {
+        AudioDevice::UseDeviceFreeBackend();
+        AudioListener::SetVolume(1.0f);
+        for (std::size_t i = 0; i < audioAsset.SoundEffectDictionary.size(); ++i) {
+            audioAsset.SoundEffectDictionary[i].AudioClip = AudioClip::Silence("effect", 600.0f);
+            audioAsset.SoundEffectDictionary[i].Volume = VolumeOf(static_cast<AudioController::SoundEffectType>(i));
+        }
+    }
+    static float VolumeOf(AudioController::SoundEffectType type) {
+        return 0.05f * static_cast<float>(static_cast<int>(type) + 1);
+    }
+    AudioAsset audioAsset;
+};
+
 /// The game scene's controllers with the real room, trap, bone and coin templates, bare enemies
-/// (so a room's bookkeeping is seen without enemies moving), a camera at the origin and a hero:
-/// a dynamic body with a solid circle tagged "Player".
-///
-/// Every sound effect gets its own volume and a clip far longer than any test, so the effect
-/// players, in the order they were made, are the effects played, in order.
-class RoomTest : public EngineTest {
+/// (so a room's bookkeeping is seen without enemies moving), the camera at the origin and a hero:
+/// a dynamic body with a solid circle tagged "Player". The effect players, in the order they were
+/// made, are the effects played, in order.
+class RoomTest : private SilentAudio, public GameSceneTest {
 protected:
     using Sfx = AudioController::SoundEffectType;
     using PoolType = PoolController::PoolType;
+    using SilentAudio::VolumeOf;
 
-    RoomTest() {
-        AudioDevice::UseDeviceFreeBackend();
-        AudioListener::SetVolume(1.0f);
-        Application::SetPersistentDataPath(dir.path());
-
-        camera = scene().CreateObject("Main Camera")->AddComponent<Camera>();
-        camera->gameObject().SetTag("MainCamera");
-
-        assets = scene().CreateObject("AssetController")->AddComponent<AssetController>();
-        assets->LoadAll(Application::assetsPath());
-        for (std::size_t i = 0; i < audioAsset.SoundEffectDictionary.size(); ++i) {
-            audioAsset.SoundEffectDictionary[i].AudioClip = AudioClip::Silence("effect", 600.0f);
-            audioAsset.SoundEffectDictionary[i].Volume = VolumeOf(static_cast<Sfx>(i));
-        }
-        audio = scene().CreateObject("AudioController")
-                    ->AddComponent<AudioController>(audioAsset, AudioController::Settings{.waitTimeSinceSceneLoad = 0.0f});
-
-        save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
-        game = scene().CreateObject("GameController")->AddComponent<GameController>();
-
-        GameObject* poolObject = scene().CreateObject("PoolController");
-        poolObject->SetActive(false);
-        pools = poolObject->AddComponent<PoolController>();
-        pools->AddPool(PoolType::Dungeon, Pool(MakeRoom, 4));
-        pools->AddPool(PoolType::Enemy, Pool(BareEnemy, 12));
-        pools->AddPool(PoolType::Obstacle, Pool(MakeSpikeTrap, 8));
-        pools->AddPool(PoolType::GameCoin, Pool(MakeCoin, 2));
-        pools->AddPool(PoolType::Projectile, Pool(MakeBone, 2));
-        poolObject->SetActive(true);
-
-        GameObject* uiObject = scene().CreateObject("UIController");
-        auto* ui = uiObject->AddComponent<UIController>();
-        ui->SetScreens(uiObject->AddComponent<UIPause>(), uiObject->AddComponent<UIGameContinue>());
-
-        GameObject* worldObject = scene().CreateObject("WorldController");
-        world = worldObject->AddComponent<WorldController>();
-        world->SetContainers(&scene().CreateObject("Dungeons", &worldObject->transform())->transform(),
-                             &scene().CreateObject("Coins", &worldObject->transform())->transform(),
-                             &scene().CreateObject("Projectiles", &worldObject->transform())->transform());
+    RoomTest() : GameSceneTest(Options(audioAsset)) {
+        PutCamera(0.0f);
 
         GameObject* heroObject = scene().CreateObject("Hero");
         heroObject->SetTag("Player");
@@ -97,6 +75,19 @@ protected:
         save->SaveGameData().Score = 1;
     }
     ~RoomTest() override { AudioListener::SetVolume(1.0f); }
+
+    static GameControllerOptions Options(const AudioAsset& sounds) {
+        GameControllerOptions options;
+        options.audioAsset = &sounds;
+        options.audio.waitTimeSinceSceneLoad = 0.0f;
+        options.pools = PoolTable{.objects = {{PoolType::Dungeon, Pool(MakeRoom, 4)},
+                                              {PoolType::Enemy, Pool(BareEnemy, 12)},
+                                              {PoolType::Obstacle, Pool(MakeSpikeTrap, 8)},
+                                              {PoolType::GameCoin, Pool(MakeCoin, 2)},
+                                              {PoolType::Projectile, Pool(MakeBone, 2)}},
+                                  .particles = {}};
+        return options;
+    }
 
     static PoolData Pool(Template templ, int amount) {
         PoolData data;
@@ -110,8 +101,6 @@ protected:
         g->AddComponent<Enemy>();
         return g;
     }
-
-    static float VolumeOf(Sfx type) { return 0.05f * static_cast<float>(static_cast<int>(type) + 1); }
 
     /// Every effect played since the test began, in order.
     std::vector<Sfx> Sounds() const {
@@ -139,15 +128,7 @@ protected:
     /// The object sits in its pool's container, switched off.
     bool Pooled(const GameObject& g) const { return !g.activeSelf(); }
 
-    TempDir dir;
-    AudioAsset audioAsset;
-    Camera* camera = nullptr;
-    AssetController* assets = nullptr;
-    AudioController* audio = nullptr;
-    SaveGameController* save = nullptr;
-    GameController* game = nullptr;
-    PoolController* pools = nullptr;
-    WorldController* world = nullptr;
+    Camera* camera = &controllers.camera;
     PlayerController* hero = nullptr;
 };
 

@@ -2,6 +2,10 @@
 
 #include "platform/core/GameObject.h"
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 namespace bs {
 
 /// The controllers' single-instance rule as a mix-in: `class GameController : public Component,
@@ -11,10 +15,27 @@ namespace bs {
 /// scene loads); a later copy destroys its own scene object and must stop what it was doing.
 /// ClaimInstanceIfUnset is for the two controllers that only take the slot when it is free and
 /// never destroy copies. The slot empties itself when the instance is destroyed.
+///
+/// `Instance` may be null: read it for a controller that may legitimately be absent, and during
+/// teardown. A controller the scene always has is reached with Get.
 template <class T>
 class SingleInstance {
 public:
     static inline T* Instance = nullptr;
+
+    /// The instance of a controller the scene is built with. Its absence is a fault of the
+    /// scene's set-up, so it throws (naming the class) instead of letting the caller skip its
+    /// work in silence.
+    static T& Get() {
+        if (Instance == nullptr) {
+            // "... [with T = bs::AudioController]": the class's name without a type-name library.
+            constexpr std::string_view signature = __PRETTY_FUNCTION__;
+            const std::size_t from = signature.rfind("T = ");
+            const std::string name(from == std::string_view::npos ? signature : signature.substr(from + 4));
+            throw std::logic_error("no " + name.substr(0, name.find_first_of("];")) + " in the scene");
+        }
+        return *Instance;
+    }
 
 protected:
     SingleInstance() = default;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 
-namespace bs::app {
+namespace bs {
 
 /// Stands in for the start-up screens and the menus until they exist: starts the music and a run
 /// on the first frame and, a moment after a run has ended, the next one.
@@ -19,4 +19,4 @@ private:
     double gameOverSince_ = -1.0;
 };
 
-}  // namespace bs::app
+}  // namespace bs

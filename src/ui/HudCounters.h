@@ -4,13 +4,12 @@
 #include "platform/core/Object.h"
 
 namespace bs {
+
 class TextLabel;
-}
 
-namespace bs::app {
 
-/// The room and coin numbers at the top of the play screen, until the in-game screen proper
-/// exists. Re-labels only when a number changes, so a steady frame costs nothing.
+/// The room and coin numbers at the top of the play screen (see MakeHud), until the in-game
+/// screen proper exists. Re-labels only when a number changes, so a steady frame costs nothing.
 class HudCounters : public Component {
 public:
     HudCounters(TextLabel* score, TextLabel* coins) : score_(score), coins_(coins) {}
@@ -23,4 +22,4 @@ private:
     int shownCoins_ = -1;
 };
 
-}  // namespace bs::app
+}  // namespace bs

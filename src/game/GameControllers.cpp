@@ -1,0 +1,150 @@
+#include "game/GameControllers.h"
+
+#include "debug/DebugException.h"
+#include "debug/DebugFile.h"
+#include "debug/DebugScreen.h"
+#include "platform/app/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "progress/AssetController.h"
+#include "progress/SaveGameController.h"
+#include "services/AnalyticsController.h"
+#include "services/AttributionController.h"
+#include "ui/UIController.h"
+#include "world/CameraFollow.h"
+#include "world/EnemyTemplates.h"
+#include "world/FairnessController.h"
+#include "world/GameController.h"
+#include "world/RoomTemplates.h"
+#include "world/WorldController.h"
+
+namespace bs {
+namespace {
+
+/// The dungeon's darkest stone, so whatever lies beyond the rooms blends into the walls.
+constexpr Color kDungeonBackground{0.07f, 0.06f, 0.09f, 1.0f};
+/// Half the height the camera shows: with the follow bounds this keeps one floor in view.
+constexpr float kCameraHalfHeight = 7.75f;
+
+template <class T, class... Args>
+T& Controller(Scene& scene, const char* name, Args&&... args) {
+    return *scene.CreateObject(name)->AddComponent<T>(std::forward<Args>(args)...);
+}
+
+GameObject& AddDebugObject(Scene& scene, bool logging) {
+    GameObject* debug = scene.CreateObject("DebugController");
+    debug->SetActive(false);  // every component exists before any of them is created
+    auto* file = debug->AddComponent<DebugFile>();
+    auto* exceptions = debug->AddComponent<DebugException>();
+    debug->AddComponent<DebugScreen>();
+    file->SetEnabled(logging);
+    exceptions->SetEnabled(logging);
+    debug->SetActive(true);
+    return *debug;
+}
+
+Camera& AddMainCamera(Scene& scene) {
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(kCameraHalfHeight);
+    camera->SetBackgroundColor(kDungeonBackground);
+    cameraObject->transform().SetPosition({0.0f, 1.0f, -10.0f});
+    return *camera;
+}
+
+PoolController& AddPools(Scene& scene, const PoolTable& table) {
+    GameObject* p = scene.CreateObject("PoolController");
+    p->SetActive(false);  // the pools are built at creation: the tables come first
+    auto* pools = p->AddComponent<PoolController>();
+    for (const auto& [type, data] : table.objects) pools->AddPool(type, data);
+    for (const auto& [type, data] : table.particles) pools->AddParticlePool(type, data);
+    p->SetActive(true);
+    return *pools;
+}
+
+GameObject* MakeDeathBurst(Scene& scene, Color tint, int count, float speed) {
+    GameObject* g = scene.CreateObject("DeathBurst");
+    ParticleSystemDef def;
+    def.burstCount = count;
+    def.minSpeed = speed * 0.4f;
+    def.maxSpeed = speed;
+    def.minLifetime = 0.35f;
+    def.maxLifetime = 0.7f;
+    def.minSize = 0.12f;
+    def.maxSize = 0.3f;
+    def.startColor = tint;
+    def.endColor = Color{tint.r, tint.g, tint.b, 0.0f};
+    def.endSizeFactor = 0.4f;
+    g->AddComponent<ParticleSystem>(def);
+    return g;
+}
+
+template <class Data>
+Data Pool(Template make, int amount) {
+    Data data;
+    data.ObjectTemplate = std::move(make);
+    data.Amount = amount;
+    return data;
+}
+
+}  // namespace
+
+PoolTable GamePools() {
+    using T = PoolController::PoolType;
+    using P = PoolController::PoolParticleType;
+    // At most four rooms stand at once (three ahead of the hero at the start, one more while
+    // walking up), each with up to twelve enemies and eight traps; bones and coins are short-lived.
+    PoolTable table;
+    table.objects = {
+        {T::Dungeon, Pool<PoolData>(MakeRoom, 5)},
+        {T::Enemy, Pool<PoolData>(MakeEnemy, 52)},
+        {T::Obstacle, Pool<PoolData>(MakeSpikeTrap, 34)},
+        {T::Projectile, Pool<PoolData>(MakeBone, 24)},
+        {T::GameCoin, Pool<PoolData>(MakeCoin, 16)},
+    };
+    table.particles = {
+        {P::GhostDeath, Pool<PoolParticleData>(
+             [](Scene& s) { return MakeDeathBurst(s, Color{0.75f, 0.9f, 1.0f, 0.9f}, 18, 3.5f); }, 6)},
+        {P::PlayerDeath, Pool<PoolParticleData>(
+             [](Scene& s) { return MakeDeathBurst(s, Color{1.0f, 0.35f, 0.3f, 1.0f}, 40, 5.0f); }, 1)},
+    };
+    return table;
+}
+
+GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& options) {
+    GameObject& debug = AddDebugObject(scene, options.logging);
+    auto& save = Controller<SaveGameController>(scene, "SaveGameController");
+    auto& assets = Controller<AssetController>(scene, "AssetController");
+    assets.LoadAll(options.assetsPath.empty() ? Application::assetsPath() : options.assetsPath);
+    auto& audio = Controller<AudioController>(scene, "AudioController",
+                                              options.audioAsset != nullptr ? *options.audioAsset : assets.AudioAsset(),
+                                              options.audio);
+    auto& analytics = Controller<AnalyticsController>(scene, "AnalyticsController");
+    auto& attribution = Controller<AttributionController>(scene, "AttributionController");
+    auto& game = Controller<GameController>(scene, "GameController");
+    game.SetDebugControllerObject(&debug);
+    auto& fairness = Controller<FairnessController>(scene, "FairnessController");
+    fairness.SetTargetScore(options.fairnessTargetScore);
+
+    // The rooms, coins and bones look for the camera when they are made, so it comes before the
+    // pools; it follows the hero once the shell has made one.
+    Camera& camera = AddMainCamera(scene);
+    auto& follow = *camera.gameObject().AddComponent<CameraFollow>();
+    game.SetMainCameraTransform(&camera.transform());
+
+    Transform* dungeons = &scene.CreateObject("Dungeons")->transform();
+    Transform* coins = &scene.CreateObject("GameCoins")->transform();
+    Transform* projectiles = &scene.CreateObject("Projectiles")->transform();
+    auto& pools = AddPools(scene, options.pools ? *options.pools : GamePools());
+    auto& ui = Controller<UIController>(scene, "UIController");
+    auto& world = Controller<WorldController>(scene, "WorldController");
+    world.SetContainers(dungeons, coins, projectiles);
+    world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
+
+    return GameControllers{debug, save, assets, audio, analytics, attribution, game, fairness,
+                           camera, follow, pools, ui, world};
+}
+
+}  // namespace bs

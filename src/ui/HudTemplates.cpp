@@ -1,0 +1,47 @@
+#include "ui/HudTemplates.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/HudCounters.h"
+
+namespace bs {
+
+Hud MakeHud(Scene& scene, const HudDef& def) {
+    Hud hud;
+    // The canvas sizes its own rectangle to the screen.
+    GameObject* canvasObject = scene.CreateObject<RectTransform>("Canvas", nullptr);
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(def.referenceResolution);
+    scaler->SetMatchWidthOrHeight(def.matchWidthOrHeight);
+    hud.canvas = canvasObject->AddComponent<Canvas>();
+
+    hud.root = MakeUIRect(scene, &canvasObject->transform(),
+                          {.name = "GameHud", .anchor = &RectExtension::SetStretchStretchAnchor});
+    Transform* root = &hud.root->transform();
+
+    for (std::size_t i = 0; i < hud.heartImages.size(); ++i) {
+        UIImageDef heart = def.heart;
+        heart.rect.position = def.heart.rect.position + def.heartStep * static_cast<float>(i);
+        hud.heartImages[i] = MakeUIImage(scene, root, heart);
+        hud.heartObjects[i] = &hud.heartImages[i]->gameObject();
+    }
+
+    Image* frame = MakeUIImage(scene, root, def.waveBarFrame);
+    hud.waveBar = MakeUIImage(scene, &frame->transform(), def.waveBarFill);
+    hud.waveBar->SetType(Image::Type::Filled);
+    hud.waveBar->SetFillMethod(Image::FillMethod::Horizontal);
+    hud.waveBar->SetFillAmount(0.0f);
+
+    TextLabel* score = MakeUILabel(scene, root, def.score);
+    TextLabel* coins = MakeUILabel(scene, root, def.coins);
+    MakeUIImage(scene, root, def.coinIcon);
+
+    hud.root->AddComponent<HudCounters>(score, coins);
+    return hud;
+}
+
+}  // namespace bs

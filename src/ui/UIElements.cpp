@@ -1,0 +1,41 @@
+#include "ui/UIElements.h"
+
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bs {
+namespace {
+
+/// The game's art is drawn at 16 pixels a unit; headless runs without a renderer get no picture.
+Sprite LoadSprite(const char* path) {
+    RenderSystem* rs = RenderSystem::Current();
+    return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
+}
+
+}  // namespace
+
+GameObject* MakeUIRect(Scene& scene, Transform* parent, const UIRectDef& def) {
+    GameObject* g = scene.CreateObject<RectTransform>(def.name, parent);
+    auto& rect = static_cast<RectTransform&>(g->transform());
+    def.anchor(rect);
+    rect.SetSizeDelta(def.size);
+    rect.SetAnchoredPosition({def.position.x, def.position.y, 0.0f});
+    return g;
+}
+
+Image* MakeUIImage(Scene& scene, Transform* parent, const UIImageDef& def) {
+    auto* image = MakeUIRect(scene, parent, def.rect)->AddComponent<Image>(LoadSprite(def.sprite));
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+TextLabel* MakeUILabel(Scene& scene, Transform* parent, const UILabelDef& def) {
+    auto* label = MakeUIRect(scene, parent, def.rect)->AddComponent<TextLabel>("", def.fontSize);
+    label->SetAlignment(def.alignment);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace bs

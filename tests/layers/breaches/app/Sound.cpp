@@ -1,0 +1,2 @@
+// The shell playing a sound through OpenAL.
+#include <AL/al.h>

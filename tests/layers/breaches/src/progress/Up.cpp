@@ -1,0 +1,3 @@
+// Progress reaching up into the world.
+#include "progress/SaveGameData.h"
+#include "world/Enemy.h"

@@ -1,0 +1,2 @@
+// A screen that finds a header around the include roots.
+#include "../world/Enemy.h"

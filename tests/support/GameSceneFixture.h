@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/GameControllers.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/GameObject.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+#include "ui/UIController.h"
+#include "ui/UIGameContinue.h"
+#include "ui/UIPause.h"
+
+namespace bs::test {
+
+/// The game scene's controllers, built by the game's own BuildGameControllers with the options a
+/// fixture gives (its fakes), the save file in a fresh folder, audio without a device and no log
+/// file; plus the pause and continue screens the play state machine reads.
+class GameSceneTest : public EngineTest {
+protected:
+    explicit GameSceneTest(GameControllerOptions options = {}) : controllers(Build(dir, scene(), std::move(options))) {
+        GameObject& uiObject = controllers.ui.gameObject();
+        pause = uiObject.AddComponent<UIPause>();
+        offer = uiObject.AddComponent<UIGameContinue>();
+        controllers.ui.SetScreens(pause, offer);
+    }
+
+    TempDir dir;
+    GameControllers controllers;
+    UIPause* pause = nullptr;
+    UIGameContinue* offer = nullptr;
+    // The names the suites were written with.
+    AssetController* assets = &controllers.assets;
+    AudioController* audio = &controllers.audio;
+    SaveGameController* save = &controllers.save;
+    GameController* game = &controllers.game;
+    PoolController* pools = &controllers.pools;
+    UIController* ui = &controllers.ui;
+    WorldController* world = &controllers.world;
+
+private:
+    static GameControllers Build(const TempDir& data, Scene& scene, GameControllerOptions options) {
+        Application::SetPersistentDataPath(data.path());
+        AudioDevice::UseDeviceFreeBackend();
+        options.logging = false;
+        return BuildGameControllers(scene, options);
+    }
+};
+
+}  // namespace bs::test
