@@ -29,11 +29,12 @@ public:
 
     bool key(Json::string_t& k) {
         Level& level = levels_.back();
-        level.key = k;
         if (!level.keys.insert(k).second) {
+            level.key.clear();  // the message names the object that holds the member
             if (!reportDuplicates_) return Refuse("member \"" + k + "\" appears twice");
-            if (firstDuplicate_.empty()) firstDuplicate_ = Path();
+            if (firstDuplicate_.empty()) firstDuplicate_ = Path() + (levels_.size() > 1 ? "/" : "") + k;
         }
+        level.key = k;
         return dom_.key(k);
     }
 
@@ -43,7 +44,8 @@ public:
         if (const auto end = what.find("] "); what.rfind("[json.exception.", 0) == 0 && end != std::string::npos) {
             what.erase(0, end + 2);
         }
-        return Refuse(what);
+        // The value that failed never reached us: in an array it is the one after those seen.
+        return Refuse(what, /*valueUnseen=*/true);
     }
 
     const std::string& error() const { return error_; }
@@ -74,18 +76,27 @@ private:
         levels_.pop_back();
         return true;
     }
-    bool Refuse(const std::string& why) {
-        const std::string at = Path();
+    bool Refuse(const std::string& why, bool valueUnseen = false) {
+        const std::string at = Path(valueUnseen);
         error_ = at.empty() ? why : "at \"" + at + "\": " + why;
         return false;
     }
-    std::string Path() const {
+    // Keys and indexes from the top, as "EnemyDictionary/Ghost/ChaseDistance"; a path through a
+    // hostile nest is cut short, since its first levels already say where it is.
+    std::string Path(bool valueUnseen = false) const {
+        constexpr std::size_t kMaxParts = 8;
         std::string path;
-        for (const Level& level : levels_) {
-            const std::string part = level.array ? std::to_string(level.index == 0 ? 0 : level.index - 1) : level.key;
-            if (part.empty() && !level.array) break;
+        for (std::size_t i = 0; i < levels_.size(); ++i) {
+            const Level& level = levels_[i];
+            if (!level.array && level.key.empty()) break;
+            if (i == kMaxParts) {
+                path += "/...";
+                break;
+            }
+            const bool innermost = i + 1 == levels_.size();
+            const std::size_t index = innermost && valueUnseen ? level.index : level.index - (level.index > 0);
             if (!path.empty()) path += '/';
-            path += part;
+            path += level.array ? std::to_string(index) : level.key;
         }
         return path;
     }
