@@ -15,6 +15,12 @@ using ::testing::HasSubstr;
 
 std::string Nested(int levels) { return "{\"a\":" + std::string(levels, '[') + std::string(levels, ']') + ",\"b\":1}"; }
 
+std::string ManyMembers(std::size_t n) {
+    std::string text = "{\"x\": {";
+    for (std::size_t i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 0";
+    return text + "}}";
+}
+
 // The reader every loader shares: what it refuses, and that the message says where.
 TEST(JsonReaderTest, RefusesWhatCouldHurtAndSaysWhere) {
     struct Case {
@@ -26,6 +32,7 @@ TEST(JsonReaderTest, RefusesWhatCouldHurtAndSaysWhere) {
         {"nested 100,000 deep", Nested(100000), "f.json: not valid JSON (at \"a/0/0/0/0/0/0/0/...\": nested deeper than 64 levels)"},
         {"one level too deep", Nested(JsonReader::kMaxDepth), "nested deeper than 64 levels"},
         {"number beyond a double", R"({"x": {"y": [1, 1E555]}})", "at \"x/y/1\": number overflow parsing '1E555'"},
+        {"1,001 members", ManyMembers(JsonReader::kMaxMembers + 1), "at \"x\": more than 1000 members in one object"},
         {"member named twice", R"({"x": {"y": 1, "y": 2}})", "at \"x\": member \"y\" appears twice"},
         {"not JSON", "{ not json", "f.json: not valid JSON (parse error at line 1, column 4"},
         {"text after the value", "{} {}", "f.json: not valid JSON"},
@@ -41,8 +48,9 @@ TEST(JsonReaderTest, RefusesWhatCouldHurtAndSaysWhere) {
     }
 }
 
-TEST(JsonReaderTest, ReadsTheDeepestAllowedNestAByteOrderMarkAndReportsDuplicatesWhenAsked) {
+TEST(JsonReaderTest, ReadsTheLargestAllowedFileAByteOrderMarkAndReportsDuplicatesWhenAsked) {
     EXPECT_EQ(JsonReader::Parse(Nested(JsonReader::kMaxDepth - 1), "f.json")["b"], 1);
+    EXPECT_EQ(JsonReader::Parse(ManyMembers(JsonReader::kMaxMembers), "f.json")["x"].size(), JsonReader::kMaxMembers);
     EXPECT_EQ(JsonReader::Parse("\xEF\xBB\xBF{\"b\": 2}", "f.json")["b"], 2);
     std::string duplicate;
     const auto j = JsonReader::Parse(R"({"x": {"y": 1, "y": 2}, "z": 3})", "f.json", &duplicate);

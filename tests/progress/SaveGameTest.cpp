@@ -371,6 +371,11 @@ TEST_F(SaveGameTest, UnusableFileIsReplacedByNewRecord) {
         {"fraction for an int", R"({"Coin": 3.5})"},
         {"int32 overflow", R"({"Coin": 4294967296})"},
         {"nested 100,000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":1}"},
+        {"90,000 members", [] {
+             std::string text = "{";
+             for (int i = 0; i < 90000; ++i) text += "\"k" + std::to_string(i) + "\": 0,";
+             return text + "\"Coin\": 5}";
+         }()},
         {"nested deep in a member", "{\"Coin\": 5, \"Later\": " + std::string(65, '[') + std::string(65, ']') + "}"},
         {"huge", std::string(SaveGameFile::kMaxFileBytes + 1, ' ')},
     };

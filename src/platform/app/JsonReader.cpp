@@ -29,8 +29,11 @@ public:
 
     bool key(Json::string_t& k) {
         Level& level = levels_.back();
+        level.key.clear();  // a message about this member names the object that holds it
+        if (level.keys.size() >= JsonReader::kMaxMembers) {
+            return Refuse("more than " + std::to_string(JsonReader::kMaxMembers) + " members in one object");
+        }
         if (!level.keys.insert(k).second) {
-            level.key.clear();  // the message names the object that holds the member
             if (!reportDuplicates_) return Refuse("member \"" + k + "\" appears twice");
             if (firstDuplicate_.empty()) firstDuplicate_ = Path() + (levels_.size() > 1 ? "/" : "") + k;
         }
