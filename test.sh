@@ -13,12 +13,30 @@ if [ "$FUZZ_SECONDS" -gt 0 ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DBLADESPIRE_FUZZ=ON -DBLADESPIRE_TESTS=OFF -DBLADESPIRE_BENCH=OFF > /dev/null
   fi
-  cmake --build build-fuzz --target fuzz_saveload --parallel "$(nproc)"
-  # New inputs go to a scratch folder; the committed seeds stay as they are.
+  cmake --build build-fuzz --target fuzz_saveload fuzz_assets --parallel "$(nproc)"
+  # The save loader and the settings and asset loaders, side by side in the same FUZZ_SECONDS.
+  # New inputs go to scratch folders (the committed seeds and the shipped assets stay as they
+  # are) and may grow past the loaders' 1 MiB cap.
   scratch="$(mktemp -d)"
   trap 'rm -rf "$scratch"' EXIT
-  echo "Fuzzing the save loader for ${FUZZ_SECONDS} s"
-  build-fuzz/fuzz/fuzz_saveload -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
-    "$scratch" tests/fuzz/corpus 2>&1 | tail -n 12
-  exit "${PIPESTATUS[0]}"
+  mkdir "$scratch/save" "$scratch/assets"
+  echo "Fuzzing the save, settings and asset loaders for ${FUZZ_SECONDS} s"
+  fuzz() {
+    local target="$1"
+    shift
+    "build-fuzz/fuzz/$target" -max_len=1048577 -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
+      "$@" > "$scratch/$target.log" 2>&1
+  }
+  fuzz fuzz_saveload "$scratch/save" tests/fuzz/corpus &
+  save_pid=$!
+  fuzz fuzz_assets "$scratch/assets" assets/data &
+  assets_pid=$!
+  status=0
+  wait "$save_pid" || status=1
+  wait "$assets_pid" || status=1
+  for target in fuzz_saveload fuzz_assets; do
+    echo "--- $target"
+    tail -n 12 "$scratch/$target.log"
+  done
+  exit "$status"
 fi

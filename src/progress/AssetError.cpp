@@ -1,19 +1,17 @@
 #include "progress/AssetError.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/app/FileSystem.h"
+#include "platform/app/JsonReader.h"
 
 namespace bs {
 
 nlohmann::ordered_json AssetJson::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": file is missing or unreadable");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto text = FileSystem::ReadAllText(path, kMaxFileBytes);
+    if (!text) throw AssetError(path + ": file is missing, unreadable or larger than 1 MiB");
     try {
-        return nlohmann::ordered_json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(path + ": not valid JSON (" + e.what() + ")");
+        return JsonReader::Parse(*text, path);
+    } catch (const JsonError& e) {
+        throw AssetError(e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ struct AssetJson {
         }
     }
 
+    /// Our largest asset is a few kilobytes; a bigger file is not one of ours.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
     /// Reads and parses a whole asset file.
     static nlohmann::ordered_json Load(const std::string& path);
 };

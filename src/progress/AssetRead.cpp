@@ -26,15 +26,33 @@ int AssetRead::Int(const nlohmann::ordered_json& object, std::string_view key, s
     return static_cast<int>(value);
 }
 
-float AssetRead::Float(const nlohmann::ordered_json& object, std::string_view key, std::string_view where, float min,
-                       float max) {
-    const auto& v = AssetJson::Require(object, key, where);
+namespace {
+float NumberIn(const nlohmann::ordered_json& v, std::string_view key, std::string_view where, float min, float max) {
     if (!v.is_number()) throw AssetError(fmt::format("{}: key \"{}\" must be a number", where, key));
     const double value = v.get<double>();
     if (!std::isfinite(value) || value < min || value > max) {
         throw AssetError(fmt::format("{}: key \"{}\" is {}, outside {} to {}", where, key, value, min, max));
     }
     return static_cast<float>(value);
+}
+}  // namespace
+
+float AssetRead::Float(const nlohmann::ordered_json& object, std::string_view key, std::string_view where, float min,
+                       float max) {
+    return NumberIn(AssetJson::Require(object, key, where), key, where, min, max);
+}
+
+std::array<float, 2> AssetRead::FloatRange(const nlohmann::ordered_json& object, std::string_view key,
+                                           std::string_view where, float min, float max) {
+    const auto& v = AssetJson::Require(object, key, where);
+    if (!v.is_array() || v.size() != 2) {
+        throw AssetError(fmt::format("{}: key \"{}\" has the wrong type: must be [lowest, highest]", where, key));
+    }
+    const std::array<float, 2> range = {NumberIn(v[0], key, where, min, max), NumberIn(v[1], key, where, min, max)};
+    if (range[0] > range[1]) {
+        throw AssetError(fmt::format("{}: key \"{}\" must be [lowest, highest], lowest first", where, key));
+    }
+    return range;
 }
 
 std::string AssetRead::Text(const nlohmann::ordered_json& object, std::string_view key, std::string_view where) {

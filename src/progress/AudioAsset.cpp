@@ -54,11 +54,9 @@ AudioAsset AudioAsset::LoadFrom(const std::string& jsonPath) {
         data.AudioClip = ReadClip(entry, "AudioClip", where, folder);
         if (entry.contains("Volume")) data.Volume = AssetRead::Float(entry, "Volume", where, 0.0f, 1.0f);
         if (entry.contains("PitchRange")) {
-            const auto range = AssetJson::Get<std::array<float, 2>>(entry, "PitchRange", where);
+            // Two octaves either way: past that a sound is no longer the one it names.
+            const auto range = AssetRead::FloatRange(entry, "PitchRange", where, 0.25f, 4.0f);
             data.PitchRange = {range[0], range[1]};
-        }
-        if (!(data.PitchRange.x > 0.0f && data.PitchRange.x <= data.PitchRange.y)) {
-            throw AssetError(where + ": key \"PitchRange\" must be [lowest, highest] with 0 < lowest <= highest");
         }
     }
     return asset;

@@ -24,12 +24,14 @@ EnemyAsset EnemyAsset::LoadFrom(const std::string& jsonPath) {
         const auto& entry = AssetJson::Require(table, name, jsonPath + ": EnemyDictionary");
         EnemyData& d = asset.EnemyDictionary[static_cast<std::size_t>(i)];
         d.Sprite = AssetRead::Text(entry, "Sprite", where);
-        d.Health = AssetRead::Int(entry, "Health", where, 1);
-        d.Damage = AssetRead::Int(entry, "Damage", where, 0);
-        d.MovementSpeed = AssetRead::Float(entry, "MovementSpeed", where, 0.0f);
-        d.AttackDelay = AssetRead::Float(entry, "AttackDelay", where, 0.0f);
-        d.ChaseDistance = AssetRead::Float(entry, "ChaseDistance", where, 0.0f);
-        d.AttackDistance = AssetRead::Float(entry, "AttackDistance", where, 0.0f);
+        // Distances and speeds in world units (a room is about ten across): a hundred is
+        // already past any room, and far larger zones stall the physics step.
+        d.Health = AssetRead::Int(entry, "Health", where, 1, 1000);
+        d.Damage = AssetRead::Int(entry, "Damage", where, 0, 100);
+        d.MovementSpeed = AssetRead::Float(entry, "MovementSpeed", where, 0.0f, 100.0f);
+        d.AttackDelay = AssetRead::Float(entry, "AttackDelay", where, 0.0f, 60.0f);
+        d.ChaseDistance = AssetRead::Float(entry, "ChaseDistance", where, 0.0f, 100.0f);
+        d.AttackDistance = AssetRead::Float(entry, "AttackDistance", where, 0.0f, 100.0f);
     }
     return asset;
 }

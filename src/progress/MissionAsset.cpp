@@ -21,7 +21,8 @@ MissionAsset MissionAsset::LoadFrom(const std::string& jsonPath) {
         const std::string where = tableWhere + "/" + name;
         const auto& entry = AssetJson::Require(table, name, tableWhere);
         MissionData& d = asset.MissionDictionary[static_cast<std::size_t>(i)];
-        d.MaxCounter = AssetRead::Int(entry, "MaxCounter", where, 1);
+        // A million rooms or coins is beyond any player; the cap keeps sums of them inside int32.
+        d.MaxCounter = AssetRead::Int(entry, "MaxCounter", where, 1, 1000000);
         d.Content = AssetRead::Text(entry, "Content", where);
         const std::string reward = AssetRead::Text(entry, "RewardType", where);
         if (reward == "Coin") {
@@ -31,7 +32,7 @@ MissionAsset MissionAsset::LoadFrom(const std::string& jsonPath) {
         } else {
             throw AssetError(where + ": key \"RewardType\" must be \"Coin\" or \"Custom\"");
         }
-        d.RewardAmount = AssetRead::Int(entry, "RewardAmount", where, 0);
+        d.RewardAmount = AssetRead::Int(entry, "RewardAmount", where, 0, 1000000);
     }
     return asset;
 }

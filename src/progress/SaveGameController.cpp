@@ -34,10 +34,10 @@ void SaveGameController::Load(bool mayErase) {
         saveGameData_ = bs::SaveGameData{};
         const auto text = FileSystem::ReadAllText(path, SaveGameFile::kMaxFileBytes);
         if (!text) throw SaveGameFile::FormatError("save file: unreadable or larger than 1 MiB");
-        const std::string digest = SaveGameFile::DigestOf(*text);
         // One read serves both the digest and the record, so they describe the same bytes.
-        saveGameData_ = SaveGameFile::Parse(*text);
-        if (!saveGameData_.HashOfContents || *saveGameData_.HashOfContents != digest) hacked_ = true;
+        SaveGameFile::Loaded loaded = SaveGameFile::Read(*text);
+        saveGameData_ = std::move(loaded.record);
+        if (!loaded.genuine) hacked_ = true;
         if (saveGameData_.Version != std::optional<std::string>(Application::version())) {
             // First start after an update: the new version may deserve a new rating.
             saveGameData_.UIRateGameEnabled = true;

@@ -14,7 +14,8 @@ namespace bs {
 
 /// The one persistent record of progress and settings. Every subsystem changes its fields in
 /// place through SaveGameController and then calls SaveGame. The declaration order is the order
-/// of the members in the save file: keep it, and add new fields before HashOfContents.
+/// of the members in the save file: keep it, and add new fields before HashOfContents, each with
+/// its row in the member table of SaveGameFile.cpp.
 class SaveGameData {
 public:
     static constexpr int kShopItemCount = bs::kShopItemCount;

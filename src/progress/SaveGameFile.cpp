@@ -1,216 +1,339 @@
 #include "progress/SaveGameFile.h"
 
+#include "platform/app/JsonReader.h"
 #include "platform/crypto/Sha256.h"
 #include "util/StringExtension.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace bs {
 namespace {
 using Json = nlohmann::ordered_json;
+template <class T>
+using Field = T SaveGameData::*;
 
-Json ToJson(const SaveGameData& r) {
-    Json j = Json::object();
-    j["Version"] = r.Version ? Json(*r.Version) : Json(nullptr);
-    j["Score"] = r.Score;
-    j["HighScore"] = r.HighScore;
-    j["GamePlayCounter"] = r.GamePlayCounter;
-    j["GameOverScoreList"] = r.GameOverScoreList;
-    j["AlphaModifier"] = r.AlphaModifier;
-    j["BackgroundMusicEnabled"] = r.BackgroundMusicEnabled;
-    j["SoundEffectsEnabled"] = r.SoundEffectsEnabled;
-    j["BackgroundMusicVolume"] = r.BackgroundMusicVolume;
-    j["SoundEffectsVolume"] = r.SoundEffectsVolume;
-    j["VibrateEnabled"] = r.VibrateEnabled;
-    j["TutorialEnabled"] = r.TutorialEnabled;
-    j["CrossPromotionUsedPidList"] = r.CrossPromotionUsedPidList;
-    j["AgeRangeType"] = static_cast<std::int32_t>(r.AgeRangeType);
-    j["UIRateGameEnabled"] = r.UIRateGameEnabled;
-    j["UIRateGameNextShowTime"] = r.UIRateGameNextShowTime;
-    j["Coin"] = r.Coin;
-    j["CurrentEquippedShopItem"] = r.CurrentEquippedShopItem;
-    j["OwnShopItemArray"] = r.OwnShopItemArray;
-    j["CurrentMissionType"] = static_cast<std::int32_t>(r.CurrentMissionType);
-    j["MissionCounterArray"] = r.MissionCounterArray;
-    j["MissionClaimedCounterArray"] = r.MissionClaimedCounterArray;
-    j["AdsEnabled"] = r.AdsEnabled;
-    j["AdsDelayCounter"] = r.AdsDelayCounter;
-    j["AdsTemporarilyDisabled"] = r.AdsTemporarilyDisabled;
-    j["AdsTemporarilyDisabledTimeLeft"] = r.AdsTemporarilyDisabledTimeLeft;
-    j[SaveGameFile::kHashMember] = r.HashOfContents ? Json(*r.HashOfContents) : Json(nullptr);
-    return j;
-}
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void Fail(std::string_view member, std::string_view what) {
     throw SaveGameFile::FormatError("save file: \"" + std::string(member) + "\" " + std::string(what));
 }
 
-// Each reader leaves the field alone when the member is missing, and refuses a value that does
-// not fit the field exactly: a silent conversion (3.7 to 3, 2^40 wrapped into int32) would hand
-// the game numbers nobody saved.
-class Reader {
-public:
-    explicit Reader(const Json& object) : object_(object) {}
+// A value the field cannot hold (a fraction for a whole number, 2^40 for an int32) means the file
+// is not a record at all; a value the field holds but the game never would is clamped instead, so
+// a hand-edited file keeps the rest of its progress and the next save writes something sane.
+std::int64_t WholeNumber(const Json& v, std::string_view name, std::int64_t lo, std::int64_t hi) {
+    std::int64_t value = 0;
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) Fail(name, "is out of range");
+        value = static_cast<std::int64_t>(u);
+    } else if (v.is_number_integer()) {
+        value = v.get<std::int64_t>();
+    } else {
+        Fail(name, "is not a whole number");
+    }
+    if (value < lo || value > hi) Fail(name, "is out of range");
+    return value;
+}
 
-    const Json* Find(const char* name) const {
-        const auto it = object_.find(name);
-        return it == object_.end() ? nullptr : &*it;
-    }
+std::int32_t Int32Of(const Json& v, std::string_view name, std::int32_t lo, std::int32_t hi) {
+    return std::clamp(static_cast<std::int32_t>(WholeNumber(v, name, kInt32Min, kInt32Max)), lo, hi);
+}
 
-    void Int64(const char* name, std::int64_t& out, std::int64_t lo, std::int64_t hi) const {
-        if (const Json* v = Find(name)) out = Int64Of(*v, name, lo, hi);
+bool BoolOf(const Json& v, std::string_view name) {
+    if (!v.is_boolean()) Fail(name, "is not true or false");
+    return v.get<bool>();
+}
+
+const Json& ListOf(const Json& v, std::string_view name) {
+    if (!v.is_array()) Fail(name, "is not a list");
+    return v;
+}
+
+// The member table: one entry per field, in file order, each knowing how to write its field, read
+// it back and fit it to its range. Reading and writing both walk this one table, so a member
+// cannot be written and then forgotten by the reader.
+struct Int32Member {
+    const char* name;
+    Field<std::int32_t> field;
+    std::int32_t lo = 0;
+    std::int32_t hi = kInt32Max;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const { r.*field = Int32Of(v, name, lo, hi); }
+};
+
+struct Int64Member {
+    const char* name;
+    Field<std::int64_t> field;
+    std::int64_t lo;
+    std::int64_t hi;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const {
+        r.*field = std::clamp(WholeNumber(v, name, std::numeric_limits<std::int64_t>::min(),
+                                          std::numeric_limits<std::int64_t>::max()),
+                              lo, hi);
     }
-    void Int32(const char* name, std::int32_t& out, std::int32_t lo = std::numeric_limits<std::int32_t>::min(),
-               std::int32_t hi = std::numeric_limits<std::int32_t>::max()) const {
-        if (const Json* v = Find(name)) out = static_cast<std::int32_t>(Int64Of(*v, name, lo, hi));
-    }
-    void Float(const char* name, float& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (!v->is_number()) Fail(name, "is not a number");
-        const double d = v->get<double>();
+};
+
+struct FloatMember {
+    const char* name;
+    Field<float> field;
+    float lo;
+    float hi;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const {
+        if (!v.is_number()) Fail(name, "is not a number");
+        const double d = v.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
             Fail(name, "is out of range");
         }
-        out = static_cast<float>(d);
+        r.*field = std::clamp(static_cast<float>(d), lo, hi);
     }
-    void Bool(const char* name, bool& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (!v->is_boolean()) Fail(name, "is not true or false");
-        out = v->get<bool>();
+};
+
+struct BoolMember {
+    const char* name;
+    Field<bool> field;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const { r.*field = BoolOf(v, name); }
+};
+
+// Texts have a form the game relies on (a version, a date, a digest): one too long to be that is
+// not cut into a broken one but replaced by the new record's value.
+struct TextMember {
+    const char* name;
+    Field<std::string> field;
+    std::size_t maxBytes;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const {
+        if (!v.is_string()) Fail(name, "is not a text");
+        const auto& text = v.get_ref<const std::string&>();
+        r.*field = text.size() <= maxBytes ? text : SaveGameData{}.*field;
     }
-    void Text(const char* name, std::string& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (!v->is_string()) Fail(name, "is not a text");
-        out = v->get<std::string>();
-    }
-    void OptionalText(const char* name, std::optional<std::string>& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (v->is_null()) {
-            out.reset();
+};
+
+struct OptionalTextMember {
+    const char* name;
+    Field<std::optional<std::string>> field;
+    std::size_t maxBytes;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field ? Json(*(r.*field)) : Json(nullptr); }
+    void Read(const Json& v, SaveGameData& r) const {
+        if (v.is_null()) {
+            (r.*field).reset();
             return;
         }
-        if (!v->is_string()) Fail(name, "is not a text");
-        out = v->get<std::string>();
+        if (!v.is_string()) Fail(name, "is not a text");
+        const auto& text = v.get_ref<const std::string&>();
+        r.*field = text.size() <= maxBytes ? std::optional<std::string>(text) : SaveGameData{}.*field;
     }
-    void IntList(const char* name, std::vector<std::int32_t>& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (!v->is_array()) Fail(name, "is not a list");
-        std::vector<std::int32_t> list;
-        list.reserve(v->size());
-        for (const Json& e : *v) {
-            list.push_back(static_cast<std::int32_t>(Int64Of(e, name, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max())));
-        }
-        out = std::move(list);
-    }
-    // The fixed arrays are indexed by item and mission number all over the game: a file whose
-    // array is shorter or longer is fitted to the size (missing entries keep their defaults)
-    // rather than handing out an array that later reads run past.
-    template <std::size_t N>
-    void IntArray(const char* name, std::array<std::int32_t, N>& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (!v->is_array()) Fail(name, "is not a list");
-        for (std::size_t i = 0; i < v->size(); ++i) {
-            const std::int32_t value = static_cast<std::int32_t>(Int64Of(
-                (*v)[i], name, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-            if (i < N) out[i] = value;
-        }
-    }
-    template <std::size_t N>
-    void BoolArray(const char* name, std::array<bool, N>& out) const {
-        const Json* v = Find(name);
-        if (v == nullptr) return;
-        if (!v->is_array()) Fail(name, "is not a list");
-        for (std::size_t i = 0; i < v->size(); ++i) {
-            if (!(*v)[i].is_boolean()) Fail(name, "holds a value that is not true or false");
-            if (i < N) out[i] = (*v)[i].get<bool>();
-        }
-    }
-
-private:
-    static std::int64_t Int64Of(const Json& v, const char* name, std::int64_t lo, std::int64_t hi) {
-        std::int64_t value = 0;
-        if (v.is_number_unsigned()) {
-            const auto u = v.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) Fail(name, "is out of range");
-            value = static_cast<std::int64_t>(u);
-        } else if (v.is_number_integer()) {
-            value = v.get<std::int64_t>();
-        } else {
-            Fail(name, "is not a whole number");
-        }
-        if (value < lo || value > hi) Fail(name, "is out of range");
-        return value;
-    }
-
-    const Json& object_;
 };
+
+// Lists keep their first entries (the score list is newest first, so the newest scores stay).
+struct IntListMember {
+    const char* name;
+    Field<std::vector<std::int32_t>> field;
+    std::size_t maxCount;
+    std::int32_t lo = kInt32Min;
+    std::int32_t hi = kInt32Max;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const {
+        std::vector<std::int32_t> list;
+        for (const Json& e : ListOf(v, name)) {
+            const std::int32_t value = Int32Of(e, name, lo, hi);
+            if (list.size() < maxCount) list.push_back(value);
+        }
+        r.*field = std::move(list);
+    }
+};
+
+// The fixed arrays are indexed by item and mission number all over the game: a file whose array
+// is shorter or longer is fitted to the size (missing entries keep their defaults) rather than
+// handing out an array that later reads run past.
+template <std::size_t N>
+struct Int32ArrayMember {
+    const char* name;
+    Field<std::array<std::int32_t, N>> field;
+    std::int32_t lo;
+    std::int32_t hi;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const {
+        const Json& list = ListOf(v, name);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::int32_t value = Int32Of(list[i], name, lo, hi);
+            if (i < N) (r.*field)[i] = value;
+        }
+    }
+};
+
+template <std::size_t N>
+struct BoolArrayMember {
+    const char* name;
+    Field<std::array<bool, N>> field;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    void Read(const Json& v, SaveGameData& r) const {
+        const Json& list = ListOf(v, name);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const bool value = BoolOf(list[i], name);
+            if (i < N) (r.*field)[i] = value;
+        }
+    }
+};
+
+// Enumerations and indexes outside their range take the new record's value: they index the
+// mission and shop tables, and an age answer we do not know is no answer (the gate asks again).
+template <class T>
+struct IndexMember {
+    const char* name;
+    Field<T> field;
+    std::int32_t count;
+    void Write(const SaveGameData& r, Json& j) const { j[name] = static_cast<std::int32_t>(r.*field); }
+    void Read(const Json& v, SaveGameData& r) const {
+        const auto value = static_cast<std::int32_t>(WholeNumber(v, name, kInt32Min, kInt32Max));
+        r.*field = value >= 0 && value < count ? static_cast<T>(value) : SaveGameData{}.*field;
+    }
+};
+
+// Ticks of 100 ns from 0001-01-01 to the last moment of 9999-12-31: the range of a date.
+constexpr std::int64_t kMaxDateTicks = 3155378975999999999;
+// Longer than any version or date the game writes, short enough to keep the file small.
+constexpr std::size_t kMaxTextBytes = 64;
+// The game keeps the last ten final scores; the cross-promotion shows a handful of games.
+constexpr std::size_t kMaxScoreListCount = 10;
+constexpr std::size_t kMaxPidListCount = 100;
+
+using Mission = bs::MissionType;
+using AgeRange = bs::AgeRangeType;
+
+const auto kMembers = std::make_tuple(
+    OptionalTextMember{"Version", &SaveGameData::Version, kMaxTextBytes},
+    Int32Member{"Score", &SaveGameData::Score},
+    Int32Member{"HighScore", &SaveGameData::HighScore},
+    Int32Member{"GamePlayCounter", &SaveGameData::GamePlayCounter},
+    IntListMember{"GameOverScoreList", &SaveGameData::GameOverScoreList, kMaxScoreListCount, 0},
+    // The fairness controller keeps it below its own maximum (0.2 as shipped); 1 bounds any tuning.
+    FloatMember{"AlphaModifier", &SaveGameData::AlphaModifier, 0.0f, 1.0f},
+    BoolMember{"BackgroundMusicEnabled", &SaveGameData::BackgroundMusicEnabled},
+    BoolMember{"SoundEffectsEnabled", &SaveGameData::SoundEffectsEnabled},
+    FloatMember{"BackgroundMusicVolume", &SaveGameData::BackgroundMusicVolume, 0.0f, 1.0f},
+    FloatMember{"SoundEffectsVolume", &SaveGameData::SoundEffectsVolume, 0.0f, 1.0f},
+    BoolMember{"VibrateEnabled", &SaveGameData::VibrateEnabled},
+    BoolMember{"TutorialEnabled", &SaveGameData::TutorialEnabled},
+    IntListMember{"CrossPromotionUsedPidList", &SaveGameData::CrossPromotionUsedPidList, kMaxPidListCount},
+    IndexMember<AgeRange>{"AgeRangeType", &SaveGameData::AgeRangeType, 4},
+    BoolMember{"UIRateGameEnabled", &SaveGameData::UIRateGameEnabled},
+    Int64Member{"UIRateGameNextShowTime", &SaveGameData::UIRateGameNextShowTime, 0, kMaxDateTicks},
+    Int32Member{"Coin", &SaveGameData::Coin},
+    IndexMember<std::int32_t>{"CurrentEquippedShopItem", &SaveGameData::CurrentEquippedShopItem,
+                              SaveGameData::kShopItemCount},
+    BoolArrayMember<SaveGameData::kShopItemCount>{"OwnShopItemArray", &SaveGameData::OwnShopItemArray},
+    IndexMember<Mission>{"CurrentMissionType", &SaveGameData::CurrentMissionType, SaveGameData::kMissionCount},
+    Int32ArrayMember<SaveGameData::kMissionCount>{"MissionCounterArray", &SaveGameData::MissionCounterArray, 0,
+                                                  kInt32Max},
+    Int32ArrayMember<SaveGameData::kMissionCount>{"MissionClaimedCounterArray",
+                                                  &SaveGameData::MissionClaimedCounterArray, 0, 1},
+    BoolMember{"AdsEnabled", &SaveGameData::AdsEnabled},
+    Int32Member{"AdsDelayCounter", &SaveGameData::AdsDelayCounter},
+    BoolMember{"AdsTemporarilyDisabled", &SaveGameData::AdsTemporarilyDisabled},
+    TextMember{"AdsTemporarilyDisabledTimeLeft", &SaveGameData::AdsTemporarilyDisabledTimeLeft, kMaxTextBytes},
+    OptionalTextMember{SaveGameFile::kHashMember, &SaveGameData::HashOfContents, kMaxTextBytes});
+
+template <class Visit>
+void ForEachMember(Visit&& visit) {
+    std::apply([&](const auto&... member) { (visit(member), ...); }, kMembers);
+}
+
+Json ToJson(const SaveGameData& r) {
+    Json j = Json::object();
+    ForEachMember([&](const auto& member) { member.Write(r, j); });
+    return j;
+}
+
+std::string Dump(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// Fields that only make sense together: the first item is every player's, and the item in hand
+// must be one the player owns.
+void FitTogether(SaveGameData& r) {
+    r.OwnShopItemArray[0] = true;
+    if (!r.OwnShopItemArray[static_cast<std::size_t>(r.CurrentEquippedShopItem)]) r.CurrentEquippedShopItem = 0;
+}
+
+// What follows the cut of a file the game wrote: the rest of the digest's name, its value and
+// the end of the object. Anything else there (another member, the digest named again) is outside
+// the digest and so cannot be trusted.
+bool OnlyTheDigestFollows(std::string_view tail) {
+    std::size_t at = 0;
+    const auto blanks = [&] {
+        while (at < tail.size() && (tail[at] == ' ' || tail[at] == '\t' || tail[at] == '\n' || tail[at] == '\r')) ++at;
+    };
+    const auto take = [&](char c) {
+        if (at >= tail.size() || tail[at] != c) return false;
+        ++at;
+        return true;
+    };
+    if (!take('"')) return false;
+    blanks();
+    if (!take(':')) return false;
+    blanks();
+    if (!take('"')) return false;
+    while (at < tail.size() && tail[at] != '"') at += tail[at] == '\\' ? 2 : 1;
+    if (!take('"')) return false;
+    blanks();
+    if (!take('}')) return false;
+    blanks();
+    return at == tail.size();
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? text.substr(kByteOrderMark.size()) : text;
+}
 }  // namespace
 
 std::string SaveGameFile::SerialiseWithoutDigest(const SaveGameData& record) {
     Json j = ToJson(record);
     j[kHashMember] = nullptr;
-    return j.dump(2, ' ', false, Json::error_handler_t::replace);
+    return Dump(j);
 }
 
-std::string SaveGameFile::Serialise(const SaveGameData& record) { return ToJson(record).dump(2, ' ', false, Json::error_handler_t::replace); }
+std::string SaveGameFile::Serialise(const SaveGameData& record) { return Dump(ToJson(record)); }
 
 std::string SaveGameFile::DigestOf(std::string_view text) {
-    return Sha256::HexDigest(StringExtension::RemoveEverythingAfterLast(text, kHashMember));
+    return Sha256::HexDigest(StringExtension::RemoveEverythingAfterLast(WithoutByteOrderMark(text), kHashMember));
 }
 
-SaveGameData SaveGameFile::Parse(std::string_view text) {
+SaveGameData SaveGameFile::Parse(std::string_view text) { return Read(text).record; }
+
+SaveGameFile::Loaded SaveGameFile::Read(std::string_view text) {
     if (text.size() > kMaxFileBytes) throw FormatError("save file: larger than 1 MiB");
-    const Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) throw FormatError("save file: not valid JSON");
+    std::string duplicate;
+    Json j;
+    try {
+        j = JsonReader::Parse(text, "save file", &duplicate);
+    } catch (const JsonError& e) {
+        throw FormatError(e.what());
+    }
     if (!j.is_object()) throw FormatError("save file: not a JSON object");
 
-    const Reader in(j);
-    SaveGameData r;
-    in.OptionalText("Version", r.Version);
-    in.Int32("Score", r.Score);
-    in.Int32("HighScore", r.HighScore);
-    in.Int32("GamePlayCounter", r.GamePlayCounter);
-    in.IntList("GameOverScoreList", r.GameOverScoreList);
-    in.Float("AlphaModifier", r.AlphaModifier);
-    in.Bool("BackgroundMusicEnabled", r.BackgroundMusicEnabled);
-    in.Bool("SoundEffectsEnabled", r.SoundEffectsEnabled);
-    in.Float("BackgroundMusicVolume", r.BackgroundMusicVolume);
-    in.Float("SoundEffectsVolume", r.SoundEffectsVolume);
-    in.Bool("VibrateEnabled", r.VibrateEnabled);
-    in.Bool("TutorialEnabled", r.TutorialEnabled);
-    in.IntList("CrossPromotionUsedPidList", r.CrossPromotionUsedPidList);
-    // Enumerations and indexes are range-checked: an out-of-range value would index past the
-    // mission and shop tables later.
-    std::int32_t ageRange = static_cast<std::int32_t>(r.AgeRangeType);
-    in.Int32("AgeRangeType", ageRange, 0, 3);
-    r.AgeRangeType = static_cast<bs::AgeRangeType>(ageRange);
-    in.Bool("UIRateGameEnabled", r.UIRateGameEnabled);
-    in.Int64("UIRateGameNextShowTime", r.UIRateGameNextShowTime, std::numeric_limits<std::int64_t>::min(),
-             std::numeric_limits<std::int64_t>::max());
-    in.Int32("Coin", r.Coin);
-    in.Int32("CurrentEquippedShopItem", r.CurrentEquippedShopItem, 0, SaveGameData::kShopItemCount - 1);
-    in.BoolArray("OwnShopItemArray", r.OwnShopItemArray);
-    std::int32_t mission = static_cast<std::int32_t>(r.CurrentMissionType);
-    in.Int32("CurrentMissionType", mission, 0, SaveGameData::kMissionCount - 1);
-    r.CurrentMissionType = static_cast<bs::MissionType>(mission);
-    in.IntArray("MissionCounterArray", r.MissionCounterArray);
-    in.IntArray("MissionClaimedCounterArray", r.MissionClaimedCounterArray);
-    in.Bool("AdsEnabled", r.AdsEnabled);
-    in.Int32("AdsDelayCounter", r.AdsDelayCounter);
-    in.Bool("AdsTemporarilyDisabled", r.AdsTemporarilyDisabled);
-    in.Text("AdsTemporarilyDisabledTimeLeft", r.AdsTemporarilyDisabledTimeLeft);
-    in.OptionalText(kHashMember, r.HashOfContents);
-    return r;
+    Loaded loaded;
+    SaveGameData& r = loaded.record;
+    ForEachMember([&](const auto& member) {
+        if (const auto it = j.find(member.name); it != j.end()) member.Read(*it, r);
+    });
+    FitTogether(r);
+
+    const std::string_view body = WithoutByteOrderMark(text);
+    const std::string digest = DigestOf(body);
+    const std::size_t cut = body.rfind(kHashMember);
+    loaded.genuine = r.HashOfContents == digest && duplicate.empty() && cut != std::string_view::npos &&
+                     cut > 0 && body[cut - 1] == '"' &&
+                     OnlyTheDigestFollows(body.substr(cut + std::string_view(kHashMember).size()));
+    return loaded;
 }
 
 }  // namespace bs

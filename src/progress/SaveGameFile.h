@@ -14,9 +14,11 @@ namespace bs {
 /// plain text.
 class SaveGameFile {
 public:
-    /// The text is not a record: not JSON, not an object, a member of the wrong type or out of
-    /// range. Missing members are not an error (they keep the new record's defaults) and unknown
-    /// members are ignored, so older and newer files load.
+    /// The text is not a record: not JSON (or nested deeper than any record), not an object, a
+    /// member of the wrong type or one its field cannot hold (a fraction for a whole number, a
+    /// number beyond int32). Values the field holds but the game never writes are clamped, not
+    /// refused. Missing members are not an error (they keep the new record's defaults) and
+    /// unknown members are ignored, so older and newer files load.
     class FormatError : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
@@ -31,9 +33,19 @@ public:
     /// The record's text with the digest left out (null), before the digest is known.
     static std::string SerialiseWithoutDigest(const SaveGameData& record);
     /// The digest of a file text: SHA-256 (lowercase hex) of everything up to the end of the
-    /// last "HashOfContents"; of the whole text when the name is missing.
+    /// last "HashOfContents"; of the whole text when the name is missing. A leading byte-order
+    /// mark is not part of the text (an editor may add one without changing a value).
     static std::string DigestOf(std::string_view text);
-    /// Throws FormatError.
+
+    struct Loaded {
+        SaveGameData record;
+        /// The digest matches, nothing but the digest follows it, and no member is named twice.
+        /// Otherwise the file was edited: the game plays with it but never writes it again.
+        bool genuine = false;
+    };
+    /// The record of a file text, every member fitted to its range. Throws FormatError.
+    static Loaded Read(std::string_view text);
+    /// Read(text).record.
     static SaveGameData Parse(std::string_view text);
 };
 

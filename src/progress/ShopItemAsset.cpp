@@ -33,9 +33,10 @@ ShopItemAsset ShopItemAsset::LoadFrom(const std::string& jsonPath) {
         ShopItemData d;
         d.Title = AssetRead::Text(entry, "Title", where);
         d.Sprite = AssetRead::Text(entry, "Sprite", where);
-        d.Price = AssetRead::Int(entry, "Price", where, 0);
-        d.MovementSpeed = AssetRead::Float(entry, "MovementSpeed", where, 0.0f);
-        d.TurnSpeed = AssetRead::Float(entry, "TurnSpeed", where, 0.0f);
+        // Speeds in world units per second and degrees per second (ten turns a second at most).
+        d.Price = AssetRead::Int(entry, "Price", where, 0, 1000000);
+        d.MovementSpeed = AssetRead::Float(entry, "MovementSpeed", where, 0.0f, 100.0f);
+        d.TurnSpeed = AssetRead::Float(entry, "TurnSpeed", where, 0.0f, 3600.0f);
         asset.ShopItemDictionary.push_back(std::move(d));
     }
     return asset;

@@ -67,7 +67,30 @@ TEST_F(AssetControllerTest, BrokenFileStopsTheStartNamingFileAndKey) {
         std::string text;
         const char* mustName;
     };
+    const auto shipped = [](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = FileSystem::ReadAllText(Application::assetsPath() + "/data/" + file, 1 << 20).value_or("");
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":1}";
     const std::vector<Case> cases = {
+        {"enemies.json", deep, "not valid JSON (at \"a/0/0/0/0/0/0/0/...\": nested deeper than 64 levels)"},
+        {"missions.json", deep, "nested deeper than 64 levels"},
+        {"shop_items.json", deep, "nested deeper than 64 levels"},
+        {"sprites.json", deep, "nested deeper than 64 levels"},
+        {"audio.json", deep, "nested deeper than 64 levels"},
+        {"enemies.json", shipped("enemies.json", "\"ChaseDistance\": 6.0", "\"ChaseDistance\": 1e20"),
+         "EnemyDictionary/Ghost: key \"ChaseDistance\" is 1e+20, outside 0 to 100"},
+        {"enemies.json", shipped("enemies.json", "\"ChaseDistance\": 6.0", "\"ChaseDistance\": 1E555"),
+         "at \"EnemyDictionary/Ghost/ChaseDistance\": number overflow parsing '1E555'"},
+        {"enemies.json", shipped("enemies.json", "\"Health\": 1,", "\"Health\": 1, \"Health\": 1000,"),
+         "at \"EnemyDictionary/Ghost\": member \"Health\" appears twice"},
+        {"missions.json", shipped("missions.json", "\"RewardAmount\": 10", "\"RewardAmount\": 2000000000"),
+         "MissionDictionary/Mission1: key \"RewardAmount\" is 2000000000, outside 0 to 1000000"},
+        {"shop_items.json", shipped("shop_items.json", "\"TurnSpeed\": 250", "\"TurnSpeed\": 3e38"),
+         "ShopItemDictionary/ShopItem1: key \"TurnSpeed\" is 3e+38, outside 0 to 3600"},
         {"enemies.json", R"({"EnemyDictionary": {"Ghost": {}}})", "EnemyDictionary/Ghost: missing key \"Sprite\""},
         {"enemies.json", "{ not json", "not valid JSON"},
         {"missions.json", R"({"Missions": {}})", "missing key \"MissionDictionary\""},

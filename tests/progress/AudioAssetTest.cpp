@@ -6,10 +6,12 @@
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <sndfile.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace bs {
 namespace {
@@ -58,6 +60,29 @@ protected:
     AudioAssetErrorTest() {
         std::filesystem::create_directories(dir.file("data"));
         std::filesystem::create_directory_symlink(Application::assetsPath() + "/audio", dir.file("audio"));
+        WriteForgedFlac(dir.file("data/forged.flac"));
+    }
+    /// A real FLAC clip of 2,000 samples whose header then claims 2^36 - 1 (the most its 36 bits
+    /// hold), as a hostile asset would.
+    static void WriteForgedFlac(const std::string& path) {
+        SF_INFO info{};
+        info.samplerate = 22050;
+        info.channels = 1;
+        info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        const std::vector<short> samples(2000, 100);
+        sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(file);
+        std::fstream flac(path, std::ios::in | std::ios::out | std::ios::binary);
+        // "fLaC", the block header, then STREAMINFO: the sample count is the low 36 bits of
+        // bytes 13 to 17 of the block, that is file bytes 21 to 25.
+        char byte21 = 0;
+        flac.seekg(21);
+        flac.get(byte21);
+        flac.seekp(21);
+        flac.put(static_cast<char>(byte21 | 0x0F));
+        flac.write("\xFF\xFF\xFF\xFF", 4);
     }
     test::TempDir dir;
 };
@@ -78,6 +103,11 @@ TEST_F(AudioAssetErrorTest, ABadFileIsRefusedNamingTheFileAndTheKey) {
         {"../audio/spike_trap.wav", "../audio/nowhere.wav", "SpikeTrap: key \"AudioClip\""},
         {"\"Volume\": 0.8,", "\"Volume\": 0.8, \"Pitch\": 2,", "DoorLock: unknown key \"Pitch\""},
         {"\"SoundEffectDictionary\"", "\"Sounds\"", "missing key \"SoundEffectDictionary\""},
+        {"[0.95, 1.1]", "[1e39, 1e40]", "MissionClaim: key \"PitchRange\" is 1e+39, outside 0.25 to 4"},
+        {"[0.9, 1.1]", "[0.9, 1E555]", "at \"SoundEffectDictionary/GhostDeath/PitchRange/1\": number overflow"},
+        {"\"../audio/door_lock.wav\"", "\"forged.flac\"",
+         "DoorLock: key \"AudioClip\": " /* then the clip's own message */},
+        {"\"Volume\": 0.8,", "\"Volume\": 0.8, \"Volume\": 0.8,", "at \"SoundEffectDictionary/DoorLock\": member \"Volume\" appears twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -88,6 +118,9 @@ TEST_F(AudioAssetErrorTest, ABadFileIsRefusedNamingTheFileAndTheKey) {
         } catch (const AssetError& e) {
             EXPECT_THAT(e.what(), HasSubstr(path));
             EXPECT_THAT(e.what(), HasSubstr(c.message));
+            if (std::string(c.to).find("forged") != std::string::npos) {
+                EXPECT_THAT(e.what(), HasSubstr("forged.flac: the header claims 68719476735 samples"));
+            }
         }
     }
 }

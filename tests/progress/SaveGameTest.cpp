@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace bs {
@@ -108,26 +110,34 @@ TEST_F(SaveGameTest, EditedFileIsHackedAndNeverRewritten) {
         const char* name;
         std::string from;
         std::string to;
+        /// The editor also gives the text before the digest a fresh digest, as one who knows
+        /// the algorithm would: what remains to catch is what lies outside the digest.
+        bool redigest = false;
+        int coin = 0;
     };
     Quit(Start());
     const std::string digest = SaveGameFile::DigestOf(FileText());
+    const std::string end = "\"\n}";  // the digest's closing quote and the end of the object
     const std::vector<Case> cases = {
-        {"coin balance", "\"Coin\": 0", "\"Coin\": 9999"},
+        {"coin balance", "\"Coin\": 0", "\"Coin\": 9999", false, 9999},
         {"whitespace only", "\"Coin\": 0", "\"Coin\":  0"},
         {"other digest", digest, std::string(64, 'a')},
         {"digest removed", "\"" + digest + "\"", "null"},
+        {"member after the digest", end, "\",\n  \"Coin\": 99999\n}", false, 99999},
+        {"unknown member after the digest", end, "\",\n  \"Later\": 1\n}"},
+        {"member named twice before the digest", "\"Coin\": 0,", "\"Coin\": 0,\n  \"Coin\": 500,", true, 500},
+        {"digest named twice", end, "\",\n  \"HashOfContents\": \"" + digest + "\"\n}"},
     };
     const std::string original = FileText();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         WriteFile(original);
         EditFile(k.from, k.to);
+        if (k.redigest) EditFile(digest, SaveGameFile::DigestOf(FileText()));
         const std::string edited = FileText();
         SaveGameController* c = Start();
         EXPECT_TRUE(c->Hacked());
-        if (k.to == "\"Coin\": 9999") {
-            EXPECT_EQ(c->SaveGameData().Coin, 9999);
-        }
+        EXPECT_EQ(c->SaveGameData().Coin, k.coin);
         c->SaveGameData().Coin += 5;
         c->SaveGame();
         c->SaveGame();
@@ -137,6 +147,195 @@ TEST_F(SaveGameTest, EditedFileIsHackedAndNeverRewritten) {
     // Restoring the original text clears the condition at the next start.
     WriteFile(original);
     EXPECT_FALSE(Start()->Hacked());
+}
+
+// An editor that adds a byte-order mark changes no value: the file is still the game's own.
+TEST_F(SaveGameTest, ByteOrderMarkDoesNotMakeAFileHacked) {
+    SaveGameController* c = Start();
+    c->SaveGameData().Coin = 72;
+    c->SaveGame();
+    Quit(c);
+    WriteFile("\xEF\xBB\xBF" + FileText());
+
+    SaveGameController* again = Start();
+    EXPECT_FALSE(again->Hacked());
+    EXPECT_EQ(again->SaveGameData().Coin, 72);
+    again->SaveGame();
+    EXPECT_EQ(FileText().rfind("{", 0), 0u);  // written back without the mark
+}
+
+/// A record whose every member differs from a new record's.
+SaveGameData EveryMemberChanged() {
+    SaveGameData d;
+    d.Version = "0.9.3";
+    d.Score = 17;
+    d.HighScore = 42;
+    d.GamePlayCounter = 311;
+    d.GameOverScoreList = {17, 3, 42, 0, 9};
+    d.AlphaModifier = 0.137f;
+    d.BackgroundMusicEnabled = false;
+    d.SoundEffectsEnabled = false;
+    d.BackgroundMusicVolume = 0.3f;
+    d.SoundEffectsVolume = 0.55f;
+    d.VibrateEnabled = false;
+    d.TutorialEnabled = false;
+    d.CrossPromotionUsedPidList = {1204, 77};
+    d.AgeRangeType = UIPrivacyController::AgeRangeType::ThirteenToSeventeen;
+    d.UIRateGameEnabled = false;
+    d.UIRateGameNextShowTime = 638712345678901234;
+    d.Coin = 1234;
+    d.CurrentEquippedShopItem = 7;
+    d.OwnShopItemArray[7] = true;
+    d.OwnShopItemArray[49] = true;
+    d.CurrentMissionType = MissionController::MissionType::Mission12;
+    d.MissionCounterArray[11] = 9;
+    d.MissionCounterArray[49] = 3;
+    d.MissionClaimedCounterArray[10] = 1;
+    d.AdsEnabled = false;
+    d.AdsDelayCounter = 0;
+    d.AdsTemporarilyDisabled = true;
+    d.AdsTemporarilyDisabledTimeLeft = "12/31/2030 11:59:59 PM";
+    d.HashOfContents = SaveGameFile::DigestOf(SaveGameFile::SerialiseWithoutDigest(d));
+    return d;
+}
+
+// Every member the file holds is both written and read back: dropping either direction of any
+// member fails here. The members are the ones a new record's file names, so a member added to
+// the file must be changed here too.
+TEST_F(SaveGameTest, EveryMemberRoundTrips) {
+    const SaveGameData changed = EveryMemberChanged();
+    const auto fresh = nlohmann::ordered_json::parse(SaveGameFile::Serialise(SaveGameData{}));
+    const auto written = nlohmann::ordered_json::parse(SaveGameFile::Serialise(changed));
+    ASSERT_EQ(fresh.size(), 27u);
+    for (const auto& [name, value] : fresh.items()) {
+        EXPECT_NE(written.at(name), value) << name << " is not changed by the test record";
+    }
+    const SaveGameFile::Loaded back = SaveGameFile::Read(SaveGameFile::Serialise(changed));
+    EXPECT_TRUE(back.genuine);
+    EXPECT_EQ(back.record, changed);
+}
+
+// Saves written before the member table keep loading as genuine, and the same record is written
+// to the same bytes: the fixture is the file the earlier writer made of EveryMemberChanged().
+TEST_F(SaveGameTest, FileOfTheEarlierWriterLoadsAsGenuineAndIsWrittenAlike) {
+    const auto golden =
+        FileSystem::ReadAllText(BLADESPIRE_SOURCE_DIR "/tests/progress/fixtures/GameData-every-member.dat", 1 << 20);
+    ASSERT_TRUE(golden.has_value());
+    const SaveGameFile::Loaded loaded = SaveGameFile::Read(*golden);
+    EXPECT_TRUE(loaded.genuine);
+    EXPECT_EQ(loaded.record, EveryMemberChanged());
+    EXPECT_EQ(SaveGameFile::Serialise(EveryMemberChanged()), *golden);
+}
+
+/// A file text whose digest matches: `members` are the members before the digest, comma-ended.
+std::string WithDigest(const std::string& members) {
+    const std::string prefix = "{" + members + "\"HashOfContents";
+    return prefix + "\": \"" + SaveGameFile::DigestOf(prefix) + "\"}";
+}
+
+// Values a field can hold but the game never writes are fitted to their range at load, so the
+// next save writes a file the loader takes again, as it was.
+TEST_F(SaveGameTest, ValuesOutsideTheirRangeAreClampedOnLoad) {
+    using Age = UIPrivacyController::AgeRangeType;
+    const auto manyScores = [](int n) {
+        std::string list = "[";
+        for (int i = 0; i < n; ++i) list += (i ? "," : "") + std::to_string(1000 - i % 1000);
+        return list + "]";
+    };
+    struct Case {
+        const char* name;
+        std::string members;
+        std::function<void(const SaveGameData&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"200,000 final scores", "\"GameOverScoreList\": " + manyScores(200000) + ",",
+         [](const SaveGameData& d) {
+             EXPECT_EQ(d.GameOverScoreList, (std::vector<std::int32_t>{1000, 999, 998, 997, 996, 995, 994, 993, 992, 991}));
+         }},
+        {"negative final score", R"("GameOverScoreList": [4, -3],)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.GameOverScoreList, (std::vector<std::int32_t>{4, 0})); }},
+        {"negative counts", R"("Score": -5, "HighScore": -1, "GamePlayCounter": -3, "Coin": -100, "AdsDelayCounter": -4,)",
+         [](const SaveGameData& d) {
+             EXPECT_EQ(d.Score, 0);
+             EXPECT_EQ(d.HighScore, 0);
+             EXPECT_EQ(d.GamePlayCounter, 0);
+             EXPECT_EQ(d.Coin, 0);
+             EXPECT_EQ(d.AdsDelayCounter, 0);
+         }},
+        {"fractions outside 0 to 1", R"("AlphaModifier": 5, "BackgroundMusicVolume": 2.5, "SoundEffectsVolume": -0.5,)",
+         [](const SaveGameData& d) {
+             EXPECT_EQ(d.AlphaModifier, 1.0f);
+             EXPECT_EQ(d.BackgroundMusicVolume, 1.0f);
+             EXPECT_EQ(d.SoundEffectsVolume, 0.0f);
+         }},
+        {"1,000 cross-promotion ids", "\"CrossPromotionUsedPidList\": " + manyScores(1000) + ",",
+         [](const SaveGameData& d) { EXPECT_EQ(d.CrossPromotionUsedPidList.size(), 100u); }},
+        {"unknown age answer", R"("AgeRangeType": 7,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.AgeRangeType, Age::None); }},
+        {"negative age answer", R"("AgeRangeType": -1,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.AgeRangeType, Age::None); }},
+        {"rate time before year 1", R"("UIRateGameNextShowTime": -1,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.UIRateGameNextShowTime, 0); }},
+        {"rate time after year 9999", R"("UIRateGameNextShowTime": 9223372036854775807,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.UIRateGameNextShowTime, 3155378975999999999); }},
+        {"mission out of range", R"("CurrentMissionType": 50,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.CurrentMissionType, MissionController::MissionType::Mission1); }},
+        {"equipped item negative", R"("CurrentEquippedShopItem": -1,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.CurrentEquippedShopItem, 0); }},
+        {"equipped item out of range", R"("CurrentEquippedShopItem": 60,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.CurrentEquippedShopItem, 0); }},
+        {"equipped item not owned", R"("CurrentEquippedShopItem": 5,)",
+         [](const SaveGameData& d) { EXPECT_EQ(d.CurrentEquippedShopItem, 0); }},
+        {"first item not owned", R"("OwnShopItemArray": [false, true],)",
+         [](const SaveGameData& d) {
+             EXPECT_TRUE(d.OwnShopItemArray[0]);
+             EXPECT_TRUE(d.OwnShopItemArray[1]);
+         }},
+        {"mission counters", R"("MissionCounterArray": [-2, 4], "MissionClaimedCounterArray": [7, -1, 1],)",
+         [](const SaveGameData& d) {
+             EXPECT_EQ(d.MissionCounterArray[0], 0);
+             EXPECT_EQ(d.MissionCounterArray[1], 4);
+             EXPECT_EQ(d.MissionClaimedCounterArray[0], 1);
+             EXPECT_EQ(d.MissionClaimedCounterArray[1], 0);
+             EXPECT_EQ(d.MissionClaimedCounterArray[2], 1);
+         }},
+        {"texts too long for a version or a date",
+         "\"Version\": \"" + std::string(1000, '9') + "\", \"AdsTemporarilyDisabledTimeLeft\": \"" +
+             std::string(1000, '1') + "\",",
+         [](const SaveGameData& d) {
+             EXPECT_FALSE(d.Version.has_value());
+             EXPECT_EQ(d.AdsTemporarilyDisabledTimeLeft, SaveGameData::kAdsPausedSince);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const SaveGameFile::Loaded loaded = SaveGameFile::Read(WithDigest(k.members));
+        EXPECT_TRUE(loaded.genuine);
+        k.check(loaded.record);
+        // What the game writes of it loads again, unchanged and small.
+        SaveGameData saved = loaded.record;
+        saved.HashOfContents = SaveGameFile::DigestOf(SaveGameFile::SerialiseWithoutDigest(saved));
+        const std::string text = SaveGameFile::Serialise(saved);
+        EXPECT_LT(text.size(), 16u * 1024u);
+        const SaveGameFile::Loaded again = SaveGameFile::Read(text);
+        EXPECT_TRUE(again.genuine);
+        EXPECT_EQ(again.record, saved);
+    }
+}
+
+// The case of the report: a huge score list no longer costs the player the coins beside it.
+TEST_F(SaveGameTest, HugeScoreListKeepsTheCoinsThroughASaveAndARestart) {
+    std::string scores;
+    for (int i = 0; i < 200000; ++i) scores += (i ? ",7" : "7");
+    WriteFile(WithDigest("\"Coin\": 72, \"GameOverScoreList\": [" + scores + "],"));
+    SaveGameController* c = Start();
+    EXPECT_FALSE(c->Hacked());
+    EXPECT_EQ(c->SaveGameData().GameOverScoreList.size(), 10u);
+    c->SaveGame();
+    Quit(c);
+    SaveGameController* again = Start();
+    EXPECT_FALSE(again->Hacked());
+    EXPECT_EQ(again->SaveGameData().Coin, 72);
 }
 
 TEST_F(SaveGameTest, OtherVersionLoadsWithoutWarningAndAllowsRatingAgain) {
@@ -173,8 +372,13 @@ TEST_F(SaveGameTest, UnusableFileIsReplacedByNewRecord) {
         {"wrong type", R"({"Coin": "many"})"},
         {"fraction for an int", R"({"Coin": 3.5})"},
         {"int32 overflow", R"({"Coin": 4294967296})"},
-        {"mission out of range", R"({"CurrentMissionType": 50})"},
-        {"equipped item negative", R"({"CurrentEquippedShopItem": -1})"},
+        {"nested 100,000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":1}"},
+        {"90,000 members", [] {
+             std::string text = "{";
+             for (int i = 0; i < 90000; ++i) text += "\"k" + std::to_string(i) + "\": 0,";
+             return text + "\"Coin\": 5}";
+         }()},
+        {"nested deep in a member", "{\"Coin\": 5, \"Later\": " + std::string(65, '[') + std::string(65, ']') + "}"},
         {"huge", std::string(SaveGameFile::kMaxFileBytes + 1, ' ')},
     };
     for (const Case& k : cases) {

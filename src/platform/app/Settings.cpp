@@ -1,6 +1,7 @@
 #include "platform/app/Settings.h"
 
 #include "platform/app/FileSystem.h"
+#include "platform/app/JsonReader.h"
 
 namespace bs {
 namespace {
@@ -17,8 +18,14 @@ bool Settings::Load(const std::string& path, std::string* error) {
         if (error) *error = "cannot read the settings file '" + path + "'";
         return false;
     }
-    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    nlohmann::ordered_json parsed;
+    try {
+        parsed = JsonReader::Parse(*text, "the settings file '" + path + "'");
+    } catch (const JsonError& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    if (!parsed.is_object()) {
         if (error) *error = "the settings file '" + path + "' is not a JSON object";
         return false;
     }

@@ -21,8 +21,8 @@ public:
 class AudioClip {
 public:
     /// Reads any file libsndfile knows (WAV, OGG Vorbis, FLAC) and converts it to 16 bits.
-    /// Throws AudioClipError naming the path when the file is missing, unreadable or has more
-    /// than two channels.
+    /// Throws AudioClipError naming the path when the file is missing, unreadable, has more
+    /// than two channels, or its header claims more samples than the file's size can hold.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
     /// A clip made in code (tests, placeholder sounds). `samples` are interleaved by channel.
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,
