@@ -81,6 +81,11 @@ public:
     /// Output size in pixels; `pixelsPerWindowUnit` converts SDL's mouse coordinates (high-density
     /// windows). The shell sets it at start; window size changes update it by themselves.
     static void SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPerWindowUnit = 1.0f);
+    /// A picture letterboxed inside the window: its size and top-left corner, and the whole
+    /// output's size, in output pixels. The shell calls it again after each window resize (a
+    /// resize alone resets the mapping to the whole window).
+    static void SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
+                              float pixelsPerWindowUnit);
 
     /// Injected input, seen from the next frame on exactly as real input would be.
     /// `fingerId` names the finger among the injector's own (any number).
