@@ -59,6 +59,8 @@ public:
     /// Opens the controllers at the end of the next frame (never before the first one): SDL can
     /// take a second to start them. Until then, and without pads, gamepadCount() is 0.
     static void EnableGamepads();
+    /// Pads are numbered 0 to gamepadCount() - 1 in the order they were plugged in; when one is
+    /// pulled out the later ones move up.
     static int gamepadCount();
     static bool GetGamepadButton(int pad, Gamepad::Button button);
     static bool GetGamepadButtonDown(int pad, Gamepad::Button button);

@@ -356,6 +356,9 @@ bool InputSystem::Apply(const InputEvent& e) {
             if (GamepadState* pad = FindGamepad(e.id)) {
                 if (pad->device != nullptr) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad->device));
                 *pad = {};
+                // Pads are numbered 0 to gamepadCount() - 1: the ones after it move up, or a
+                // second pad left alone would sit at a number nobody reads.
+                std::rotate(pad, pad + 1, gamepads_.end());
             }
             return true;
         case InputEvent::Type::GamepadButtonDown:
