@@ -126,8 +126,27 @@ TEST(DesktopShellTest, NoSoundDeviceIsOneQuietLine) {
     const auto r = RunGame("--frames 3 --data-dir " + dir.path(), "-u ALSOFT_LOGLEVEL SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=none");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output, "bladespire: no sound device could be opened; the game runs silent\n");
-    // The window's size is remembered for the next start.
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("Window.json")));
+}
+
+TEST(DesktopShellTest, TheWindowIsRememberedAndADamagedMemoryIsHarmless) {
+    bs::test::TempDir dir;
+    const std::string env = "SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=none";
+    const std::string run = "--frames 3 --data-dir " + dir.path();
+    std::ofstream(dir.file("Window.json")) << R"({"width": 300, "height": 500, "fullscreen": false})";
+    auto r = RunGame(run, env);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(dir.file("Window.json"));
+    const auto kept = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(kept.value("width", 0), 300) << kept.dump();
+    EXPECT_EQ(kept.value("height", 0), 500) << kept.dump();
+    EXPECT_EQ(kept.value("fullscreen", true), false) << kept.dump();
+    for (const char* damaged : {"{\"width\": -5, \"height\": 1e300}", "[[[[", "", "{\"width\": \"wide\"}"}) {
+        std::ofstream(dir.file("Window.json"), std::ios::trunc) << damaged;
+        r = RunGame(run, env);
+        EXPECT_EQ(r.status, 0) << damaged << ": " << r.output;
+        std::ifstream again(dir.file("Window.json"));
+        EXPECT_GT(nlohmann::json::parse(again, nullptr, false).value("width", 0), 0) << damaged;
+    }
 }
 
 TEST(DesktopShellTest, SummaryToAPipeOrThroughALinkIsWrittenInPlace) {
