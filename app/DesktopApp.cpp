@@ -291,7 +291,6 @@ void DesktopApp::Loop(Engine& engine, SdlRenderBackend* window) {
                     window->SetFullscreen(!window->fullscreen());
                     continue;  // the window's business, not the game's
                 }
-                if (window != nullptr) window->HandleWindowEvent(event);
                 Input::HandleEvent(event);
                 if (window != nullptr && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     FollowLetterbox(*window);

@@ -172,7 +172,13 @@ float SdlRenderBackend::pixelsPerPoint() const {
 
 bool SdlRenderBackend::SetFullscreen(bool fullscreen) {
     if (window_ == nullptr) return false;
-    return SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    if (fullscreen == this->fullscreen()) return true;
+    // The windowed size is taken on the way in and put back on the way out: the size events of
+    // the switch itself say different things under different window managers (or none).
+    if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!fullscreen && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
 }
 
 bool SdlRenderBackend::fullscreen() const {
@@ -182,16 +188,7 @@ bool SdlRenderBackend::fullscreen() const {
 void SdlRenderBackend::WindowedSize(int& width, int& height) const {
     width = windowedWidth_;
     height = windowedHeight_;
-}
-
-void SdlRenderBackend::HandleWindowEvent(const SDL_Event& event) {
-    if (window_ == nullptr || event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
-    const auto flags = SDL_GetWindowFlags(window_);
-    const bool normal = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0;
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && normal) {
-        windowedWidth_ = event.window.data1;
-        windowedHeight_ = event.window.data2;
-    }
+    if (window_ != nullptr && !fullscreen()) SDL_GetWindowSize(window_, &width, &height);
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {

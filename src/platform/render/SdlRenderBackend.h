@@ -7,7 +7,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
-union SDL_Event;
 
 namespace bs {
 
@@ -66,8 +65,6 @@ public:
     bool fullscreen() const;
     /// The window's size in screen points when not fullscreen (what is worth remembering).
     void WindowedSize(int& width, int& height) const;
-    /// The shell hands every window event here, so the windowed size is known while fullscreen.
-    void HandleWindowEvent(const SDL_Event& event);
 
 private:
     /// True when no pixel of the surface is see-through.
