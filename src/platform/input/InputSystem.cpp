@@ -125,6 +125,10 @@ void InputSystem::SetScreenArea(int width, int height, int left, int top, int ou
     pixelsPerWindowUnit_ = pixelsPerWindowUnit > 0.0f ? pixelsPerWindowUnit : 1.0f;
 }
 
+bool InputSystem::InPicture(Vector2 p) const {
+    return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(screenWidth_) && p.y < static_cast<float>(screenHeight_);
+}
+
 Vector2 InputSystem::FromWindow(float x, float y) const {
     const float s = pixelsPerWindowUnit_;
     return {x * s - static_cast<float>(areaLeft_), static_cast<float>(screenHeight_) - (y * s - static_cast<float>(areaTop_))};
@@ -152,6 +156,7 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
             e.position = {event.tfinger.x * static_cast<float>(outputWidth_) - static_cast<float>(areaLeft_),
                           static_cast<float>(screenHeight_) -
                               (event.tfinger.y * static_cast<float>(outputHeight_) - static_cast<float>(areaTop_))};
+            if (e.type == InputEvent::Type::TouchDown && !InPicture(e.position)) return true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -162,6 +167,8 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
             e.code = FromSdlMouseButton(event.button.button);
             if (e.code < 0) return true;
             e.position = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            // A press on the window's bars is no press on the game (its release is harmless).
+            if (e.type == InputEvent::Type::MouseDown && !InPicture(e.position)) return true;
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;

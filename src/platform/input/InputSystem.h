@@ -52,7 +52,7 @@ public:
     void SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPerWindowUnit = 1.0f);
     /// A letterboxed picture: the game's `width` x `height` pixels start `left`, `top` pixels
     /// into an output of `outputWidth` x `outputHeight` pixels. Positions outside the picture
-    /// come out below 0 or beyond its size.
+    /// come out below 0 or beyond its size; presses and touches that start there are ignored.
     void SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
                        float pixelsPerWindowUnit);
     int screenWidth() const { return screenWidth_; }
@@ -121,6 +121,7 @@ private:
     void OpenGamepadSubsystem();
     /// Window coordinates (SDL's mouse) to the game's screen pixels.
     Vector2 FromWindow(float x, float y) const;
+    bool InPicture(Vector2 screenPosition) const;
 
     static bool ValidMouse(int button) { return button >= 0 && button < kMouseButtons; }
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
