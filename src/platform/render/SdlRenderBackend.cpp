@@ -71,7 +71,9 @@ bool SdlRenderBackend::OpenWindow(const RenderBackendDef& def) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
-        error_ = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        const bool named = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        error_ = named ? "no display to open a window on (the one DISPLAY or WAYLAND_DISPLAY names does not answer)"
+                       : "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
         return false;
     }
     int w = def.width;
