@@ -27,7 +27,7 @@ step() {
     return 0
   fi
   printf '%-18s FAILED (%d s), see %s\n' "$name" $((SECONDS - start)) "$log"
-  { grep -m 12 -E 'error|FAILED|Failed|ERROR' "$log" || tail -n 12 "$log"; } | sed 's/^/    /'
+  { grep -m 12 -E 'error:|^FAILED:|CMake Error|ERROR' "$log" || tail -n 12 "$log"; } | sed 's/^/    /'
   failed=$((failed + 1))
   return 1
 }
@@ -50,7 +50,7 @@ suite() {
   failed=$((failed + bad))
   printf '%-18s %d passed, %d failed (%d s)\n' "$name" $((total - bad)) "$bad" $((SECONDS - start))
   if [ "$bad" -gt 0 ]; then
-    sed -n '/The following tests FAILED/,$p' "$log" | tail -n +2 | sed 's/^/  /'
+    sed -n '/The following tests FAILED/,$p' "$log" | tail -n +2 | grep -v '^Errors while running CTest' | sed 's/^/  /'
     echo "    full output: $log"
   fi
 }
