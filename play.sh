@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. Every argument goes to the game (see ./play.sh --help).
+# Builds the game alone (no tests, no benchmarks) and starts it. Every argument goes to the game
+# (see ./play.sh --help).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh
+BLADESPIRE_TARGET=bladespire scripts/build.sh
 exec ./build/bladespire "$@"

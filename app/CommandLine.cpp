@@ -38,7 +38,8 @@ const char* UsageText() {
            "  --headless           no window and no sound device; frames run as fast as possible\n"
            "  --frames N           stop after N frames\n"
            "  --dt SECONDS         frame step of headless runs (default 1/60, at most 1)\n"
-           "  --seed N             seed of the game's random source (default: from the clock)\n"
+           "  --seed N             seed of the game's random source, 0 to 18446744073709551615\n"
+           "                       (default: a random one, printed in the summary)\n"
            "  --autoplay           a built-in pilot plays, run after run\n"
            "  --screenshot FILE    write the last frame as a PNG file\n"
            "  --summary FILE       write a JSON summary of the session at exit\n"
@@ -47,6 +48,7 @@ const char* UsageText() {
            "  --settings FILE      deployment settings (default assets/settings.json)\n"
            "  --record FILE        write the seed and every input of the session to FILE\n"
            "  --replay FILE        play a recorded session again (its seed, platform and build)\n"
+           "  --verbose            let the audio and video libraries' own messages through\n"
            "  --version            print the version and exit\n"
            "  --help               print this text and exit\n";
 }
@@ -85,7 +87,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--seed", [&](const std::string& v) -> std::string {
              std::uint64_t n = 0;
-             if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not '" + v + "'";
+             if (!ParseUnsigned(v, n)) return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
              o.seed = n;
              return {};
          }},
@@ -120,7 +122,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--replay", FileName("--replay", o.replay)},
     };
     const std::map<std::string, bool*, std::less<>> flags = {
-        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version}, {"--help", &o.help}};
+        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version}, {"--help", &o.help},
+        {"--verbose", &o.verbose},
+    };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -159,6 +163,54 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.record.empty() && !o.replay.empty()) result.error = "--record and --replay cannot be used together";
     return result;
+}
+
+std::string EscapeForTerminal(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&out](unsigned char c) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out += "\\x";
+        out += kDigits[c >> 4];
+        out += kDigits[c & 15];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence passes unless it encodes a C1 control (U+0080..U+009F),
+        // which terminals obey as they do ESC.
+        const std::size_t length = c >= 0xf0 && c < 0xf5 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+        bool wellFormed = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            wellFormed = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        }
+        if (wellFormed && length == 3) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            wellFormed = !(c == 0xe0 && c1 < 0xa0) && !(c == 0xed && c1 >= 0xa0);  // overlong, surrogates
+        }
+        if (wellFormed && length == 4) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            wellFormed = !(c == 0xf0 && c1 < 0x90) && !(c == 0xf4 && c1 >= 0x90);  // overlong, past U+10FFFF
+        }
+        if (wellFormed && length == 2 && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) wellFormed = false;
+        if (!wellFormed) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
 }
 
 std::string DefaultDataDir() {

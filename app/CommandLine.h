@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bs::app {
@@ -24,6 +25,7 @@ struct Options {
     std::string replay;           // --replay: the recorded session to play
     bool version = false;
     bool help = false;
+    bool verbose = false;         // the audio and video libraries' own messages reach the terminal
 };
 
 /// Parsing outcome: options, or a message that names the offending option or value.
@@ -37,6 +39,10 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 
 const char* UsageText();
+
+/// The text with control characters (C0, DEL, C1) and bytes that are not UTF-8 written as \xNN,
+/// so an argument echoed in a message cannot move the cursor or recolour the terminal.
+std::string EscapeForTerminal(std::string_view text);
 
 /// $XDG_DATA_HOME/bladespire, else ~/.local/share/bladespire; empty when neither can be known.
 std::string DefaultDataDir();

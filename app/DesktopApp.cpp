@@ -10,19 +10,27 @@
 #include "platform/core/Random.h"
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
+#include "platform/app/JsonReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -54,7 +62,182 @@ void FindAssets() {
     }
 }
 
+/// Holds the process's stderr in a scratch file while a library starts, so its own chatter (the
+/// sound server's configuration complaints, the video drivers' probing) stays out of the
+/// terminal. With --verbose nothing is held.
+class QuietStderr {
+public:
+    explicit QuietStderr(bool quiet) {
+        if (!quiet) return;
+        std::fflush(stderr);
+        scratch_ = std::tmpfile();
+        if (scratch_ == nullptr) return;
+        saved_ = dup(STDERR_FILENO);
+        if (saved_ < 0 || dup2(fileno(scratch_), STDERR_FILENO) < 0) Restore();
+    }
+    ~QuietStderr() { Restore(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    void Restore() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+        if (scratch_ != nullptr) {
+            std::fclose(scratch_);
+            scratch_ = nullptr;
+        }
+    }
+
+    std::FILE* scratch_ = nullptr;
+    int saved_ = -1;
+};
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+/// Whether an output can be written where the command line says, checked before the first
+/// frame so that a typo does not cost a whole run. Pipes, terminals and devices are written
+/// directly; regular files are replaced whole.
+std::string CheckOutputPath(const std::string& option, const std::string& path) {
+    namespace fs = std::filesystem;
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return option + ": " + Quoted(path) + " is a folder, not a file";
+        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) {
+            return option + ": " + Quoted(path) + " is neither a file nor a pipe";
+        }
+        if (access(path.c_str(), W_OK) != 0) return option + ": cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        if (!S_ISREG(st.st_mode)) return {};
+        struct stat link {};
+        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return {};  // written through the link
+    } else if (errno != ENOENT) {
+        return option + ": cannot use " + Quoted(path) + ": " + std::strerror(errno);
+    }
+    // A new or replaced file is made in its folder.
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    struct stat dir {};
+    if (stat(folder.c_str(), &dir) != 0) {
+        return option + ": cannot write " + Quoted(path) + ": the folder " + Quoted(folder) + " does not exist";
+    }
+    if (!S_ISDIR(dir.st_mode)) return option + ": cannot write " + Quoted(path) + ": " + Quoted(folder) + " is not a folder";
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return option + ": cannot write in the folder " + Quoted(folder) + ": " + std::strerror(errno);
+    }
+    return {};
+}
+
+bool WriteAllTo(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+/// A summary for a pipe, a terminal, a device or a link goes straight in: replacing the path
+/// with a fresh file would, as root, turn /dev/stdout into a regular file.
+bool WriteOutput(const std::string& path, std::string_view text) {
+    struct stat target {};
+    struct stat link {};
+    const bool exists = stat(path.c_str(), &target) == 0;
+    const bool isLink = lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    if (!exists || (S_ISREG(target.st_mode) && !isLink)) return FileSystem::WriteAllTextAtomic(path, text);
+    // Our own stdout or stderr (through /dev/stdout or /proc/self/fd/N): write at its position,
+    // after what we printed, instead of reopening it from the start.
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat own {};
+        if (fstat(fd, &own) == 0 && own.st_dev == target.st_dev && own.st_ino == target.st_ino) {
+            std::fflush(fd == STDOUT_FILENO ? stdout : stderr);
+            return WriteAllTo(fd, text);
+        }
+    }
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(target.st_mode) ? O_TRUNC : 0);
+    const int fd = open(path.c_str(), flags);
+    if (fd < 0) return false;
+    const bool ok = WriteAllTo(fd, text);
+    return close(fd) == 0 && ok;
+}
+
+/// Mouse and touches land on the picture, wherever the bars put it.
+void FollowLetterbox(const SdlRenderBackend& window) {
+    const SdlRenderBackend::Letterbox box = window.letterbox();
+    int w = 0;
+    int h = 0;
+    window.OutputSize(w, h);
+    Input::SetScreenArea(box.width, box.height, box.left, box.top, w, h, window.pixelsPerPoint());
+}
+
+constexpr const char* kWindowFile = "Window.json";
+constexpr int kLargestWindow = 16384;
+
 }  // namespace
+
+void ReportError(const std::string& message) {
+    std::fprintf(stderr, "bladespire: %s\n", EscapeForTerminal(message).c_str());
+}
+
+bool DesktopApp::CheckOutputPaths(std::string& error) const {
+    if (!options_.screenshot.empty()) error = CheckOutputPath("--screenshot", options_.screenshot);
+    if (error.empty() && !options_.summary.empty()) error = CheckOutputPath("--summary", options_.summary);
+    if (error.empty() && !options_.record.empty()) error = CheckOutputPath("--record", options_.record);
+    return error.empty();
+}
+
+void DesktopApp::LoadWindowChoice() {
+    const auto text = FileSystem::ReadAllText(Application::persistentDataPath() + "/" + kWindowFile, 4096);
+    if (!text) return;
+    nlohmann::ordered_json json;
+    try {
+        json = JsonReader::Parse(*text, kWindowFile);
+    } catch (const JsonError&) {
+        return;  // a damaged file only costs the default window
+    }
+    if (!json.is_object()) return;
+    const auto width = json.find("width");
+    const auto height = json.find("height");
+    if (width != json.end() && height != json.end() && width->is_number_integer() && height->is_number_integer()) {
+        const auto w = width->get<long long>();
+        const auto h = height->get<long long>();
+        if (w > 0 && h > 0 && w <= kLargestWindow && h <= kLargestWindow) {
+            windowWidth_ = static_cast<int>(w);
+            windowHeight_ = static_cast<int>(h);
+        }
+    }
+    if (const auto f = json.find("fullscreen"); f != json.end() && f->is_boolean()) fullscreen_ = f->get<bool>();
+}
+
+void DesktopApp::SaveWindowChoice(const SdlRenderBackend& window) const {
+    int w = 0;
+    int h = 0;
+    window.WindowedSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    nlohmann::ordered_json json;
+    json["width"] = w;
+    json["height"] = h;
+    json["fullscreen"] = window.fullscreen();
+    const std::string path = Application::persistentDataPath() + "/" + kWindowFile;
+    if (!FileSystem::WriteAllTextAtomic(path, json.dump(2) + "\n")) {
+        PlatformLog::Write(PlatformLog::Type::Warning, "cannot remember the window in " + path);
+    }
+}
+
+void DesktopApp::OpenSound() {
+    // OpenAL Soft reads this when it first starts; a value the player set stays.
+    if (!options_.verbose) setenv("ALSOFT_LOGLEVEL", "0", 0);
+    bool audible = false;
+    {
+        QuietStderr quiet(!options_.verbose);
+        audible = AudioDevice::Backend().audible();
+    }
+    if (!audible) std::fputs("bladespire: no sound device could be opened; the game runs silent\n", stderr);
+}
 
 bool DesktopApp::PrepareDataFolder(std::string& error) {
     std::string dir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
@@ -86,7 +269,7 @@ bool DesktopApp::LoadSettings(std::string& error, int& exitCode) {
     return true;
 }
 
-void DesktopApp::Loop(Engine& engine) {
+void DesktopApp::Loop(Engine& engine, SdlRenderBackend* window) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
@@ -101,7 +284,15 @@ void DesktopApp::Loop(Engine& engine) {
             if (framesRun_ == 0) dt = 1.0f / 60.0f;
         }
         dt = replay_.FrameStep(framesRun_ + 1, dt);  // replay hook: the recorded step
-        if (!options_.headless && !EventPump::Pump()) gQuitRequested.store(true);
+        if (!options_.headless) {
+            const EventPump::Result pumped = EventPump::Pump();
+            if (pumped.quit) gQuitRequested.store(true);
+            if (window != nullptr) {
+                // The window's business, not the game's: an even number of toggles cancels out.
+                if (pumped.fullscreenToggles % 2 != 0) window->SetFullscreen(!window->fullscreen());
+                if (pumped.resized) FollowLetterbox(*window);
+            }
+        }
         engine.Frame(dt);
         ++framesRun_;
         simulatedSeconds_ += dt;
@@ -126,7 +317,7 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
 }
 
 bool DesktopApp::WriteSummary(const nlohmann::ordered_json& summary, std::string& error) const {
-    if (!FileSystem::WriteAllTextAtomic(options_.summary, summary.dump(2) + "\n")) {
+    if (!WriteOutput(options_.summary, summary.dump(2) + "\n")) {
         error = "cannot write the summary file '" + options_.summary + "'";
         return false;
     }
@@ -144,18 +335,22 @@ int DesktopApp::Run() {
     }
 
     std::string error;
+    if (!CheckOutputPaths(error)) {
+        ReportError(error);
+        return 2;
+    }
     if (!PrepareDataFolder(error)) {
-        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        ReportError(error);
         return 1;
     }
     FindAssets();
     int exitCode = 1;
     if (!LoadSettings(error, exitCode)) {
-        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        ReportError(error);
         return exitCode;
     }
     if (!replay_.Begin(options_, error)) {  // replay hook: may set seed, platform, build, frames
-        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        ReportError(error);
         return 2;
     }
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
@@ -169,7 +364,7 @@ int DesktopApp::Run() {
     try {
         AssetController::VerifyAll(Application::assetsPath());
     } catch (const AssetError& e) {
-        std::fprintf(stderr, "bladespire: %s\n", e.what());
+        ReportError(e.what());
         return 1;
     }
 
@@ -182,19 +377,40 @@ int DesktopApp::Run() {
         RenderBackendDef display;
         display.kind = !options_.headless ? RenderBackendKind::Window
                                           : (options_.screenshot.empty() ? RenderBackendKind::Null : RenderBackendKind::Offscreen);
-        auto backend = CreateRenderBackend(display, &error);
+        if (!options_.headless) {
+            LoadWindowChoice();
+            display.width = windowWidth_;
+            display.height = windowHeight_;
+        }
+        std::unique_ptr<RenderBackend> backend;
+        {
+            QuietStderr quiet(!options_.headless && !options_.verbose);
+            backend = CreateRenderBackend(display, &error);
+        }
         if (!backend) {
-            std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+            ReportError(error + (options_.headless ? "" : "; use --headless to run without a window"));
             return 1;
         }
-        Input::SetScreenSize(backend->pixelWidth(), backend->pixelHeight(), backend->pixelsPerPoint());
+        auto* window = !options_.headless ? dynamic_cast<SdlRenderBackend*>(backend.get()) : nullptr;
+        if (window != nullptr) {
+            if (fullscreen_) window->SetFullscreen(true);
+            FollowLetterbox(*window);
+        } else {
+            Input::SetScreenSize(backend->pixelWidth(), backend->pixelHeight(), backend->pixelsPerPoint());
+        }
         replay_.SetScreen(backend->pixelWidth(), backend->pixelHeight(), backend->pixelsPerPoint());  // replay hook
         RenderSystem render(engine, std::move(backend));
+        if (!options_.headless) {
+            OpenSound();
+            // Opened after the first frame is on screen: starting SDL's pads can take a second.
+            Input::EnableGamepads();
+        }
         const std::string first = RegisterScenes(engine, options_);
         engine.LoadScene(first);
-        Loop(engine);
+        Loop(engine, window);
+        if (window != nullptr) SaveWindowChoice(*window);
         if (!options_.screenshot.empty() && !render.backend().SaveScreenshot(options_.screenshot, &error)) {
-            std::fprintf(stderr, "bladespire: --screenshot: %s\n", error.c_str());
+            ReportError("--screenshot: " + error);
             return 1;
         }
         // Read while the game's objects still exist.
@@ -202,11 +418,11 @@ int DesktopApp::Run() {
     }
     AudioDevice::Close();
     if (!replay_.Finish(framesRun_, error)) {  // replay hook: writes the recording
-        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        ReportError(error);
         return 1;
     }
     if (!options_.summary.empty() && !WriteSummary(summary, error)) {
-        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        ReportError(error);
         return 1;
     }
     return 0;
@@ -216,13 +432,14 @@ int RunDesktop(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.ok()) {
-        std::fprintf(stderr, "bladespire: %s\nTry 'bladespire --help'.\n", parsed.error.c_str());
+        ReportError(parsed.error);
+        std::fputs("Try 'bladespire --help'.\n", stderr);
         return 2;
     }
     try {
         return DesktopApp(parsed.options).Run();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "bladespire: %s\n", e.what());
+        ReportError(e.what());
         return 1;
     }
 }

@@ -10,6 +10,7 @@
 
 namespace bs {
 class Engine;
+class SdlRenderBackend;
 }
 
 namespace bs::app {
@@ -26,7 +27,11 @@ public:
 private:
     bool PrepareDataFolder(std::string& error);
     bool LoadSettings(std::string& error, int& exitCode);
-    void Loop(Engine& engine);
+    bool CheckOutputPaths(std::string& error) const;
+    void Loop(Engine& engine, SdlRenderBackend* window);
+    void OpenSound();
+    void LoadWindowChoice();
+    void SaveWindowChoice(const SdlRenderBackend& window) const;
     nlohmann::ordered_json BuildSummary() const;
     bool WriteSummary(const nlohmann::ordered_json& summary, std::string& error) const;
 
@@ -36,7 +41,15 @@ private:
     std::uint64_t framesRun_ = 0;
     double simulatedSeconds_ = 0.0;
     double wallSeconds_ = 0.0;
+    // The window's size in points (0: the default portrait shape) and fullscreen choice.
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    bool fullscreen_ = false;
 };
+
+/// Prints "bladespire: MESSAGE" to stderr with control characters escaped (messages echo the
+/// command line's arguments).
+void ReportError(const std::string& message);
 
 /// Parses the command line and runs the program; what main() calls.
 int RunDesktop(int argc, char** argv);

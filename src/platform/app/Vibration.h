@@ -2,9 +2,9 @@
 
 namespace bs {
 
-/// One short vibration of the device. On the desktop: a rumble of the first connected game
-/// controller, if the shell opened the controller subsystem; otherwise nothing. Never while
-/// headless. Main thread only.
+/// One short vibration of the device. On the desktop: a rumble of every connected game
+/// controller the input layer opened (none until the shell enables game pads); otherwise
+/// nothing. Never while headless. Main thread only.
 class Vibration {
 public:
     static void Vibrate();

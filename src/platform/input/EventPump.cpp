@@ -6,14 +6,29 @@
 
 namespace bs {
 
-bool EventPump::Pump() {
-    bool keepRunning = true;
+namespace {
+
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+}  // namespace
+
+EventPump::Result EventPump::Pump() {
+    Result result;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT) keepRunning = false;
+        if (event.type == SDL_QUIT) result.quit = true;
+        if (IsFullscreenToggle(event)) {
+            ++result.fullscreenToggles;
+            continue;
+        }
         Input::HandleEvent(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) result.resized = true;
     }
-    return keepRunning;
+    return result;
 }
 
 }  // namespace bs

@@ -6,9 +6,15 @@ namespace bs {
 /// SDL event: input goes to Input, a closed window comes back as the answer.
 class EventPump {
 public:
-    /// Hands every waiting event to Input; false once the player has asked to quit (closed the
-    /// window, or the system told the game to end).
-    static bool Pump();
+    struct Result {
+        bool quit = false;           ///< the player closed the window, or the system ends the game
+        int fullscreenToggles = 0;   ///< F11 or Alt+Enter presses, kept from the game
+        bool resized = false;        ///< the window's drawable size changed
+    };
+
+    /// Hands every waiting event to Input, except the window's own keys, and says what happened
+    /// to the window.
+    static Result Pump();
 };
 
 }  // namespace bs

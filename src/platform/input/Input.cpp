@@ -67,6 +67,11 @@ void Input::SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPerWindow
     System().SetScreenSize(pixelWidth, pixelHeight, pixelsPerWindowUnit);
 }
 
+void Input::SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
+                          float pixelsPerWindowUnit) {
+    System().SetScreenArea(width, height, left, top, outputWidth, outputHeight, pixelsPerWindowUnit);
+}
+
 void Input::InjectTouchDown(long long fingerId, Vector2 p) { Queue(InputEvent::Type::TouchDown, fingerId, p); }
 void Input::InjectTouchMove(long long fingerId, Vector2 p) { Queue(InputEvent::Type::TouchMove, fingerId, p); }
 void Input::InjectTouchUp(long long fingerId, Vector2 p) { Queue(InputEvent::Type::TouchUp, fingerId, p); }

@@ -59,6 +59,8 @@ public:
     /// Opens the controllers at the end of the next frame (never before the first one): SDL can
     /// take a second to start them. Until then, and without pads, gamepadCount() is 0.
     static void EnableGamepads();
+    /// Pads are numbered 0 to gamepadCount() - 1 in the order they were plugged in; when one is
+    /// pulled out the later ones move up.
     static int gamepadCount();
     static bool GetGamepadButton(int pad, Gamepad::Button button);
     static bool GetGamepadButtonDown(int pad, Gamepad::Button button);
@@ -81,6 +83,11 @@ public:
     /// Output size in pixels; `pixelsPerWindowUnit` converts SDL's mouse coordinates (high-density
     /// windows). The shell sets it at start; window size changes update it by themselves.
     static void SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPerWindowUnit = 1.0f);
+    /// A picture letterboxed inside the window: its size and top-left corner, and the whole
+    /// output's size, in output pixels. The shell calls it again after each window resize (a
+    /// resize alone resets the mapping to the whole window).
+    static void SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
+                              float pixelsPerWindowUnit);
 
     /// Injected input, seen from the next frame on exactly as real input would be.
     /// `fingerId` names the finger among the injector's own (any number).

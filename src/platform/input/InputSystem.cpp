@@ -112,9 +112,27 @@ void InputSystem::Reset() {
 }
 
 void InputSystem::SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPerWindowUnit) {
-    screenWidth_ = std::max(0, pixelWidth);
-    screenHeight_ = std::max(0, pixelHeight);
+    SetScreenArea(pixelWidth, pixelHeight, 0, 0, pixelWidth, pixelHeight, pixelsPerWindowUnit);
+}
+
+void InputSystem::SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
+                                float pixelsPerWindowUnit) {
+    screenWidth_ = std::max(0, width);
+    screenHeight_ = std::max(0, height);
+    areaLeft_ = left;
+    areaTop_ = top;
+    outputWidth_ = std::max(0, outputWidth);
+    outputHeight_ = std::max(0, outputHeight);
     pixelsPerWindowUnit_ = pixelsPerWindowUnit > 0.0f ? pixelsPerWindowUnit : 1.0f;
+}
+
+bool InputSystem::InPicture(Vector2 p) const {
+    return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(screenWidth_) && p.y < static_cast<float>(screenHeight_);
+}
+
+Vector2 InputSystem::FromWindow(float x, float y) const {
+    const float s = pixelsPerWindowUnit_;
+    return {x * s - static_cast<float>(areaLeft_), static_cast<float>(screenHeight_) - (y * s - static_cast<float>(areaTop_))};
 }
 
 void InputSystem::Enqueue(const InputEvent& event) {
@@ -124,8 +142,6 @@ void InputSystem::Enqueue(const InputEvent& event) {
 }
 
 bool InputSystem::HandleEvent(const SDL_Event& event) {
-    const auto w = static_cast<float>(screenWidth_);
-    const auto h = static_cast<float>(screenHeight_);
     const float s = pixelsPerWindowUnit_;
     InputEvent e;
     switch (event.type) {
@@ -137,9 +153,12 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
                      : event.type == SDL_FINGERUP   ? InputEvent::Type::TouchUp
                                                     : InputEvent::Type::TouchMove;
             e.id = event.tfinger.fingerId;
-            // SDL gives 0..1 across the window from the top-left; the game counts pixels from
-            // the bottom-left.
-            e.position = {event.tfinger.x * w, (1.0f - event.tfinger.y) * h};
+            // SDL gives 0..1 across the whole window from the top-left; the game counts pixels
+            // from the bottom-left of its own picture, which may sit inside bars.
+            e.position = {event.tfinger.x * static_cast<float>(outputWidth_) - static_cast<float>(areaLeft_),
+                          static_cast<float>(screenHeight_) -
+                              (event.tfinger.y * static_cast<float>(outputHeight_) - static_cast<float>(areaTop_))};
+            if (e.type == InputEvent::Type::TouchDown && !InPicture(e.position)) return true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -149,12 +168,14 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
             e.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
             e.code = FromSdlMouseButton(event.button.button);
             if (e.code < 0) return true;
-            e.position = {static_cast<float>(event.button.x) * s, h - static_cast<float>(event.button.y) * s};
+            e.position = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            // A press on the window's bars is no press on the game (its release is harmless).
+            if (e.type == InputEvent::Type::MouseDown && !InPicture(e.position)) return true;
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
             e.type = InputEvent::Type::MouseMove;
-            e.position = {static_cast<float>(event.motion.x) * s, h - static_cast<float>(event.motion.y) * s};
+            e.position = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -176,13 +197,16 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
                 SDL_GameControllerClose(device);
                 return true;
             }
+            GamepadState* slot = nullptr;
             for (GamepadState& pad : gamepads_) {
-                if (!pad.connected && pad.device == nullptr) {
-                    pad.device = device;  // the slot is taken when the queued event applies
-                    pad.id = e.id;
-                    break;
-                }
+                if (slot == nullptr && !pad.connected && pad.device == nullptr) slot = &pad;
             }
+            if (slot == nullptr) {  // more pads than the game looks at: leave this one to the system
+                SDL_GameControllerClose(device);
+                return true;
+            }
+            slot->device = device;  // the slot is taken when the queued event applies
+            slot->id = e.id;
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -341,6 +365,9 @@ bool InputSystem::Apply(const InputEvent& e) {
             if (GamepadState* pad = FindGamepad(e.id)) {
                 if (pad->device != nullptr) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad->device));
                 *pad = {};
+                // Pads are numbered 0 to gamepadCount() - 1: the ones after it move up, or a
+                // second pad left alone would sit at a number nobody reads.
+                std::rotate(pad, pad + 1, gamepads_.end());
             }
             return true;
         case InputEvent::Type::GamepadButtonDown:
@@ -395,6 +422,20 @@ void InputSystem::OpenGamepadSubsystem() {
         PlatformLog::Write(PlatformLog::Type::Warning, std::string("Game controllers unavailable: ") + SDL_GetError());
     }
     // SDL announces the pads already plugged in as device-added events on the next poll.
+}
+
+int InputSystem::RumbleGamepads(float lowFrequency, float highFrequency, int milliseconds) {
+    auto strength = [](float v) { return static_cast<Uint16>(std::clamp(v, 0.0f, 1.0f) * 65535.0f); };
+    int rumbled = 0;
+    for (GamepadState& pad : gamepads_) {
+        if (!pad.connected || pad.device == nullptr) continue;
+        auto* device = static_cast<SDL_GameController*>(pad.device);
+        if (SDL_GameControllerRumble(device, strength(lowFrequency), strength(highFrequency),
+                                     static_cast<Uint32>(std::max(0, milliseconds))) == 0) {
+            ++rumbled;
+        }
+    }
+    return rumbled;
 }
 
 int InputSystem::gamepadCount() const {

@@ -50,6 +50,11 @@ public:
     /// Screen pixels: the size of the output, and pixels per window unit of SDL's mouse
     /// coordinates (above 1 on high-density screens).
     void SetScreenSize(int pixelWidth, int pixelHeight, float pixelsPerWindowUnit = 1.0f);
+    /// A letterboxed picture: the game's `width` x `height` pixels start `left`, `top` pixels
+    /// into an output of `outputWidth` x `outputHeight` pixels. Positions outside the picture
+    /// come out below 0 or beyond its size; presses and touches that start there are ignored.
+    void SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
+                       float pixelsPerWindowUnit);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -74,6 +79,9 @@ public:
     bool gamepadButton(int pad, Gamepad::Button button) const;
     bool gamepadButtonDown(int pad, Gamepad::Button button) const;
     float gamepadAxis(int pad, Gamepad::Axis axis) const;
+    /// Rumbles every connected pad SDL opened (injected pads have no motor); returns how many
+    /// took it. Strengths 0 to 1.
+    int RumbleGamepads(float lowFrequency, float highFrequency, int milliseconds);
 
     void SetPointerOverUiQuery(std::function<bool(Vector2)> query) { pointerOverUi_ = std::move(query); }
     bool IsPointerOverUi(Vector2 screenPosition) const { return pointerOverUi_ && pointerOverUi_(screenPosition); }
@@ -111,6 +119,9 @@ private:
     int FindTouch(std::int64_t sourceId) const;
     GamepadState* FindGamepad(std::int64_t id);
     void OpenGamepadSubsystem();
+    /// Window coordinates (SDL's mouse) to the game's screen pixels.
+    Vector2 FromWindow(float x, float y) const;
+    bool InPicture(Vector2 screenPosition) const;
 
     static bool ValidMouse(int button) { return button >= 0 && button < kMouseButtons; }
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
@@ -129,6 +140,10 @@ private:
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     float pixelsPerWindowUnit_ = 1.0f;
+    int areaLeft_ = 0;
+    int areaTop_ = 0;
+    int outputWidth_ = 1080;
+    int outputHeight_ = 1920;
     bool multiTouch_ = true;
     bool gamepadsWanted_ = false;
     bool gamepadsOpened_ = false;

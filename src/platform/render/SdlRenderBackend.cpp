@@ -65,6 +65,17 @@ bool SdlRenderBackend::OpenWindow(const RenderBackendDef& def) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL quietly picks its offscreen driver and the game would run unseen.
+    // Only someone who names that driver gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        (asked == nullptr || SDL_strcasecmp(asked, driver) != 0)) {
+        const bool named = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        error_ = named ? "no display to open a window on (the one DISPLAY or WAYLAND_DISPLAY names does not answer)"
+                       : "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return false;
+    }
     int w = def.width;
     int h = def.height;
     SDL_Rect usable{0, 0, 0, 0};
@@ -80,11 +91,19 @@ bool SdlRenderBackend::OpenWindow(const RenderBackendDef& def) {
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (def.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (haveBounds) {
+        // A remembered size from a bigger monitor still fits this one.
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
     window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_ == nullptr) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // Small enough for a corner of the screen, big enough that the buttons stay usable.
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) {
         UseNamedDriver("software");
@@ -108,26 +127,70 @@ const char* SdlRenderBackend::driverName() const {
     return info.name;
 }
 
-int SdlRenderBackend::pixelWidth() const {
-    int w = 0;
-    int h = 0;
-    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
+SdlRenderBackend::Letterbox SdlRenderBackend::FitPortrait(int outputWidth, int outputHeight) {
+    if (outputWidth <= 0 || outputHeight <= 0) return {};
+    Letterbox box;
+    // Integer arithmetic, so the picture is the same size on every frame and in every test.
+    if (static_cast<long long>(outputWidth) * kLayoutHeight > static_cast<long long>(outputHeight) * kLayoutWidth) {
+        box.height = outputHeight;  // wider than the phone: bars left and right
+        box.width = std::max(1, static_cast<int>(static_cast<long long>(outputHeight) * kLayoutWidth / kLayoutHeight));
+    } else {
+        box.width = outputWidth;  // taller: bars above and below
+        box.height = std::max(1, static_cast<int>(static_cast<long long>(outputWidth) * kLayoutHeight / kLayoutWidth));
+    }
+    box.left = (outputWidth - box.width) / 2;
+    box.top = (outputHeight - box.height) / 2;
+    return box;
 }
 
-int SdlRenderBackend::pixelHeight() const {
+void SdlRenderBackend::OutputSize(int& width, int& height) const {
+    width = 0;
+    height = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+SdlRenderBackend::Letterbox SdlRenderBackend::letterbox() const {
     int w = 0;
     int h = 0;
-    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
+    OutputSize(w, h);
+    // Offscreen pictures are made at the size asked for; only a window takes any shape.
+    return window_ != nullptr ? FitPortrait(w, h) : Letterbox{0, 0, w, h};
 }
+
+int SdlRenderBackend::pixelWidth() const { return letterbox().width; }
+
+int SdlRenderBackend::pixelHeight() const { return letterbox().height; }
 
 float SdlRenderBackend::pixelsPerPoint() const {
     if (window_ == nullptr) return 1.0f;
     int ww = 0;
     int wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    return ww > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(ww) : 1.0f;
+    int pw = 0;
+    int ph = 0;
+    OutputSize(pw, ph);
+    return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+}
+
+bool SdlRenderBackend::SetFullscreen(bool fullscreen) {
+    if (window_ == nullptr) return false;
+    if (fullscreen == this->fullscreen()) return true;
+    // The windowed size is taken on the way in and put back on the way out: the size events of
+    // the switch itself say different things under different window managers (or none).
+    if (fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!fullscreen && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
+}
+
+bool SdlRenderBackend::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlRenderBackend::WindowedSize(int& width, int& height) const {
+    width = windowedWidth_;
+    height = windowedHeight_;
+    if (window_ != nullptr && !fullscreen()) SDL_GetWindowSize(window_, &width, &height);
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
@@ -139,6 +202,24 @@ void SdlRenderBackend::BeginFrame(Color clear) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (window_ != nullptr) {
+        // SDL puts the viewport back to the whole window on every resize; the picture's place is
+        // set again each frame. Clearing ignores the viewport, so the bars are cleared black and
+        // the picture filled with the camera's colour.
+        int w = 0;
+        int h = 0;
+        OutputSize(w, h);
+        const Letterbox box = FitPortrait(w, h);
+        const SDL_Rect area{box.left, box.top, box.width, box.height};
+        SDL_RenderSetViewport(renderer_, &area);
+        if (box.width != w || box.height != h) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+            SDL_RenderFillRect(renderer_, nullptr);
+            return;
+        }
+    }
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
     SDL_RenderClear(renderer_);
 }

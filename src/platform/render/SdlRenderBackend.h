@@ -15,6 +15,20 @@ namespace bs {
 /// renderer, which needs no display at all.
 class SdlRenderBackend final : public RenderBackend {
 public:
+    /// Where the game's picture lies in the output, pixels from the top-left corner.
+    struct Letterbox {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Letterbox&) const = default;
+    };
+    /// Width over height of the game's picture: the game is laid out for a portrait phone.
+    static constexpr int kLayoutWidth = 9;
+    static constexpr int kLayoutHeight = 16;
+    /// The largest 9:16 picture that fits an output, centred, bars on the long sides.
+    static Letterbox FitPortrait(int outputWidth, int outputHeight);
+
     /// Use CreateRenderBackend; this returns a backend whose `ok()` says whether it came up.
     explicit SdlRenderBackend(const RenderBackendDef& def);
     ~SdlRenderBackend() override;
@@ -25,8 +39,12 @@ public:
     const char* driverName() const;
 
     RenderBackendKind kind() const override { return kind_; }
+    /// The game's picture (the letterboxed part of the window, or the whole offscreen surface).
     int pixelWidth() const override;
     int pixelHeight() const override;
+    /// The whole output and where the picture lies in it (bars around it in a window).
+    void OutputSize(int& width, int& height) const;
+    Letterbox letterbox() const;
     float pixelsPerPoint() const override;
     float dpi() const override { return dpi_; }
 
@@ -40,6 +58,13 @@ public:
     TexturePtr CreateTexture(SDL_Surface* surface, std::string name) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
     bool quitRequested() const override;
+
+    // --- the window (no effect offscreen) ----------------------------------------------------
+    /// Fullscreen on the window's display at the desktop's resolution, or back to the window.
+    bool SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+    /// The window's size in screen points when not fullscreen (what is worth remembering).
+    void WindowedSize(int& width, int& height) const;
 
 private:
     /// True when no pixel of the surface is see-through.
@@ -55,6 +80,8 @@ private:
     bool videoStarted_ = false;
     float dpi_ = 160.0f;
     int appliedVSync_ = -1;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     std::uint64_t nextFrameTick_ = 0;
     std::vector<std::uint8_t> vertexScratch_;
     std::string error_;

@@ -287,6 +287,34 @@ TEST_F(InputTest, EventsThatAreNotInputAreLeftToTheShell) {
     EXPECT_EQ(Input::mousePosition().y, 768.0f);  // the top edge of the new size
 }
 
+// A 1000 x 600 window showing a 337 x 600 picture between bars: positions count from the
+// picture's corner, and what starts on a bar does not reach the game.
+TEST_F(InputTest, LetterboxedWindowsCountFromThePictureAndIgnorePressesOnTheBars) {
+    Input::SetScreenArea(337, 600, 331, 0, 1000, 600, 1.0f);
+    Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300));  // the left bar
+    engine.Frame(0.02f);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 100, 300));
+    Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 431, 100));
+    engine.Frame(0.02f);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{100, 500}));
+    Input::HandleEvent(MouseMotion(900, 100));  // dragged onto the right bar: still followed
+    engine.Frame(0.02f);
+    EXPECT_EQ(Input::mousePosition(), (Vector2{569, 500}));
+    Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 900, 100));
+
+    Input::HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.95f, 0.5f));  // the right bar
+    Input::HandleEvent(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+    engine.Frame(0.02f);
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::HandleEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    Input::HandleEvent(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.25f));
+    engine.Frame(0.02f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0)->position, (Vector2{169, 450}));
+}
+
 TEST_F(InputTest, PointerOverUiAsksTheUiAboutTheFirstTouchElseTheMouse) {
     EXPECT_FALSE(Input::IsPointerOverUi());  // no UI has answered yet
     std::vector<Vector2> asked;
