@@ -1,7 +1,10 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
-//   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty]
+//   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty] [--window FROM TO [--per-frame]] [--screenshot FILE]
 // --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
+// --window draws nothing before frame FROM, stops after frame TO and counts instructions only for
+// FROM to TO when run under `valgrind --tool=callgrind --collect-atstart=no`; --per-frame prints
+// each of those frames' wall time (to find the costly ones). --screenshot writes the last frame.
 // A publish build by default: debug builds also write every logged hit to the log file.
 #include "GameScene.h"
 #include "platform/app/Application.h"
@@ -17,6 +20,7 @@
 #include "world/WorldController.h"
 
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <cstdio>
@@ -50,9 +54,21 @@ int main(int argc, char** argv) {
     bool offscreen = false;
     bool debugBuild = false;
     bool empty = false;
+    bool perFrame = false;
+    int windowFrom = -1;
+    int windowTo = -1;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--empty") == 0) {
             empty = true;
+        } else if (std::strcmp(argv[i], "--per-frame") == 0) {
+            perFrame = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--window") == 0 && i + 2 < argc) {
+            windowFrom = std::atoi(argv[i + 1]);
+            windowTo = std::atoi(argv[i + 2]);
+            i += 2;
         } else if (std::strcmp(argv[i], "--debug-build") == 0) {
             debugBuild = true;
         } else if (std::strcmp(argv[i], "--offscreen") == 0) {
@@ -77,8 +93,9 @@ int main(int argc, char** argv) {
     bs::bench::AllocCounts playAllocs{};
     std::uint64_t playFrames = 0;
     long rssAtMinute1 = 0;
-    const int frames = static_cast<int>(minutes * 60.0 * 60.0);
+    const int frames = windowTo >= 0 ? windowTo + 1 : static_cast<int>(minutes * 60.0 * 60.0);
     double wall = 0.0;
+    long rssEnd = 0;
     {
         bs::Engine engine;
         bs::RenderBackendDef def;
@@ -98,6 +115,7 @@ int main(int argc, char** argv) {
             camera->AddComponent<bs::Camera>();
         });
         engine.LoadScene("Game");
+        render.SetDrawingSkipped(windowFrom > 0);
 
         const auto start = std::chrono::steady_clock::now();
         bool pastFirstRoom = false;
@@ -105,8 +123,17 @@ int main(int argc, char** argv) {
             // Steady play: from the second room of the first run on.
             const auto* save = bs::SaveGameController::Instance;
             if (!pastFirstRoom && save != nullptr && save->SaveGameData().Score >= 2) pastFirstRoom = true;
+            if (f == windowFrom) {
+                render.SetDrawingSkipped(false);
+                CALLGRIND_TOGGLE_COLLECT;
+            }
             bs::bench::AllocWindow window;
+            const auto frameStart = std::chrono::steady_clock::now();
             engine.Frame(1.0f / 60.0f);
+            if (perFrame && f >= windowFrom) {
+                std::printf("frame %d: %.3f ms\n", f,
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+            }
             if (pastFirstRoom) {
                 const auto e = window.elapsed();
                 playAllocs.news += e.news;
@@ -115,11 +142,15 @@ int main(int argc, char** argv) {
             }
             if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
         }
+        if (windowFrom >= 0) CALLGRIND_TOGGLE_COLLECT;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Read while the game still holds everything it made: after teardown it would not show growth.
+        rssEnd = CurrentRssKb();
+        std::string error;
+        if (!screenshot.empty() && !render.backend().SaveScreenshot(screenshot, &error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
     bs::AudioDevice::Close();
     const double simulated = frames / 60.0;
-    const long rssEnd = CurrentRssKb();
     std::printf("simulated %.0f s in %.2f s wall: %.0f simulated seconds per second\n", simulated, wall, simulated / wall);
     std::printf("frames after the first room: %llu, allocations per frame: %.3f new, %.3f malloc\n",
                 static_cast<unsigned long long>(playFrames),
