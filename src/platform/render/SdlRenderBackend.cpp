@@ -173,7 +173,7 @@ void SdlRenderBackend::Draw(const DrawQuad& q) {
     if (q.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (q.flipY) flip |= SDL_FLIP_VERTICAL;
     if (q.angle == 0.0f && flip == SDL_FLIP_NONE) {
-        if (software_ && DrawVisiblePart(*q.texture, t, src, dst)) return;
+        if (software_ && cutsScaledCopies_ && DrawVisiblePart(*q.texture, t, src, dst)) return;
         SDL_RenderCopyF(renderer_, t, &src, &dst);
         return;
     }

@@ -26,6 +26,9 @@ public:
     const std::string& error() const { return error_; }
     /// The SDL render driver in use ("software", "opengl", ...).
     const char* driverName() const;
+    /// Off hands every scaled copy to SDL whole, as before copies were cut to what shows: tests
+    /// draw a frame both ways and compare.
+    void SetCutsScaledCopies(bool on) { cutsScaledCopies_ = on; }
 
     RenderBackendKind kind() const override { return kind_; }
     int pixelWidth() const override;
@@ -76,6 +79,7 @@ private:
     std::uint64_t nextFrameTick_ = 0;
     std::vector<std::uint8_t> vertexScratch_;
     bool software_ = false;
+    bool cutsScaledCopies_ = true;
     bool clipped_ = false;
     int clip_[4] = {0, 0, 0, 0};  // x, y, w, h of the clip rectangle while `clipped_`
     std::vector<Staging> staging_;       // one per picture format drawn this way: a handful at most

@@ -1,7 +1,10 @@
 // The real game (seed 7, the autoplay pilot) drawn by the software renderer at fixed frames must
 // keep every pixel while the drawing path underneath changes: the first room, a room emptying with
-// turned bones flying, and heart-loss bursts swelling past the screen's edges. The hashes were taken
-// from the drawing path as it stood before copies were cut to what shows.
+// turned bones flying, and heart-loss bursts swelling past the screen's edges. Each frame is drawn
+// again with scaled copies handed to SDL whole, as before they were cut to what shows, and the two
+// must match byte for byte. The hashes were taken from the drawing path before that change; when
+// play itself changes what these frames show, take new ones from a build where the two ways match
+// (a failure prints them).
 #include "GameScene.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
@@ -10,11 +13,13 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -70,10 +75,14 @@ TEST(GameFramesTest, FixedFramesOfSeedSevenKeepTheirPixels) {
         ASSERT_TRUE(backend) << error;
         Input::SetScreenSize(def.width, def.height);
         RenderSystem render(engine, std::move(backend));
+        auto* sdl = dynamic_cast<SdlRenderBackend*>(&render.backend());
+        ASSERT_NE(sdl, nullptr);
         engine.RegisterScene("Game", [&](Scene& s) { app::BuildGameScene(s, options); });
         engine.LoadScene("Game");
 
         std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> cut;
+        std::vector<std::uint8_t> whole;
         int frame = 0;
         for (const FrameCase& c : kFrames) {
             // Frames before the one looked at run undrawn: the game does not depend on being drawn.
@@ -92,6 +101,19 @@ TEST(GameFramesTest, FixedFramesOfSeedSevenKeepTheirPixels) {
                 ADD_FAILURE() << "frame " << c.frame << " (" << c.what << ") hashes to 0x" << std::hex << hash
                               << ", expected 0x" << c.hash << std::dec << "; it is in " << shot;
             }
+            // The state after the frame drawn both ways, nothing advanced in between.
+            render.Render();
+            ASSERT_TRUE(render.backend().ReadPixels(cut, w, h));
+            sdl->SetCutsScaledCopies(false);
+            render.Render();
+            sdl->SetCutsScaledCopies(true);
+            ASSERT_TRUE(render.backend().ReadPixels(whole, w, h));
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < cut.size(); i += 4) {
+                const auto at = static_cast<std::ptrdiff_t>(i);
+                differing += std::equal(cut.begin() + at, cut.begin() + at + 4, whole.begin() + at) ? 0 : 1;
+            }
+            EXPECT_EQ(differing, 0u) << "frame " << c.frame << " (" << c.what << "): pixels differ from SDL's whole-picture path";
         }
     }
     // After the engine: the scene's audio sources must be gone first.
