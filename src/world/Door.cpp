@@ -42,7 +42,7 @@ void Door::SetSprites(std::string openedSprite, std::string closedSprite) {
     closedSprite_ = std::move(closedSprite);
     spritesLoaded_ = false;
     // Loaded with the template rather than at the first Show in play, where loading would allocate.
-    if (!openedSprite_.empty() && !closedSprite_.empty()) DoorSprite(true);
+    if (!openedSprite_.empty() && !closedSprite_.empty() && RenderSystem::Current() != nullptr) DoorSprite(true);
 }
 
 const Sprite& Door::DoorSprite(bool open) {
