@@ -1,7 +1,14 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
-//   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty]
+//   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty] [--window FROM TO [--per-frame]] [--screenshot FILE]
+//              [--trace-allocations]
 // --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
+// --window draws nothing before frame FROM, stops after frame TO and counts instructions only for
+// FROM to TO when run under `valgrind --tool=callgrind --collect-atstart=no`; --per-frame prints
+// each of those frames' wall time (to find the costly ones). --screenshot writes the last frame.
+// Frames in which the game saves (a coin picked up, a game over) are counted apart: the save is
+// the disk's and the record's business, steady play must not allocate at all.
+// --trace-allocations prints the call stack of every allocation after the first room to stderr.
 // A publish build by default: debug builds also write every logged hit to the log file.
 #include "GameScene.h"
 #include "platform/app/Application.h"
@@ -17,6 +24,8 @@
 #include "world/WorldController.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <cstdio>
@@ -43,6 +52,26 @@ long CurrentRssKb() {
     return resident * 4;
 }
 
+/// What a save would change: coins (a pickup saves), the runs' scores and the fairness modifier (a
+/// game over saves). A frame that moves any of them has saved.
+struct RecordMark {
+    std::int32_t coin = 0;
+    std::int32_t highScore = 0;
+    std::size_t runs = 0;
+    float alpha = 0.0f;
+    bool operator==(const RecordMark&) const = default;
+};
+
+RecordMark MarkOf(const bs::SaveGameController* save) {
+    if (save == nullptr) return {};
+    const bs::SaveGameData& d = save->SaveGameData();
+    return {d.Coin, d.HighScore, d.GameOverScoreList.size(), d.AlphaModifier};
+}
+
+double PerFrame(std::uint64_t count, std::uint64_t frames) {
+    return frames > 0 ? static_cast<double>(count) / static_cast<double>(frames) : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,9 +79,24 @@ int main(int argc, char** argv) {
     bool offscreen = false;
     bool debugBuild = false;
     bool empty = false;
+    bool perFrame = false;
+    bool traceAllocations = false;
+    int windowFrom = -1;
+    int windowTo = -1;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--empty") == 0) {
             empty = true;
+        } else if (std::strcmp(argv[i], "--trace-allocations") == 0) {
+            traceAllocations = true;
+        } else if (std::strcmp(argv[i], "--per-frame") == 0) {
+            perFrame = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--window") == 0 && i + 2 < argc) {
+            windowFrom = std::atoi(argv[i + 1]);
+            windowTo = std::atoi(argv[i + 2]);
+            i += 2;
         } else if (std::strcmp(argv[i], "--debug-build") == 0) {
             debugBuild = true;
         } else if (std::strcmp(argv[i], "--offscreen") == 0) {
@@ -62,7 +106,10 @@ int main(int argc, char** argv) {
         }
     }
     bs::PlatformLog::SetEcho(false);
-    const std::string data = (std::filesystem::temp_directory_path() / "bladespire-bench-play").string();
+    // One folder per run: runs side by side (a callgrind run beside its empty-frame twin) must not
+    // share a save file, which the game reads and writes as it plays.
+    const std::string data =
+        (std::filesystem::temp_directory_path() / ("bladespire-bench-play-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     bs::Application::SetPersistentDataPath(data);
@@ -75,10 +122,13 @@ int main(int argc, char** argv) {
     options.autoplay = true;
     options.build = debugBuild ? "debug" : "publish";
     bs::bench::AllocCounts playAllocs{};
+    bs::bench::AllocCounts savingAllocs{};
     std::uint64_t playFrames = 0;
+    std::uint64_t savingFrames = 0;
     long rssAtMinute1 = 0;
-    const int frames = static_cast<int>(minutes * 60.0 * 60.0);
+    const int frames = windowTo >= 0 ? windowTo + 1 : static_cast<int>(minutes * 60.0 * 60.0);
     double wall = 0.0;
+    long rssEnd = 0;
     {
         bs::Engine engine;
         bs::RenderBackendDef def;
@@ -98,6 +148,7 @@ int main(int argc, char** argv) {
             camera->AddComponent<bs::Camera>();
         });
         engine.LoadScene("Game");
+        render.SetDrawingSkipped(windowFrom > 0);
 
         const auto start = std::chrono::steady_clock::now();
         bool pastFirstRoom = false;
@@ -105,26 +156,47 @@ int main(int argc, char** argv) {
             // Steady play: from the second room of the first run on.
             const auto* save = bs::SaveGameController::Instance;
             if (!pastFirstRoom && save != nullptr && save->SaveGameData().Score >= 2) pastFirstRoom = true;
+            if (f == windowFrom) {
+                render.SetDrawingSkipped(false);
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+            const RecordMark before = MarkOf(save);
+            bs::bench::TraceAllocations(pastFirstRoom && traceAllocations);
             bs::bench::AllocWindow window;
+            const auto frameStart = std::chrono::steady_clock::now();
             engine.Frame(1.0f / 60.0f);
+            bs::bench::TraceAllocations(false);
+            if (perFrame && f >= windowFrom) {
+                std::printf("frame %d: %.3f ms\n", f,
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+            }
             if (pastFirstRoom) {
                 const auto e = window.elapsed();
-                playAllocs.news += e.news;
-                playAllocs.mallocs += e.mallocs;
-                ++playFrames;
+                const bool saved = !(MarkOf(bs::SaveGameController::Instance) == before);
+                bs::bench::AllocCounts& sum = saved ? savingAllocs : playAllocs;
+                sum.news += e.news;
+                sum.mallocs += e.mallocs;
+                ++(saved ? savingFrames : playFrames);
             }
             if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
         }
+        if (windowFrom >= 0) CALLGRIND_TOGGLE_COLLECT;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Read while the game still holds everything it made: after teardown it would not show growth.
+        rssEnd = CurrentRssKb();
+        std::string error;
+        if (!screenshot.empty() && !render.backend().SaveScreenshot(screenshot, &error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
     bs::AudioDevice::Close();
+    std::filesystem::remove_all(data);
     const double simulated = frames / 60.0;
-    const long rssEnd = CurrentRssKb();
     std::printf("simulated %.0f s in %.2f s wall: %.0f simulated seconds per second\n", simulated, wall, simulated / wall);
-    std::printf("frames after the first room: %llu, allocations per frame: %.3f new, %.3f malloc\n",
-                static_cast<unsigned long long>(playFrames),
-                playFrames ? static_cast<double>(playAllocs.news) / static_cast<double>(playFrames) : 0.0,
-                playFrames ? static_cast<double>(playAllocs.mallocs) / static_cast<double>(playFrames) : 0.0);
+    std::printf("steady frames after the first room: %llu, allocations %llu (%.5f a frame: %.5f new, %.5f malloc)\n",
+                static_cast<unsigned long long>(playFrames), static_cast<unsigned long long>(playAllocs.total()),
+                PerFrame(playAllocs.total(), playFrames), PerFrame(playAllocs.news, playFrames),
+                PerFrame(playAllocs.mallocs, playFrames));
+    std::printf("frames that saved: %llu, allocations %llu (%.1f a frame)\n", static_cast<unsigned long long>(savingFrames),
+                static_cast<unsigned long long>(savingAllocs.total()), PerFrame(savingAllocs.total(), savingFrames));
     std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),
                 rssAtMinute1, rssEnd, rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
     return 0;

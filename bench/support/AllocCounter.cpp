@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -15,11 +18,26 @@ void __libc_free(void* ptr);
 }
 
 namespace {
+std::atomic<bool> gTracing{false};
+thread_local bool gInTrace = false;
+
+// backtrace() allocates the first time it runs; the flag keeps that from tracing itself.
+void TraceHere() {
+    if (!gTracing.load(std::memory_order_relaxed) || gInTrace) return;
+    gInTrace = true;
+    void* frames[32];
+    const int n = backtrace(frames, 32);
+    static constexpr char kHeader[] = "allocation:\n";
+    if (write(2, kHeader, sizeof kHeader - 1) > 0) backtrace_symbols_fd(frames, n, 2);
+    gInTrace = false;
+}
+
 std::atomic<std::uint64_t> gNews{0};
 std::atomic<std::uint64_t> gMallocs{0};
 
 void* CountedNew(std::size_t size) {
     gNews.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     if (size == 0) size = 1;
     if (void* p = __libc_malloc(size)) return p;
     throw std::bad_alloc();
@@ -27,6 +45,7 @@ void* CountedNew(std::size_t size) {
 
 void* CountedAlignedNew(std::size_t size, std::align_val_t align) {
     gNews.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     if (size == 0) size = 1;
     if (void* p = __libc_memalign(static_cast<std::size_t>(align), size)) return p;
     throw std::bad_alloc();
@@ -34,6 +53,8 @@ void* CountedAlignedNew(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 namespace bs::bench {
+void TraceAllocations(bool on) { gTracing.store(on, std::memory_order_relaxed); }
+
 AllocCounts AllocationsSoFar() {
     return {gNews.load(std::memory_order_relaxed), gMallocs.load(std::memory_order_relaxed)};
 }
@@ -42,27 +63,33 @@ AllocCounts AllocationsSoFar() {
 extern "C" {
 void* malloc(std::size_t size) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_calloc(count, size);
 }
 void* realloc(void* ptr, std::size_t size) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_realloc(ptr, size);
 }
 void free(void* ptr) { __libc_free(ptr); }
 void* memalign(std::size_t alignment, std::size_t size) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_memalign(alignment, size);
 }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     void* p = __libc_memalign(alignment, size);
     if (p == nullptr) return ENOMEM;
     *out = p;
@@ -74,10 +101,12 @@ void* operator new(std::size_t size) { return CountedNew(size); }
 void* operator new[](std::size_t size) { return CountedNew(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     gNews.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     gNews.fetch_add(1, std::memory_order_relaxed);
+    TraceHere();
     return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedNew(size, align); }

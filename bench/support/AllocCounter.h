@@ -15,6 +15,10 @@ struct AllocCounts {
 
 AllocCounts AllocationsSoFar();
 
+/// While on, every counted allocation prints its call stack to stderr (backtrace_symbols_fd:
+/// feed the addresses to addr2line). For finding what a frame allocates.
+void TraceAllocations(bool on);
+
 /// Counts what happens between its construction and elapsed().
 class AllocWindow {
 public:

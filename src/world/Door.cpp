@@ -39,6 +39,8 @@ void Door::SetSprites(std::string openedSprite, std::string closedSprite) {
     openedSprite_ = std::move(openedSprite);
     closedSprite_ = std::move(closedSprite);
     spritesLoaded_ = false;
+    // Loaded with the template rather than at the first Show in play, where loading would allocate.
+    if (!openedSprite_.empty() && !closedSprite_.empty() && RenderSystem::Current() != nullptr) DoorSprite(true);
 }
 
 const Sprite& Door::DoorSprite(bool open) {

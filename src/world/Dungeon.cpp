@@ -62,6 +62,8 @@ void Dungeon::SetTemplate(Transform* enemyContainer, Transform* obstacleContaine
     obstacleList_.reserve(obstacles);
     obstaclesToSpawnList_.reserve(obstacles);
     obstacleSpawnPointsRemainingList_.reserve(obstacles);
+    if (enemyContainerTransform_ != nullptr) enemyContainerTransform_->ReserveChildren(enemies);
+    if (obstacleContainerTransform_ != nullptr) obstacleContainerTransform_->ReserveChildren(obstacles);
 }
 
 Door* Dungeon::topDoor() const { return doorArray_.empty() ? nullptr : doorArray_[0]; }

@@ -35,6 +35,16 @@ void WorldController::SetContainers(Transform* dungeons, Transform* gameCoins, T
     dungeonContainerTransform_ = dungeons;
     gameCoinContainerTransform_ = gameCoins;
     projectileContainerTransform_ = projectiles;
+    // At most a whole pool is ever out in one of these: room for it now keeps play free of allocations.
+    const auto amount = [](PoolController::PoolType type) -> std::size_t {
+        const PoolData* pool = PoolController::Instance != nullptr ? PoolController::Instance->Pool(type) : nullptr;
+        return pool != nullptr ? static_cast<std::size_t>(std::max(0, pool->Amount)) : 0;
+    };
+    if (dungeons != nullptr) dungeons->ReserveChildren(amount(PoolController::PoolType::Dungeon));
+    if (gameCoins != nullptr) gameCoins->ReserveChildren(amount(PoolController::PoolType::GameCoin));
+    if (projectiles != nullptr) projectiles->ReserveChildren(amount(PoolController::PoolType::Projectile));
+    dungeonList_.reserve(amount(PoolController::PoolType::Dungeon));
+    projectileList_.reserve(amount(PoolController::PoolType::Projectile));
 }
 
 void WorldController::SetHideOnMenuObjects(std::vector<GameObject*> objects) {
@@ -261,9 +271,14 @@ void WorldController::RemoveProjectile(Projectile* projectile) {
 }
 
 void WorldController::PoolAllProjectiles() {
-    // Each return takes itself off the list, so walk a copy.
-    const std::vector<Projectile*> live = projectileList_;
-    for (Projectile* projectile : live) projectile->ReturnToPool();
+    // Each return takes itself off the list, so the walk stays on an index instead of copying the
+    // list at every game over; one that stays on is stepped past.
+    std::size_t i = 0;
+    while (i < projectileList_.size()) {
+        Projectile* projectile = projectileList_[i];
+        projectile->ReturnToPool();
+        if (i < projectileList_.size() && projectileList_[i] == projectile) ++i;
+    }
     projectileList_.clear();
 }
 

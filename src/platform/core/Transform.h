@@ -32,6 +32,9 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    /// Room for `count` children: a container that objects move in and out of during play
+    /// reserves its high-water mark when the scene is built, so play does not allocate.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     /// A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;

@@ -137,6 +137,7 @@ void RenderSystem::RegisterGlobalPass(RenderPass* pass, int order) {
 
 void RenderSystem::Render() {
     quadsThisFrame_ = 0;
+    if (drawingSkipped_) return;
     const Camera* camera = Camera::main();
     backend_->BeginFrame(camera != nullptr ? camera->backgroundColor() : fallbackBackground_);
     if (camera != nullptr) {

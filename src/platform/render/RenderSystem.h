@@ -64,6 +64,9 @@ public:
     /// Quads submitted in the last frame (world and overlays).
     int quadsLastFrame() const { return quadsLastFrame_; }
     void CountQuads(int n) { quadsThisFrame_ += n; }
+    /// While set, frames run but nothing is drawn or presented: a test or benchmark that looks at a
+    /// few frames late in a long run gets there at the speed of the null backend.
+    void SetDrawingSkipped(bool skipped) { drawingSkipped_ = skipped; }
 
     void Render() override;
 
@@ -80,6 +83,7 @@ private:
     Color fallbackBackground_{0.0f, 0.0f, 0.0f, 1.0f};
     int quadsLastFrame_ = 0;
     int quadsThisFrame_ = 0;
+    bool drawingSkipped_ = false;
 };
 
 }  // namespace bs

@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace bs {
 namespace {
+
+bool Is8888(Uint32 format) {
+    return SDL_BYTESPERPIXEL(format) == 4 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
+}
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -32,6 +37,7 @@ SdlRenderBackend::SdlRenderBackend(const RenderBackendDef& def) : kind_(def.kind
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    for (const Staging& st : staging_) SDL_DestroyTexture(st.texture);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (target_ != nullptr) SDL_FreeSurface(target_);
@@ -54,6 +60,7 @@ bool SdlRenderBackend::OpenOffscreen(const RenderBackendDef& def) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    software_ = true;
     return true;
 }
 
@@ -114,6 +121,8 @@ bool SdlRenderBackend::OpenWindow(const RenderBackendDef& def) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     float ddpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) {
         dpi_ = ddpi * pixelsPerPoint();
@@ -201,6 +210,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
             appliedVSync_ = vsync;
         }
     }
+    clipped_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (window_ != nullptr) {
         // SDL puts the viewport back to the whole window on every resize; the picture's place is
@@ -244,11 +254,129 @@ void SdlRenderBackend::Draw(const DrawQuad& q) {
     if (q.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (q.flipY) flip |= SDL_FLIP_VERTICAL;
     if (q.angle == 0.0f && flip == SDL_FLIP_NONE) {
+        if (software_ && cutsScaledCopies_ && DrawVisiblePart(*q.texture, t, src, dst)) return;
         SDL_RenderCopyF(renderer_, t, &src, &dst);
         return;
     }
     const SDL_FPoint center{q.center.x, q.center.y};
     SDL_RenderCopyExF(renderer_, t, &src, &dst, q.angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::DrawVisiblePart(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
+                                       const SDL_FRect& destination) {
+    // SDL's software renderer scales a copy that crosses the output's edge into a zeroed surface
+    // the size of the whole destination (a room picture is 8 MB of it), then copies the part that
+    // shows. This stages only that part, sampled exactly as SDL's nearest scaler samples the whole,
+    // and hands SDL an unscaled copy of it: the blend that follows is SDL's own, so the pixels are too.
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(native, &r, &g, &b);
+    SDL_GetTextureAlphaMod(native, &a);
+    SDL_GetTextureBlendMode(native, &blend);
+    const bool plainCopy = blend == SDL_BLENDMODE_NONE && (r & g & b & a) == 255;
+    SDL_Surface* pixels = plainCopy && texture.outputPixels() != nullptr ? texture.outputPixels() : texture.pixels();
+    if (pixels == nullptr || pixels->format->BytesPerPixel != 4) return false;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // A letterboxed or scaled output moves and rounds the destination in ways not followed here.
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != outW ||
+        viewport.h != outH) {
+        return false;
+    }
+    // As SDL does before queueing: the source is cut to the picture, a destination that misses
+    // the output is dropped, and the destination is truncated to whole pixels.
+    SDL_Rect src{};
+    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
+    if (!SDL_IntersectRect(&source, &whole, &src)) return true;
+    const SDL_FRect output{0.0f, 0.0f, static_cast<float>(outW), static_cast<float>(outH)};
+    if (!SDL_HasIntersectionF(&destination, &output)) return true;
+    const SDL_Rect dst{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
+                       static_cast<int>(destination.h)};
+    const bool scaled = src.w != dst.w || src.h != dst.h;
+    const bool crossesEdge = dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW || dst.y + dst.h > outH;
+    // Unscaled copies and scaled ones wholly inside the output make no temporary in SDL.
+    if (!scaled || !crossesEdge || dst.w <= 0 || dst.h <= 0 || dst.w > 0xFFFF || dst.h > 0xFFFF) return false;
+
+    SDL_Rect shown{};
+    const SDL_Rect bounds{0, 0, outW, outH};
+    if (!SDL_IntersectRect(&dst, &bounds, &shown)) return true;
+    if (clipped_) {
+        const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
+        if (!SDL_IntersectRect(&shown, &clip, &shown)) return true;
+    }
+    SDL_Texture* staging = StagingTexture(pixels->format->format, outW, outH);
+    if (staging == nullptr) return false;
+    void* out = nullptr;
+    int outPitch = 0;
+    const SDL_Rect stagedArea{0, 0, shown.w, shown.h};
+    if (SDL_LockTexture(staging, &stagedArea, &out, &outPitch) != 0) return false;
+
+    // SDL's nearest scaler: 16.16 steps of (source << 16) / destination, starting half a step in.
+    const std::uint32_t stepX = (static_cast<std::uint32_t>(src.w) << 16) / static_cast<std::uint32_t>(dst.w);
+    const std::uint32_t stepY = (static_cast<std::uint32_t>(src.h) << 16) / static_cast<std::uint32_t>(dst.h);
+    columns_.resize(static_cast<std::size_t>(shown.w));
+    for (int c = 0; c < shown.w; ++c) {
+        const auto n = static_cast<std::uint32_t>(shown.x - dst.x + c);
+        columns_[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(src.x) + ((stepX / 2 + n * stepX) >> 16);
+    }
+    SDL_LockSurface(pixels);
+    const auto* in = static_cast<const std::uint8_t*>(pixels->pixels);
+    auto* row = static_cast<std::uint8_t*>(out);
+    const std::uint32_t* previous = nullptr;
+    int previousSourceRow = -1;
+    const std::size_t rowBytes = static_cast<std::size_t>(shown.w) * 4;
+    for (int y = 0; y < shown.h; ++y, row += outPitch) {
+        const auto n = static_cast<std::uint32_t>(shown.y - dst.y + y);
+        const int sourceRow = src.y + static_cast<int>((stepY / 2 + n * stepY) >> 16);
+        auto* to = reinterpret_cast<std::uint32_t*>(row);
+        if (sourceRow == previousSourceRow) {
+            std::memcpy(to, previous, rowBytes);
+        } else {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(in + static_cast<std::ptrdiff_t>(sourceRow) * pixels->pitch);
+            for (int c = 0; c < shown.w; ++c) to[c] = from[columns_[static_cast<std::size_t>(c)]];
+            previousSourceRow = sourceRow;
+        }
+        previous = to;
+    }
+    SDL_UnlockSurface(pixels);
+    SDL_UnlockTexture(staging);
+
+    SDL_SetTextureColorMod(staging, r, g, b);
+    SDL_SetTextureAlphaMod(staging, a);
+    SDL_SetTextureBlendMode(staging, blend);
+    SDL_RenderCopy(renderer_, staging, &stagedArea, &shown);
+    return true;
+}
+
+std::uint32_t SdlRenderBackend::OutputFormat() const {
+    if (target_ != nullptr) return target_->format->format;
+    return window_ != nullptr ? SDL_GetWindowPixelFormat(window_) : static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+SDL_Texture* SdlRenderBackend::StagingTexture(std::uint32_t format, int width, int height) {
+    for (Staging& st : staging_) {
+        if (st.format != format) continue;
+        if (st.width == width && st.height == height) return st.texture;
+        SDL_DestroyTexture(st.texture);
+        st.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+        st.width = st.texture != nullptr ? width : 0;
+        st.height = st.texture != nullptr ? height : 0;
+        return st.texture;
+    }
+    SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (made != nullptr) staging_.push_back(Staging{format, made, width, height});
+    return made;
 }
 
 void SdlRenderBackend::DrawTriangles(const Texture* texture, const DrawVertex* vertices, int count) {
@@ -273,6 +401,7 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const DrawVertex* v
 
 void SdlRenderBackend::SetClip(const Rect* pixels) {
     if (pixels == nullptr) {
+        clipped_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -281,6 +410,11 @@ void SdlRenderBackend::SetClip(const Rect* pixels) {
     const int x1 = static_cast<int>(std::ceil(pixels->xMax()));
     const int y1 = static_cast<int>(std::ceil(pixels->yMax()));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    clipped_ = true;
+    clip_[0] = r.x;
+    clip_[1] = r.y;
+    clip_[2] = r.w;
+    clip_[3] = r.h;
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -338,10 +472,26 @@ TexturePtr SdlRenderBackend::LoadTexture(const std::string& path, std::string* e
         return nullptr;
     }
     TexturePtr texture = CreateTexture(surface, path);
-    SDL_FreeSurface(surface);
     // The game's pictures are pixel art: scaled up, each pixel should stay a crisp square. Text
     // and generated textures keep smooth scaling.
-    if (texture) SDL_SetTextureScaleMode(texture->native(), SDL_ScaleModeNearest);
+    if (texture) {
+        SDL_SetTextureScaleMode(texture->native(), SDL_ScaleModeNearest);
+        // The software renderer's own copy of the pixels is out of reach, so one made the same way
+        // (SDL converts the picture to the texture's format) is kept for DrawVisiblePart.
+        Uint32 format = 0;
+        if (software_ && SDL_QueryTexture(texture->native(), &format, nullptr, nullptr, nullptr) == 0) {
+            SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+            // For an opaque picture between 8888 layouts, converting first and copying later gives
+            // the bytes SDL's converting copy gives: the channels only change places.
+            const Uint32 output = OutputFormat();
+            SDL_Surface* outputPixels = nullptr;
+            if (pixels != nullptr && texture->opaque() && output != format && Is8888(format) && Is8888(output)) {
+                outputPixels = SDL_ConvertSurfaceFormat(pixels, output, 0);
+            }
+            texture->KeepPixels(pixels, outputPixels);
+        }
+    }
+    SDL_FreeSurface(surface);
     if (!texture && error != nullptr) *error = "cannot make a texture of '" + path + "': " + SDL_GetError();
     return texture;
 }
@@ -359,6 +509,7 @@ bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, i
     height = pixelHeight();
     if (width <= 0 || height <= 0) return false;
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    clipped_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }

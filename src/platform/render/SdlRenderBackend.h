@@ -7,6 +7,9 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace bs {
 
@@ -37,6 +40,9 @@ public:
     const std::string& error() const { return error_; }
     /// The SDL render driver in use ("software", "opengl", ...).
     const char* driverName() const;
+    /// Off hands every scaled copy to SDL whole, as before copies were cut to what shows: tests
+    /// draw a frame both ways and compare.
+    void SetCutsScaledCopies(bool on) { cutsScaledCopies_ = on; }
 
     RenderBackendKind kind() const override { return kind_; }
     /// The game's picture (the letterboxed part of the window, or the whole offscreen surface).
@@ -72,6 +78,21 @@ private:
     bool OpenWindow(const RenderBackendDef& def);
     bool OpenOffscreen(const RenderBackendDef& def);
     void HoldFrameRate();
+    /// A scaled copy that crosses the output's edge, drawn the way SDL's software renderer would
+    /// but only over the part that shows. False when it cannot be done exactly (the caller then
+    /// hands the copy to SDL as it is).
+    bool DrawVisiblePart(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_FRect& destination);
+    /// The pixel format of what is drawn into.
+    std::uint32_t OutputFormat() const;
+    /// An output-sized streaming texture of `format` to stage the visible part in; null if SDL refuses.
+    SDL_Texture* StagingTexture(std::uint32_t format, int width, int height);
+
+    struct Staging {
+        std::uint32_t format = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
 
     RenderBackendKind kind_;
     SDL_Window* window_ = nullptr;
@@ -84,6 +105,12 @@ private:
     int windowedHeight_ = 0;
     std::uint64_t nextFrameTick_ = 0;
     std::vector<std::uint8_t> vertexScratch_;
+    bool software_ = false;
+    bool cutsScaledCopies_ = true;
+    bool clipped_ = false;
+    int clip_[4] = {0, 0, 0, 0};  // x, y, w, h of the clip rectangle while `clipped_`
+    std::vector<Staging> staging_;       // one per picture format drawn this way: a handful at most
+    std::vector<std::uint32_t> columns_;  // source column of each visible output column
     std::string error_;
 };
 

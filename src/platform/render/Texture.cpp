@@ -11,6 +11,15 @@ Texture::Texture(SDL_Texture* native, int width, int height, std::string name, b
 
 Texture::~Texture() {
     if (native_ != nullptr) SDL_DestroyTexture(native_);
+    KeepPixels(nullptr, nullptr);
+}
+
+void Texture::KeepPixels(SDL_Surface* pixels, SDL_Surface* outputPixels) {
+    // SDL_FreeSurface takes null.
+    SDL_FreeSurface(pixels_);
+    SDL_FreeSurface(outputPixels_);
+    pixels_ = pixels;
+    outputPixels_ = outputPixels;
 }
 
 }  // namespace bs

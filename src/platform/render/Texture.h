@@ -4,6 +4,7 @@
 #include <string>
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace bs {
 
@@ -25,6 +26,14 @@ public:
     const std::string& name() const { return name_; }
     SDL_Texture* native() const { return native_; }
     bool opaque() const { return opaque_; }
+    /// The pixels as the software renderer holds them, kept beside the texture so a scaled copy can
+    /// be cut down to what shows before SDL sees it; null when the backend keeps none.
+    SDL_Surface* pixels() const { return pixels_; }
+    /// The same pixels in the output's format, for plain copies of opaque pictures (then SDL's copy
+    /// of them is a row-by-row memcpy); null when the backend keeps none.
+    SDL_Surface* outputPixels() const { return outputPixels_; }
+    /// Takes ownership of both (either may be null).
+    void KeepPixels(SDL_Surface* pixels, SDL_Surface* outputPixels);
 
 private:
     SDL_Texture* native_;
@@ -32,6 +41,8 @@ private:
     int height_;
     std::string name_;
     bool opaque_;
+    SDL_Surface* pixels_ = nullptr;
+    SDL_Surface* outputPixels_ = nullptr;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
