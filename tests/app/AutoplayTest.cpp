@@ -72,6 +72,8 @@ protected:
         engine.FindComponents(pilots);
         pilot = Need(pilots.empty() ? nullptr : pilots.front());
     }
+    // Input outlives the engine: the pilot's finger must not stay down for the next test.
+    ~PilotTest() override { bs::Input::InjectTouchUp(bs::app::AutoPilot::kFinger, {}); }
     bs::app::AutoPilot* pilot = nullptr;
 };
 
