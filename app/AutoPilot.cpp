@@ -7,7 +7,9 @@
 #include "world/Door.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
+#include "world/EnemyTemplates.h"
 #include "world/GameCoin.h"
+#include "world/HeroTemplates.h"
 #include "world/JoystickController.h"
 #include "world/PlayerController.h"
 #include "world/RoomTemplates.h"
@@ -19,6 +21,11 @@
 namespace bs::app {
 namespace {
 constexpr float kHalfRoom = RoomTemplate::kHeight * 0.5f;
+/// Centre distance at which the hero's trigger circle meets an enemy's body: a hit lands when it
+/// closes below this, and only then, so pressing on an enemy already touched does nothing.
+constexpr float kTouchDistance = HeroTemplates::kTriggerRadius + EnemyTemplates::kBodyRadius;
+/// How far past the touch the hero backs off before it runs in again.
+constexpr float kRunUp = 1.0f;
 
 Vector2 Rotated(Vector2 v, float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
@@ -66,8 +73,24 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
     Vector3 target;
     if (nearest != nullptr) {
         const Vector3 e = nearest->transform().position();
-        target = e + (e - at).normalized() * 1.5f;
+        // A hit is a touch beginning: once touching, back off for a run-up and charge again. An
+        // enemy pushed into a corner cannot be run through, and pressing on it would stand there
+        // for good, deflecting its bones.
+        if (nearestDistance <= kTouchDistance) {
+            backingOff_ = true;
+        } else if (nearestDistance >= kTouchDistance + kRunUp) {
+            backingOff_ = false;
+        }
+        if (backingOff_) {
+            // Away from it, leaning towards the middle of the room so the walls leave room to turn.
+            const Vector3 away = (at - e).normalized();
+            const Vector3 toMiddle = (Vector3{0.0f, roomY, at.z} - at).normalized();
+            target = at + (away + toMiddle * 0.5f).normalized() * 2.0f;
+        } else {
+            target = e + (e - at).normalized() * 1.5f;
+        }
     } else {
+        backingOff_ = false;
         // Then the coins lying in this room, then the top door.
         // A walk over the whole scene: a few times a second is plenty for coins lying still.
         if (coinScanCountdown_-- <= 0) {

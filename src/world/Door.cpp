@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "progress/AssetController.h"
@@ -23,6 +24,14 @@ Sprite LoadOrNothing(const std::string& path) {
     RenderSystem* render = RenderSystem::Current();
     if (render == nullptr || path.empty()) return {};
     return render->LoadSprite(path, kPixelsPerUnit);
+}
+
+/// The hero's solid body, not its wider trigger circle: that circle also touches a closed door
+/// (any pair with a trigger in it reports contacts) and would start the walk through it.
+bool IsHeroBody(const Collider2D& other) {
+    if (other.isTrigger()) return false;
+    const Rigidbody2D* body = other.attachedRigidbody();
+    return (body != nullptr ? body->gameObject() : other.gameObject()).CompareTag(Door::kPlayerTag);
 }
 
 }  // namespace
@@ -86,13 +95,14 @@ void Door::Close() {
 void Door::CloseDoorAfterAnimation() { Close(); }
 
 void Door::OnTriggerEnter(Collider2D& other) {
-    if (!IsTopDoor() || doorInteractedWith_ || !other.gameObject().CompareTag(kPlayerTag)) return;
+    if (!IsTopDoor() || doorInteractedWith_ || !isOpen() || !IsHeroBody(other)) return;
     doorInteractedWith_ = true;
     if (PlayerController::Instance != nullptr) PlayerController::Instance->WalkToNextRoomAnimation();
 }
 
 void Door::OnTriggerExit(Collider2D& other) {
-    if (!other.gameObject().CompareTag(kPlayerTag)) return;
+    // Closing a door around the hero ends its contacts too; only a way out of an open door counts.
+    if (!isOpen() || !IsHeroBody(other)) return;
     if (IsTopDoor() && doorInteractedWith_) {
         FindParts();
         if (parentDungeon_ != nullptr) parentDungeon_->SetupNextDungeon();

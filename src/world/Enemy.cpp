@@ -16,6 +16,7 @@
 #include "world/Dungeon.h"
 #include "world/EnemyAttack.h"
 #include "world/EnemyChase.h"
+#include "world/EnemyZone.h"
 #include "world/PlayerController.h"
 #include "world/PoolController.h"
 #include "world/WorldController.h"
@@ -88,6 +89,7 @@ void Enemy::Setup(EnemyType enemyType, Vector2 startPosition, Dungeon* parentDun
     startAttackTimer_ = false;
     attackTimer_ = 0.0f;
     isDead = false;
+    heldForWalk_ = false;
     parentDungeon_ = parentDungeon;
     enemyType_ = enemyType;
     // A death fade of the previous use must not finish inside this one.
@@ -131,11 +133,23 @@ void Enemy::Setup(EnemyType enemyType, Vector2 startPosition, Dungeon* parentDun
 }
 
 void Enemy::OnPhysicsTick() {
-    if (!EnemiesMayAct() || isDead) return;
+    // Before the run starts and after it ends (and once dead) a body holds still: a chase taken
+    // up by a zone meanwhile must not leave it sliding on its last velocity.
+    if (!EnemiesMayAct() || isDead) {
+        Halt();
+        return;
+    }
 
     if (PlayerController::Instance != nullptr && PlayerController::Instance->RoomAnimation()) {
         StopMoving();
+        heldForWalk_ = true;
         return;
+    }
+    // Zones tell only of entries: a hero who was walked into one while the enemy was held is
+    // taken up now, as if it had just come in.
+    if (heldForWalk_) {
+        heldForWalk_ = false;
+        TakeUpHeroInZones();
     }
 
     if (stateType_ == StateType::Attacking && startAttackTimer_) {
@@ -177,6 +191,18 @@ void Enemy::StopMoving() {
     startAttackTimer_ = false;
     SetAttackPrep(false);
     Halt();
+}
+
+void Enemy::TakeUpHeroInZones() {
+    const auto holdsHero = [](CircleCollider2D* zone) {
+        const EnemyZone* z = zone != nullptr ? zone->GetComponent<EnemyZone>() : nullptr;
+        return z != nullptr && z->playerContacts() > 0;
+    };
+    if (holdsHero(circleCollider2DArray_[0])) {
+        AttackPlayer();
+    } else if (holdsHero(circleCollider2DArray_[1])) {
+        ChasePlayer();
+    }
 }
 
 void Enemy::ResetAttackTimer() {

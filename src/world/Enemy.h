@@ -107,6 +107,8 @@ public:
 private:
     void FindParts();
     void Halt();
+    /// After the walk into a room: the state a zone holding the hero would have given.
+    void TakeUpHeroInZones();
     void SetAttackPrep(bool prep);
     float RestAlpha() const;
     float HitAlpha() const;
@@ -129,6 +131,8 @@ private:
     int addedHealth_ = 0;
     KindControllers kindControllers_{};
     int useCount_ = 0;
+    // Stopped for the hero's walk into a room; its zones are read again once the walk ends.
+    bool heldForWalk_ = false;
 };
 
 }  // namespace bs

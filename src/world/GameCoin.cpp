@@ -25,6 +25,7 @@ void GameCoin::OnCreate() {
 
 void GameCoin::Setup(CoinType coinType, Vector2 startPosition) {
     coinType_ = coinType;
+    collected_ = false;
     // A coin handed back in the middle of its pick-up must not finish it in its next use.
     Tween::KillTarget(transform());
     Tween::KillTarget(*this);
@@ -44,15 +45,17 @@ void GameCoin::OnUpdate() {
 }
 
 void GameCoin::OnTriggerEnter(Collider2D& other) {
-    if (!other.gameObject().CompareTag(kPlayerTag)) return;
+    // Its trigger stays live while it rises: touched again then, it pays nothing more.
+    if (collected_ || !other.gameObject().CompareTag(kPlayerTag)) return;
+    collected_ = true;
     AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::CoinCollect);
     GameController::Get().AddCoin(1, 0.0f);
     AnimateCoin();
 }
 
 void GameCoin::AnimateCoin() {
-    // Touched again while rising: one more coin, and the pick-up starts over from here rather
-    // than an older fade handing the coin back early.
+    // Called again while rising, the pick-up starts over from here rather than an older fade
+    // handing the coin back early.
     Tween::KillTarget(transform());
     Tween::KillTarget(*this);
     Tween::MoveY(transform(), transform().position().y + kRiseHeight, kAnimationTime);

@@ -12,8 +12,9 @@ class Collider2D;
 class SpriteRenderer;
 
 /// A coin dropped by a dying enemy. Touching it pays one coin into the bank (saved at once); it
-/// floats up 1.5 units and fades out in 0.25 s, then goes back to its pool. Its trigger stays live
-/// meanwhile. A coin left 42.5 units below the camera goes back too.
+/// floats up 1.5 units and fades out in 0.25 s, then goes back to its pool. It pays once per use:
+/// touched again while it rises, it pays nothing. A coin left 42.5 units below the camera goes
+/// back too.
 class GameCoin : public Component {
 public:
     enum class CoinType : std::int32_t { Default };
@@ -41,6 +42,7 @@ private:
     CoinType coinType_ = CoinType::Default;
     SpriteRenderer* spriteRenderer_ = nullptr;
     Camera* mainCamera_ = nullptr;
+    bool collected_ = false;
 };
 
 }  // namespace bs

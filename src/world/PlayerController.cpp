@@ -188,27 +188,32 @@ void PlayerController::UpdateHearts() {
                 heart->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
             }
         }
+        heartsShown_ = 3;
         return;
     }
     if (health < 0 || health > 2) return;
-    // The heart at index `health` is the last one still shown: it bursts outward while fading
-    // and ends invisible at its normal size.
-    const auto index = static_cast<std::size_t>(health);
-    Image* image = heartImage_[index].get();
-    GameObject* heart = heartObject_[index].get();
-    const Handle<GameObject> heartHandle = heart;
-    const auto snapBack = [heartHandle] {
-        if (GameObject* h = heartHandle.get()) h->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    };
-    if (image != nullptr) {
-        Sequence::Create().Append(Tween::Fade(*image, 0.0f, kHeartLossTime)).AppendCallback(snapBack).SetId(kHeartId);
+    // Every heart lost since the last call goes, from index `health` up to the last one still
+    // shown: a hit of 2 bursts two. Each bursts outward while fading and ends invisible at its
+    // normal size.
+    for (int lost = health; lost < heartsShown_; ++lost) {
+        const auto index = static_cast<std::size_t>(lost);
+        Image* image = heartImage_[index].get();
+        GameObject* heart = heartObject_[index].get();
+        const Handle<GameObject> heartHandle = heart;
+        const auto snapBack = [heartHandle] {
+            if (GameObject* h = heartHandle.get()) h->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        };
+        if (image != nullptr) {
+            Sequence::Create().Append(Tween::Fade(*image, 0.0f, kHeartLossTime)).AppendCallback(snapBack).SetId(kHeartId);
+        }
+        if (heart != nullptr) {
+            Sequence::Create()
+                .Append(Tween::Scale(heart->transform(), Vector3{kHeartBurstScale, kHeartBurstScale, 1.0f}, kHeartLossTime))
+                .AppendCallback(snapBack)
+                .SetId(kHeartId);
+        }
     }
-    if (heart != nullptr) {
-        Sequence::Create()
-            .Append(Tween::Scale(heart->transform(), Vector3{kHeartBurstScale, kHeartBurstScale, 1.0f}, kHeartLossTime))
-            .AppendCallback(snapBack)
-            .SetId(kHeartId);
-    }
+    heartsShown_ = health;
 }
 
 // --- resets --------------------------------------------------------------------------------
@@ -225,6 +230,7 @@ void PlayerController::FreshSprites() {
 
 void PlayerController::ResetValues() {
     isDead = false;
+    arrivalOwed_ = false;
     health = 3;
     WorldController::Get().ResetProgressSlider();
     FreshSprites();
@@ -246,6 +252,8 @@ void PlayerController::GameContinue() {
     health = 3;
     FreshSprites();
     UpdateHearts();
+    if (arrivalOwed_) GameController::Get().AddScore(1, 0.0f);
+    arrivalOwed_ = false;
 }
 
 // --- equipment -----------------------------------------------------------------------------
@@ -298,12 +306,17 @@ void PlayerController::WalkAgain() {
 }
 
 void PlayerController::StopNextRoomAnimation() {
+    // A hero that died on the way (a bone still in flight) scores nothing and gets no stick back:
+    // the run is over, and the pause screen is the state machine's to allow. A continue brings
+    // the hero back in the room it walked into, and the room counts then.
+    const bool arrived = !isDead;
+    arrivalOwed_ = !arrived;
     // Only enabled: the finger must come down again to steer.
-    if (JoystickController::Instance != nullptr) JoystickController::Instance->joystickEnabled = true;
-    SetPauseAllowed(true);
+    if (arrived && JoystickController::Instance != nullptr) JoystickController::Instance->joystickEnabled = true;
+    if (arrived) SetPauseAllowed(true);
     nextRoomAnimation = false;
     WorldController::Get().SetCurrentDungeon();
-    GameController::Get().AddScore(1, 0.0f);
+    if (arrived) GameController::Get().AddScore(1, 0.0f);
     WorldController::Get().ResetProgressSlider();
 }
 

@@ -47,7 +47,7 @@ public:
     /// Takes hearts; damage below 1, and any damage once dead, is ignored. No invulnerability
     /// window after a hit.
     void LoseHealth(int damage);
-    /// Shows the hearts for the current health (one heart animated per call).
+    /// Shows the hearts for the current health: every heart lost since the last call bursts.
     void UpdateHearts();
     /// Start of a run: full health, back to the origin, wave bar and camera reset.
     void ResetValues();
@@ -111,6 +111,10 @@ private:
     std::array<Handle<Image>, 3> heartImage_{};
     std::array<Handle<GameObject>, 3> heartObject_{};
     std::vector<Handle<GameObject>> shopItemObjectArray_;
+    // The walk ended while the hero was dead: its room is scored if a continue brings it back.
+    bool arrivalOwed_ = false;
+    // Hearts on screen: the ones from here up to it are still to be lost.
+    int heartsShown_ = 3;
 };
 
 }  // namespace bs

@@ -1,7 +1,9 @@
 // The desktop program plays itself for a few simulated minutes, as CI and a curious player would
 // run it, and the results must add up: rooms cleared, coins banked, a save file that verifies.
+#include "AutoPilot.h"
 #include "progress/SaveGameFile.h"
 #include "support/TempDir.h"
+#include "world/RealSceneFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,46 @@ TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     const bs::SaveGameData record = bs::SaveGameFile::Parse(text.str());
     EXPECT_EQ(record.HashOfContents, bs::SaveGameFile::DigestOf(text.str()));
     EXPECT_EQ(record.Coin, collected);
+}
+
+/// The pilot in the real game scene.
+class PilotTest : public bs::test::RealSceneTest {
+protected:
+    PilotTest() : RealSceneTest(/*autoplay=*/true) {
+        std::vector<bs::app::AutoPilot*> pilots;
+        engine.FindComponents(pilots);
+        pilot = Need(pilots.empty() ? nullptr : pilots.front());
+    }
+    // Input outlives the engine: the pilot's finger must not stay down for the next test.
+    ~PilotTest() override { bs::Input::InjectTouchUp(bs::app::AutoPilot::kFinger, {}); }
+    bs::app::AutoPilot* pilot = nullptr;
+};
+
+// Seen with --seed 11 after five simulated hours: a skeleton pushed into a top corner, the hero
+// pressed on it. A hit is a touch beginning, so pressing on does nothing, and the stick held
+// deflects every bone: the pilot stood there for good. A player backs off and runs in again.
+TEST_F(PilotTest, BacksOffAndRunsInAgainAtAnEnemyItIsPressedAgainst) {
+    PlayUntilTheRunStarts();
+    bs::Dungeon& room = Room(0);
+    std::vector<bs::Enemy*> enemies(room.enemyList().begin(), room.enemyList().end());
+    ASSERT_FALSE(enemies.empty());
+    bs::Enemy* cornered = enemies.back();
+    enemies.pop_back();
+    for (bs::Enemy* other : enemies) {
+        while (!other->isDead) other->TakeDamage({});
+    }
+    save->SaveGameData().Score = 7;  // three hits to kill
+    cornered->Setup(bs::Enemy::EnemyType::Skeleton, {-9.64f, 9.02f}, &room);
+    ASSERT_EQ(cornered->health(), 3);
+    // Pressed on it before the pilot takes over, so the touch has already begun.
+    pilot->SetEnabled(false);
+    PutHero({-8.5f, 8.85f});
+    RunFor(0.4, kDt);
+    ASSERT_FALSE(cornered->isDead);
+    pilot->SetEnabled(true);
+
+    for (int i = 0; i < 1500 && !cornered->isDead; ++i) Frames(1, kDt);  // 30 s
+    EXPECT_TRUE(cornered->isDead) << "health " << cornered->health() << ", hero at " << HeroAt().x << ", " << HeroAt().y;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/tween/Tween.h"
+#include "world/RealSceneFixture.h"
 #include "world/RoomFixture.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +139,48 @@ TEST_F(DoorTest, TheBottomDoorShutsBehindTheHero) {
     EXPECT_FALSE(bottom->isOpen());
     EXPECT_THAT(Sounds(), ElementsAre(Sfx::DoorLock));
     EXPECT_FALSE(top->isOpen()) << "the top door stays as it was";
+}
+
+/// The real hero's trigger circle reaches 0.35 beyond its body, and touching a solid door counts
+/// as a trigger contact for it: neither may start the walk. Only the body, in an open doorway, does.
+class RealDoorTest : public test::RealSceneTest {};
+
+TEST_F(RealDoorTest, OnlyTheHerosBodyInAnOpenTopDoorStartsTheWalk) {
+    struct Case {
+        const char* name;
+        bool cleared;  // the room's enemies are dead and its top door open
+    };
+    for (const Case c : {Case{"enemies left, door closed", false}, Case{"room cleared, door open", true}}) {
+        SCOPED_TRACE(c.name);
+        world->StartGame();
+        PlayUntilTheRunStarts();
+        Dungeon& room = Room(0);
+        Door& top = *Need(room.topDoor());
+        if (c.cleared) {
+            ClearRoom(room);
+        } else {
+            ParkEnemies(room);
+        }
+        ASSERT_EQ(top.isOpen(), c.cleared);
+        PutHero({0.0f, 7.0f});
+        float walkStartedAt = -1.0f;
+        for (int i = 0; i < 100 && walkStartedAt < 0.0f; ++i) {
+            Steer({0.0f, 1.0f});
+            Frames(1, kDt);
+            if (hero->RoomAnimation()) walkStartedAt = HeroAt().y;
+        }
+        LetGo();
+        if (c.cleared) {
+            // The doorway begins at 9.625; the body (0.5) touches it from 9.125, the trigger from 8.775.
+            EXPECT_GE(walkStartedAt, 9.0f) << "the walk began before the body reached the doorway";
+            EXPECT_TRUE(top.doorInteractedWith());
+        } else {
+            EXPECT_LT(walkStartedAt, 0.0f) << "walked through a closed door from y " << walkStartedAt;
+            EXPECT_LT(HeroAt().y, 9.2f);
+            EXPECT_FALSE(top.doorInteractedWith());
+            EXPECT_EQ(save->SaveGameData().Score, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -227,27 +227,75 @@ TEST_F(EnemyBehaviourTest, SetUpOverTheHeroAttacksWhateverOrderTheZonesReport) {
     EXPECT_EQ(ghost->stateType(), State::Attacking);
 }
 
-TEST_F(EnemyBehaviourTest, IdleAndStillWhileTheHeroWalksInAndUntilItComesIntoAZone) {
-    Enemy* bat = Spawn(Type::Bat, {0.0f, 0.0f});
-    MoveHero({0.0f, 5.0f});
-    Ticks(5);
-    ASSERT_EQ(bat->stateType(), State::Chasing);
-    player->nextRoomAnimation = true;
-    Ticks(1);
-    EXPECT_EQ(bat->stateType(), State::Idle);
-    EXPECT_FLOAT_EQ(bat->rigidbody2D()->velocity().magnitude(), 0.0f);
-    EXPECT_FLOAT_EQ(bat->rigidbody2D()->angularVelocity(), 0.0f);
-    Ticks(20);
-    EXPECT_EQ(bat->stateType(), State::Idle);
+TEST_F(EnemyBehaviourTest, IdleAndStillWhileTheHeroWalksInThenTakesUpAHeroAlreadyInAZone) {
+    struct Case {
+        const char* name;
+        Vector2 heroAfterTheWalk;
+        State after;
+    };
+    // The bat's zones: attack 1.5, chase 8.
+    const Case cases[] = {{"in the chase zone", {0.0f, 5.0f}, State::Chasing},
+                          {"in the attack zone", {0.0f, 1.0f}, State::Attacking},
+                          {"out of both", {0.0f, 20.0f}, State::Idle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy* bat = Spawn(Type::Bat, {0.0f, 0.0f});
+        MoveHero({0.0f, 5.0f});
+        Ticks(5);
+        ASSERT_EQ(bat->stateType(), State::Chasing);
+        player->nextRoomAnimation = true;
+        Ticks(1);
+        EXPECT_EQ(bat->stateType(), State::Idle);
+        EXPECT_FLOAT_EQ(bat->rigidbody2D()->velocity().magnitude(), 0.0f);
+        EXPECT_FLOAT_EQ(bat->rigidbody2D()->angularVelocity(), 0.0f);
+        MoveHero(c.heroAfterTheWalk);  // where the walk leaves the hero
+        Ticks(20);
+        EXPECT_EQ(bat->stateType(), State::Idle) << "moved during the walk";
 
-    player->nextRoomAnimation = false;
-    Ticks(20);
-    EXPECT_EQ(bat->stateType(), State::Idle);  // the hero is still inside, but never came in
-    MoveHero({0.0f, 30.0f});
-    Ticks(1);
-    MoveHero({0.0f, 5.0f});
-    Ticks(1);
-    EXPECT_EQ(bat->stateType(), State::Chasing);
+        player->nextRoomAnimation = false;
+        Ticks(1);
+        EXPECT_EQ(bat->stateType(), c.after);
+        bat->gameObject().SetActive(false);
+        MoveHero({0.0f, -30.0f});
+        Ticks(1);
+    }
+}
+
+TEST_F(EnemyBehaviourTest, HoldsStillBeforeTheRunStartsAndAfterItEnds) {
+    using Game = WorldController::GameStateType;
+    struct Case {
+        const char* name;
+        void (*enter)(WorldController&);
+        Game state;
+    };
+    const Case cases[] = {
+        {"start animation", [](WorldController& w) { w.StartGame(); }, Game::GameStartAnimation},
+        {"game-over animation", [](WorldController& w) { w.GameOver(); }, Game::GameOverAnimation},
+        {"continue animation", [](WorldController& w) { w.UIGameContinuePassed(); }, Game::GameContinueAnimation},
+        {"run over", [](WorldController& w) { w.UIGameContinueFailed(); }, Game::GameOver},
+    };
+    world->SetAnimationTimes(5.0f, 5.0f, 5.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->SetGameState(Game::GamePlaying);
+        c.enter(*world);
+        ASSERT_EQ(world->GameState(), c.state);
+        Enemy* ghost = Spawn(Type::Ghost, {0.0f, 0.0f});
+        ghost->transform().SetRotation(Quaternion::identity());
+        MoveHero({0.0f, 5.0f});
+        Ticks(1);  // the chase zone reports the hero: the ghost takes up the chase...
+        ASSERT_EQ(ghost->stateType(), State::Chasing);
+        Ticks(50);  // ...but does not move until play resumes
+        EXPECT_NEAR(ghost->transform().position().y, 0.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(ghost->rigidbody2D()->velocity().magnitude(), 0.0f);
+
+        world->SetGameState(Game::GamePlaying);
+        Ticks(25);
+        EXPECT_GT(ghost->transform().position().y, 0.5f) << "the chase goes on once play resumes";
+        ghost->gameObject().SetActive(false);
+        MoveHero({0.0f, -30.0f});
+        Ticks(1);
+    }
 }
 
 TEST_F(EnemyBehaviourTest, NoStrikeWhileTheRunIsEnding) {

@@ -62,15 +62,23 @@ TEST_F(GameCoinTest, ItFloatsUpAndFadesThenGoesBackToItsPool) {
     EXPECT_FLOAT_EQ(coin->transform().position().y, 5.0f);
 }
 
-TEST_F(GameCoinTest, LeavingAndReenteringWhileItRisesCollectsAgain) {
+TEST_F(GameCoinTest, LeavingAndReenteringWhileItRisesPaysNothingMore) {
     save->SaveGameData().Coin = 0;
     Touch();
     Away();
     PutHero({2.0f, 2.5f});  // where the rising coin is now
     Frames(1);
-    EXPECT_EQ(save->SaveGameData().Coin, 2);
+    EXPECT_EQ(save->SaveGameData().Coin, 1);
+    EXPECT_EQ(Count(Sfx::CoinCollect), 1);
     RunFor(0.3);
     EXPECT_TRUE(Pooled(coin->gameObject()));
+
+    // Its next use pays again.
+    coin->gameObject().SetActive(true);
+    coin->Setup(GameCoin::CoinType::Default, {-3.0f, 3.0f});
+    PutHero({-3.0f, 3.0f});
+    Frames(1);
+    EXPECT_EQ(save->SaveGameData().Coin, 2);
 }
 
 TEST_F(GameCoinTest, ACoinLeftBehindGoesBackAt42Point5BelowTheCamera) {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -157,13 +158,33 @@ TEST_F(PlayerControllerTest, HitsWhileDeadOrBelowOneChangeNothing) {
     EXPECT_EQ(world->PreviousGameState(), State::GamePlaying);
 }
 
-TEST_F(PlayerControllerTest, ABigHitAnimatesOnlyTheLastHeartStillShown) {
-    StartAndPlay();
-    hero->LoseHealth(2);
-    RunFor(1.1, kDt);
-    EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
-    EXPECT_FLOAT_EQ(Alpha(1), 0.0f);
-    EXPECT_FLOAT_EQ(Alpha(2), 1.0f);
+TEST_F(PlayerControllerTest, EveryLostHeartBurstsWhateverTheHitsSize) {
+    struct Case {
+        std::vector<int> hits;
+        int heartsLeft;  // hearts 0 .. heartsLeft - 1 stay shown
+    };
+    const std::vector<Case> cases = {{{2}, 1}, {{3}, 0}, {{1, 2}, 0}, {{2, 1}, 0}, {{1, 1}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.hits));
+        StartAndPlay();
+        int shown = 3;
+        for (const int damage : c.hits) {
+            hero->LoseHealth(damage);
+            RunFor(0.5, kDt);
+            // Half-way through the burst, every heart this hit took is swelling.
+            const int left = std::max(shown - damage, 0);
+            for (int heart = left; heart < shown; ++heart) {
+                EXPECT_GT(heartObjects[static_cast<std::size_t>(heart)]->transform().localScale().x, 1.5f) << "heart " << heart;
+            }
+            shown = left;
+        }
+        RunFor(1.1, kDt);
+        for (int heart = 0; heart < 3; ++heart) {
+            const bool lost = heart >= c.heartsLeft;
+            EXPECT_FLOAT_EQ(Alpha(heart), lost ? 0.0f : 1.0f) << "heart " << heart;
+            EXPECT_EQ(heartObjects[static_cast<std::size_t>(heart)]->transform().localScale(), Vector3(1.0f, 1.0f, 1.0f));
+        }
+    }
 }
 
 TEST_F(PlayerControllerTest, HurtFlashPutsTheSwordBehindAndBack) {
@@ -199,6 +220,38 @@ TEST_F(PlayerControllerTest, TheWalkLiftsSixUnitsInThreeSecondsThenScores) {
     EXPECT_TRUE(stick->joystickEnabled);
     EXPECT_FALSE(stick->playerIsTouchingJoystick);
     EXPECT_TRUE(pause->PauseEnabled());
+}
+
+TEST_F(PlayerControllerTest, AHeroThatDiesOnTheWalkScoresNothingUnlessAContinueBringsItBack) {
+    struct Case {
+        const char* name;
+        bool continued;  // a continue after the walk has ended
+    };
+    for (const Case c : {Case{"no continue", false}, Case{"continue", true}}) {
+        SCOPED_TRACE(c.name);
+        StartAndPlay();
+        const int score = save->SaveGameData().Score;
+        hero->WalkToNextRoomAnimation();
+        RunFor(1.0, kDt);
+        hero->LoseHealth(3);  // a bone still in flight
+        ASSERT_TRUE(hero->isDead);
+        RunFor(2.5, kDt);  // the walk ends while the run is over
+        ASSERT_FALSE(hero->RoomAnimation());
+        EXPECT_EQ(save->SaveGameData().Score, score) << "a dead hero scored the room";
+        EXPECT_FALSE(stick->joystickEnabled) << "a dead hero got its stick back";
+        if (c.continued) {
+            world->UIGameContinuePassed();
+            RunFor(1.0, kDt);
+            EXPECT_EQ(save->SaveGameData().Score, score + 1) << "back in the room it walked into";
+            EXPECT_TRUE(stick->joystickEnabled);
+            // Once only: the next continue owes nothing.
+            hero->LoseHealth(3);
+            RunFor(1.0, kDt);
+            world->UIGameContinuePassed();
+            RunFor(1.0, kDt);
+            EXPECT_EQ(save->SaveGameData().Score, score + 1);
+        }
+    }
 }
 
 TEST_F(PlayerControllerTest, ANewRunCutsAWalkShort) {

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "GameScene.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "progress/SaveGameController.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+#include "world/Door.h"
+#include "world/Dungeon.h"
+#include "world/Enemy.h"
+#include "world/JoystickController.h"
+#include "world/PlayerController.h"
+#include "world/WorldController.h"
+
+#include <stdexcept>
+
+namespace bs::test {
+
+/// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
+/// circle tagged "Player" around an untagged solid body), rooms, enemies, coins, bones and stick.
+/// Its stand-in run flow starts a run on the first frame; PlayUntilTheRunStarts lets the start
+/// animation run out. Steering goes through the stick with one virtual finger, as a player's does.
+class RealSceneTest : public EngineTest {
+protected:
+    using State = WorldController::GameStateType;
+    static constexpr float kDt = 0.02f;
+
+    explicit RealSceneTest(bool autoplay = false) {
+        AudioDevice::UseDeviceFreeBackend();
+        Application::SetHeadless(true);
+        Application::SetPersistentDataPath(dir.path());
+        Random::SetSeed(11);
+        app::Options options;
+        options.headless = true;
+        options.autoplay = autoplay;
+        options.seed = 11;
+        app::BuildGameScene(scene(), options);
+        Frames(1, kDt);
+        hero = Need(PlayerController::Instance);
+        world = Need(WorldController::Instance);
+        stick = Need(JoystickController::Instance);
+        save = Need(SaveGameController::Instance);
+    }
+    ~RealSceneTest() override { LetGo(); }
+
+    void PlayUntilTheRunStarts() {
+        for (int i = 0; i < 500 && world->GameState() != State::GamePlaying; ++i) Frames(1, kDt);
+        if (world->GameState() != State::GamePlaying) throw std::logic_error("the run never started");
+    }
+
+    /// The room at `index` of the tower, lowest first.
+    Dungeon& Room(std::size_t index) const { return *Need(world->DungeonList().at(index)); }
+
+    /// Out of the way of a test about something else: every living enemy of `room` to a far
+    /// bottom corner, idle.
+    void ParkEnemies(Dungeon& room) {
+        const float y = room.transform().position().y;
+        float side = -1.0f;
+        for (Enemy* enemy : room.enemyList()) {
+            if (enemy == nullptr || !enemy->gameObject().activeInHierarchy()) continue;
+            enemy->transform().SetPosition({9.0f * side, y - 9.0f, 0.0f});
+            enemy->StopMoving();
+            side = -side;
+        }
+    }
+
+    /// Kills every living enemy of `room` and lets the fades run out, so the room opens its top door.
+    void ClearRoom(Dungeon& room) {
+        for (Enemy* enemy : room.enemyList()) {
+            while (enemy != nullptr && enemy->gameObject().activeInHierarchy() && !enemy->isDead) enemy->TakeDamage({});
+        }
+        RunFor(0.4, kDt);
+    }
+
+    void PutHero(Vector2 at) {
+        hero->transform().SetPosition({at.x, at.y, 0.0f});
+        if (auto* body = hero->GetComponent<Rigidbody2D>()) body->SetVelocity({});
+    }
+    Vector2 HeroAt() const {
+        const Vector3 p = hero->transform().position();
+        return {p.x, p.y};
+    }
+
+    /// Holds the stick at full deflection towards `direction` (the finger lands first, then leans).
+    void Steer(Vector2 direction) {
+        if (!holding_) {
+            Input::InjectTouchDown(kFinger, stick->BaseScreenPosition());
+            holding_ = true;
+            Frames(1, kDt);
+        }
+        Input::InjectTouchMove(kFinger, stick->BaseScreenPosition() + direction.normalized() * stick->knobMovementRadiusInPixels * 1.2f);
+    }
+    void LetGo() {
+        if (!holding_) return;
+        Input::InjectTouchUp(kFinger, stick->BaseScreenPosition());
+        holding_ = false;
+    }
+
+    template <class T>
+    static T* Need(T* part) {
+        if (part == nullptr) throw std::logic_error("the game scene lacks a part the test needs");
+        return part;
+    }
+
+    static constexpr long long kFinger = 41;
+    TempDir dir;
+    PlayerController* hero = nullptr;
+    WorldController* world = nullptr;
+    JoystickController* stick = nullptr;
+    SaveGameController* save = nullptr;
+
+private:
+    bool holding_ = false;
+};
+
+}  // namespace bs::test
