@@ -154,6 +154,12 @@ int DesktopApp::Run() {
         std::fprintf(stderr, "bladespire: %s\n", error.c_str());
         return 1;
     }
+    // Held until Run returns: a second instance on the folder would overwrite this one's saves.
+    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error);
+    if (!folderLock.held()) {
+        std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return 1;
+    }
     FindAssets();
     int exitCode = 1;
     if (!LoadSettings(error, exitCode)) {
@@ -167,6 +173,7 @@ int DesktopApp::Run() {
     Application::SetHeadless(options_.headless);
     // Links open a browser only for a person at a window; headless runs write them down.
     UrlOpener::SetLaunching(!options_.headless);
+    SaveGameController::SetBackgroundWrites(true);
     if (options_.headless) AudioDevice::UseDeviceFreeBackend();
     try {
         AssetController::VerifyAll(Application::assetsPath());
@@ -178,6 +185,7 @@ int DesktopApp::Run() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
     nlohmann::ordered_json summary;
+    bool couldNotSave = false;
     {
         Engine engine;
         // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
@@ -194,6 +202,10 @@ int DesktopApp::Run() {
         const std::string first = RegisterScenes(engine, options_);
         engine.LoadScene(first);
         Loop(engine);
+        if (SaveGameController* save = SaveGameController::Instance) {
+            save->FlushSaves();
+            couldNotSave = save->CouldNotSave();
+        }
         if (!options_.screenshot.empty() && !render.backend().SaveScreenshot(options_.screenshot, &error)) {
             std::fprintf(stderr, "bladespire: --screenshot: %s\n", error.c_str());
             return 1;
@@ -204,6 +216,11 @@ int DesktopApp::Run() {
     AudioDevice::Close();
     if (!options_.summary.empty() && !WriteSummary(summary, error)) {
         std::fprintf(stderr, "bladespire: %s\n", error.c_str());
+        return 1;
+    }
+    // A headless run is a check: progress that did not reach the disk makes it fail.
+    if (couldNotSave && options_.headless) {
+        std::fprintf(stderr, "bladespire: progress could not be saved in this run\n");
         return 1;
     }
     return 0;
