@@ -38,6 +38,8 @@ SaveGameController::~SaveGameController() = default;
 
 void SaveGameController::OnCreate() {
     if (!ClaimInstance()) return;
+    // The shell has locked the folder, so any temporary beside the file is a crash's leftover.
+    FileSystem::RemoveStaleTemporaries(SaveFilePath());
     LoadGame();
 }
 

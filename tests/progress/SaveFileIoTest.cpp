@@ -155,6 +155,22 @@ TEST_F(SaveFileIoTest, UnreadableSaveIsNotErased) {
     EXPECT_EQ(FileText(), progress);
 }
 
+// A kill during a write leaves a temporary; the next start clears it (and the old fixed name,
+// which may be a planted link: the link goes, its target stays).
+TEST_F(SaveFileIoTest, TemporariesOfACrashAreRemovedAtTheStart) {
+    test::TempDir elsewhere;
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(elsewhere.file("victim"), "precious"));
+    const std::string path = SaveGameController::SaveFilePath();
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path + ".tmp-a1B2c3", "torn"));
+    fs::create_symlink(elsewhere.file("victim"), path + ".tmp");
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path + ".tmp-notours", "kept"));
+    Start();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp-a1B2c3")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    EXPECT_TRUE(fs::exists(path + ".tmp-notours"));
+    EXPECT_EQ(Read(elsewhere.file("victim")), "precious");
+}
+
 // A file that was read and is no record is still replaced, as before.
 TEST_F(SaveFileIoTest, FilesThatWereReadAndAreUnusableAreReplaced) {
     for (const std::string& text : {std::string("not json"), std::string(SaveGameFile::kMaxFileBytes + 1, ' ')}) {

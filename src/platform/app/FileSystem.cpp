@@ -259,6 +259,17 @@ bool FileSystem::Remove(const std::string& path) {
     return std::filesystem::remove(path, ec);
 }
 
+void FileSystem::RemoveStaleTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string stem = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name == stem || (name.size() == stem.size() + 7 && name.compare(0, stem.size() + 1, stem + "-") == 0);
+        if (ours && !entry.is_directory(ec)) ::unlink(entry.path().c_str());
+    }
+}
+
 bool FileSystem::EnsureWritableDirectory(const std::string& path, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);

@@ -54,6 +54,10 @@ public:
     static bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string* error = nullptr);
     static bool AppendText(const std::string& path, std::string_view text);
     static bool Remove(const std::string& path);
+    /// Removes the temporaries a crash left beside `path` (WriteAllTextAtomic's unique names, and
+    /// the fixed "PATH.tmp" of older versions); links among them are removed, not followed. Only
+    /// for a folder this process has locked: another writer's temporary would go too.
+    static void RemoveStaleTemporaries(const std::string& path);
     /// Creates the folder (and parents) and checks that a file can be written in it.
     static bool EnsureWritableDirectory(const std::string& path, std::string* error);
     /// Opens a regular file for appending (created if missing), refusing links and special files;
