@@ -1,6 +1,7 @@
 // The desktop program plays itself for a few simulated minutes, as CI and a curious player would
 // run it, and the results must add up: rooms cleared, coins banked, a save file that verifies.
 #include "progress/SaveGameFile.h"
+#include "support/Processes.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -16,15 +17,7 @@
 
 namespace {
 
-int RunGame(const std::string& args, std::string& output) {
-    const std::string command = std::string(BLADESPIRE_BINARY_DIR) + "/bladespire " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using bs::test::RunGame;
 
 TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     bs::test::TempDir dir;

@@ -6,6 +6,7 @@
 #include "platform/app/FileSystem.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
+#include "support/Processes.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -176,18 +177,6 @@ TEST_F(DebugLogTest, UnwritableFolderReportsOnThePlatformLog) {
 
 // --- a hostile folder and the writer thread -------------------------------------------------------
 
-/// Gives up after two seconds: a log file that blocks the game is the fault looked for.
-template <class F>
-bool FinishesQuickly(F call) {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    std::thread([call, done] {
-        call();
-        done->set_value();
-    }).detach();
-    return finished.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-}
-
 TEST_F(DebugLogTest, LinksFifosAndDevicesUnderTheNameAreRefused) {
     test::TempDir elsewhere;
     const std::string victim = elsewhere.file("victim");
@@ -204,8 +193,8 @@ TEST_F(DebugLogTest, LinksFifosAndDevicesUnderTheNameAreRefused) {
         plant();
         log.clear();
         DebugFile* f = file;
-        EXPECT_TRUE(FinishesQuickly([f] { f->Log("x", DebugFile::LogType::Log); }));
-        EXPECT_TRUE(FinishesQuickly([f] { f->Flush(); }));
+        EXPECT_TRUE(test::FinishesQuickly([f] { f->Log("x", DebugFile::LogType::Log); }));
+        EXPECT_TRUE(test::FinishesQuickly([f] { f->Flush(); }));
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
     }

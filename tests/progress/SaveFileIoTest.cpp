@@ -5,6 +5,7 @@
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameFile.h"
 #include "support/EngineFixture.h"
+#include "support/Processes.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -275,23 +276,13 @@ TEST_F(SaveFileIoTest, BackgroundFailureIsReportedOnALaterFrame) {
 
 // --- the program ---------------------------------------------------------------------------------
 
-int RunGame(const std::string& args, std::string& output) {
-    const std::string command = std::string(BLADESPIRE_BINARY_DIR) + "/bladespire " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return -1;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 TEST(SaveFileProgramTest, ASecondInstanceOnTheFolderIsRefused) {
     test::TempDir dir;
     std::string error;
     const FolderLock held = FolderLock::Acquire(dir.path(), &error);
     ASSERT_TRUE(held.held()) << error;
     std::string output;
-    EXPECT_EQ(RunGame("--headless --frames 10 --data-dir " + dir.path(), output), 1);
+    EXPECT_EQ(test::RunGame("--headless --frames 10 --data-dir " + dir.path(), output), 1);
     EXPECT_THAT(output, HasSubstr("in use"));
     EXPECT_FALSE(fs::exists(dir.file("GameData.dat")));
 }
@@ -301,11 +292,11 @@ TEST(SaveFileProgramTest, AHeadlessRunThatCouldNotSaveFails) {
     test::TempDir dir;
     fs::create_directory(dir.file("GameData.dat"));  // not a file: the run cannot save
     std::string output;
-    EXPECT_EQ(RunGame("--headless --frames 300 --data-dir " + dir.path(), output), 1);
+    EXPECT_EQ(test::RunGame("--headless --frames 300 --data-dir " + dir.path(), output), 1);
     EXPECT_THAT(output, HasSubstr("could not be saved"));
     fs::remove(dir.file("GameData.dat"));
     output.clear();
-    EXPECT_EQ(RunGame("--headless --frames 300 --data-dir " + dir.path(), output), 0) << output;
+    EXPECT_EQ(test::RunGame("--headless --frames 300 --data-dir " + dir.path(), output), 0) << output;
 }
 
 }  // namespace

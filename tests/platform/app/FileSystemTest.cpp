@@ -1,4 +1,5 @@
 #include "platform/app/FileSystem.h"
+#include "support/Processes.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -28,19 +29,6 @@ std::string Slurp(const std::string& path) {
     return FileSystem::ReadAllText(path, 1 << 20, nullptr, FileSystem::Links::Follow).value_or("");
 }
 void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-/// Runs `call` on a thread and gives up after two seconds: today's code blocks forever on a FIFO,
-/// and a hung test would tell less than a failed one.
-template <class F>
-bool FinishesQuickly(F call) {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    std::thread([call, done] {
-        call();
-        done->set_value();
-    }).detach();
-    return finished.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-}
 
 class FileSystemTest : public ::testing::Test {
 protected:
@@ -119,19 +107,19 @@ TEST_F(FileSystemTest, FifosAreRefusedWithoutBlocking) {
     const std::string fifo = dir.file("Debug.dat");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     FileSystem::ReadError why{};
-    EXPECT_TRUE(FinishesQuickly([&] { return FileSystem::ReadAllText(fifo, 1024, &why); }));
+    EXPECT_TRUE(test::FinishesQuickly([&] { return FileSystem::ReadAllText(fifo, 1024, &why); }));
     EXPECT_EQ(why, FileSystem::ReadError::NotRegular);
-    EXPECT_TRUE(FinishesQuickly([&] { return FileSystem::ReadAllLines(fifo); }));
-    EXPECT_TRUE(FinishesQuickly([&] { return FileSystem::AppendText(fifo, "x"); }));
-    EXPECT_TRUE(FinishesQuickly([&] { return FileSystem::CreateEmpty(fifo); }));
-    EXPECT_TRUE(FinishesQuickly([&] { return FileSystem::OpenForAppend(fifo); }));
+    EXPECT_TRUE(test::FinishesQuickly([&] { return FileSystem::ReadAllLines(fifo); }));
+    EXPECT_TRUE(test::FinishesQuickly([&] { return FileSystem::AppendText(fifo, "x"); }));
+    EXPECT_TRUE(test::FinishesQuickly([&] { return FileSystem::CreateEmpty(fifo); }));
+    EXPECT_TRUE(test::FinishesQuickly([&] { return FileSystem::OpenForAppend(fifo); }));
     EXPECT_FALSE(FileSystem::CreateEmpty(fifo));
     EXPECT_EQ(FileSystem::OpenForAppend(fifo), -1);
     EXPECT_FALSE(FileSystem::Exists(fifo));
     // The probe and the lock file too.
     ASSERT_EQ(::mkfifo(dir.file(".lock").c_str(), 0644), 0);
     std::string error;
-    EXPECT_TRUE(FinishesQuickly([&] { return FolderLock::Acquire(dir.path(), &error).held(); }));
+    EXPECT_TRUE(test::FinishesQuickly([&] { return FolderLock::Acquire(dir.path(), &error).held(); }));
     EXPECT_FALSE(FolderLock::Acquire(dir.path(), &error).held());
     if (::testing::Test::HasFailure()) {
         // Release any thread still blocked in an open, so the test program can end.
