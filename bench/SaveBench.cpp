@@ -5,7 +5,8 @@
 // with a disk whose sync never returns while the loop runs (the writer is parked, so the
 // allocation count is the frame's alone), BM_SaveGameSlowDisk with a sync that sleeps 20 ms.
 // BM_SaveWrite is the whole save waited for (the writer's work: write, fsync, rename), and
-// BM_LoadGame a load (read, hash, parse).
+// BM_SerialiseOnly the serialiser's share of the frame's part, and BM_LoadGame a load (read, hash,
+// parse).
 //
 // The folder is $BLADESPIRE_BENCH_DATA_DIR, else "bench" under the game's data folder
 // ($XDG_DATA_HOME/bladespire, ~/.local/share/bladespire); it is removed afterwards.
@@ -14,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 #include "progress/SaveGameController.h"
+#include "progress/SaveGameFile.h"
 #include "support/AllocCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -162,6 +164,15 @@ void BM_SaveWrite(benchmark::State& state) {
     Timed(state, [&] { f.SaveACoin(); });
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The serialiser's share of the frame's part: the rest is the digest and the hand-over.
+void BM_SerialiseOnly(benchmark::State& state) {
+    SaveFixture f(/*background=*/false);
+    std::string text;
+    Timed(state, [&] { text = bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData()); });
+    benchmark::DoNotOptimize(text);
+}
+BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_LoadGame(benchmark::State& state) {
     SaveFixture f(/*background=*/false);

@@ -108,12 +108,13 @@ private:
             batch.swap(queued_);
             const std::size_t limit = limit_;
             const unsigned long flushes = flushRequests_;
+            const bool flushing = flushes > flushesDone_;
             const bool stopping = stop_;
             lock.unlock();
             Append(batch, limit);
             batch.clear();
             // Trimming at a flush and at the end keeps the file at the limit whenever it is read.
-            if (linesInFile_ >= 2 * limit || ((flushes > 0 || stopping) && linesInFile_ > limit)) Compact(limit);
+            if (linesInFile_ >= 2 * limit || ((flushing || stopping) && linesInFile_ > limit)) Compact(limit);
             lock.lock();
             flushesDone_ = flushes;
             done_.notify_all();
@@ -141,7 +142,8 @@ private:
             text_ += line;
             text_ += '\n';
         }
-        if (!FileSystem::WriteAllTextAtomic(path_, text_)) {
+        // Unsynced: the log may lose its newest lines to a power cut, never the game's time.
+        if (!FileSystem::WriteAllTextAtomic(path_, text_, nullptr, FileSystem::Durability::Unsynced)) {
             failed_ = true;
             return;
         }

@@ -206,21 +206,31 @@ TEST_F(DebugLogTest, LinksFifosAndDevicesUnderTheNameAreRefused) {
 }
 
 // Once full, the file grows to twice the limit by appending and is rewritten only then: a few
-// rewrites for a hundred lines, not one (with two syncs) per line.
+// rewrites for a hundred lines, not one (with two syncs) per line; and the log never syncs.
 TEST_F(DebugLogTest, AFullFileIsAppendedToAndRewrittenRarely) {
     auto syncs = std::make_shared<std::atomic<int>>(0);
-    FileSystem::SetFaultHook([syncs](std::string_view path, std::string_view op) {
-        if (op == "sync" && path.find("Debug.dat") != std::string_view::npos) syncs->fetch_add(1);
+    auto rewrites = std::make_shared<std::atomic<int>>(0);
+    FileSystem::SetFaultHook([syncs, rewrites](std::string_view path, std::string_view op) {
+        if (path.find("Debug.dat") != std::string_view::npos) (op == "sync" ? syncs : rewrites)->fetch_add(1);
         return 0;
     });
     MakeDebugObject(10);
-    for (int i = 1; i <= 100; ++i) Debug::Log("line " + std::to_string(i));
-    const auto lines = Lines();
+    // Twice, with a flush between: a flush trims once, it does not make every later line a rewrite.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 1; i <= 100; ++i) {
+            Debug::Log("line " + std::to_string(i));
+            // Let the writer take the lines one by one, as it does in play.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto lines = Lines();
+        ASSERT_THAT(lines, SizeIs(10));
+        EXPECT_THAT(lines.front(), EndsWith("line 91"));
+        EXPECT_THAT(lines.back(), EndsWith("line 100"));
+        EXPECT_LE(rewrites->load(), 10 * round);
+        EXPECT_EQ(syncs->load(), 0);
+    }
     FileSystem::SetFaultHook({});
-    ASSERT_THAT(lines, SizeIs(10));
-    EXPECT_THAT(lines.front(), EndsWith("line 91"));
-    EXPECT_THAT(lines.back(), EndsWith("line 100"));
-    EXPECT_LE(syncs->load(), 10);
 }
 
 // A clean exit writes every queued line, trimmed to the newest, without anybody flushing.

@@ -199,7 +199,8 @@ std::string FileSystem::Describe(ReadError error, int savedErrno) {
     return "cannot be read";
 }
 
-bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view text, std::string* error) {
+bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view text, std::string* error, Durability durability) {
+    const bool synced = durability == Durability::Synced;
     std::string temp;
     const int fd = CreateTemporary(path, temp);
     if (fd < 0) {
@@ -211,7 +212,7 @@ bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view te
         errno = e;
         ok = false;
     }
-    ok = ok && WriteFully(fd, text) && Sync(fd, path);
+    ok = ok && WriteFully(fd, text) && (!synced || Sync(fd, path));
     const int writeErrno = errno;
     ::close(fd);
     // rename replaces whatever entry holds the name (a link included) and never writes through it.
@@ -224,6 +225,7 @@ bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view te
         ::unlink(temp.c_str());
         return false;
     }
+    if (!synced) return true;
     // Make the rename itself durable.
     const int dfd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

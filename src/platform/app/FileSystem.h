@@ -51,7 +51,11 @@ public:
     /// Replaces the file atomically: a temporary file of a unique name in the same folder, flushed
     /// to disk, then renamed over the old one, so a crash leaves either the old or the new
     /// contents. A link under `path` is replaced, never written through.
-    static bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string* error = nullptr);
+    /// `Durability::Unsynced` skips the syncs: still never torn (the rename is atomic), but a power
+    /// loss may keep the old contents; for files that may lose their newest part (the log).
+    enum class Durability { Synced, Unsynced };
+    static bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string* error = nullptr,
+                                   Durability durability = Durability::Synced);
     static bool AppendText(const std::string& path, std::string_view text);
     static bool Remove(const std::string& path);
     /// Removes the temporaries a crash left beside `path` (WriteAllTextAtomic's unique names, and
