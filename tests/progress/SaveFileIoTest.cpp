@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -257,6 +258,33 @@ TEST_F(SaveFileIoTest, PendingSavesAreWrittenWhenTheGamePausesOrEnds) {
         }
         releaser.join();
         ExpectFileIs(expected);
+    }
+}
+
+// A kill at any moment, the writer thread mid-write included, leaves a whole file that verifies.
+TEST_F(SaveFileIoTest, AKillAtAnyMomentLeavesAWholeFile) {
+    Quit(Start());
+    for (int kill = 0; kill < 20; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SaveGameController* c = Start();
+            SaveGameController::SetBackgroundWrites(true);
+            while (true) {
+                c->SaveGameData().Coin += 1;
+                c->SaveGameData().GameOverScoreList.assign(static_cast<std::size_t>(c->SaveGameData().Coin % 10), 7);
+                c->SaveGame();
+                Frames(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 1500 * kill));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string text = FileText();
+        SaveGameData record;
+        ASSERT_NO_THROW(record = SaveGameFile::Parse(text)) << text;
+        EXPECT_EQ(record.HashOfContents, std::optional<std::string>(SaveGameFile::DigestOf(text)));
     }
 }
 
