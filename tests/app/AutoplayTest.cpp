@@ -1,7 +1,6 @@
 // The desktop program plays itself for a few simulated minutes, as CI and a curious player would
 // run it, and the results must add up: rooms cleared, coins banked, a save file that verifies.
 #include "progress/SaveGameFile.h"
-#include "support/Processes.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +16,15 @@
 
 namespace {
 
-using bs::test::RunGame;
+int RunGame(const std::string& args, std::string& output) {
+    const std::string command = std::string(BLADESPIRE_BINARY_DIR) + "/bladespire " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int raw = pclose(pipe);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
 
 TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     bs::test::TempDir dir;

@@ -6,7 +6,7 @@
 #include "platform/app/FileSystem.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
-#include "support/Processes.h"
+#include "support/FinishesQuickly.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>

@@ -4,8 +4,8 @@
 #include "platform/app/FileSystem.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameFile.h"
+#include "app/GameProcess.h"
 #include "support/EngineFixture.h"
-#include "support/Processes.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -309,9 +309,9 @@ TEST(SaveFileProgramTest, ASecondInstanceOnTheFolderIsRefused) {
     std::string error;
     const FolderLock held = FolderLock::Acquire(dir.path(), &error);
     ASSERT_TRUE(held.held()) << error;
-    std::string output;
-    EXPECT_EQ(test::RunGame("--headless --frames 10 --data-dir " + dir.path(), output), 1);
-    EXPECT_THAT(output, HasSubstr("in use"));
+    const test::ProcessOutcome run = test::RunBuiltGame("--headless --frames 10 --data-dir " + dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("in use"));
     EXPECT_FALSE(fs::exists(dir.file("GameData.dat")));
 }
 
@@ -319,12 +319,12 @@ TEST(SaveFileProgramTest, ASecondInstanceOnTheFolderIsRefused) {
 TEST(SaveFileProgramTest, AHeadlessRunThatCouldNotSaveFails) {
     test::TempDir dir;
     fs::create_directory(dir.file("GameData.dat"));  // not a file: the run cannot save
-    std::string output;
-    EXPECT_EQ(test::RunGame("--headless --frames 300 --data-dir " + dir.path(), output), 1);
-    EXPECT_THAT(output, HasSubstr("could not be saved"));
+    const test::ProcessOutcome failed = test::RunBuiltGame("--headless --frames 300 --data-dir " + dir.path());
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.output, HasSubstr("could not be saved"));
     fs::remove(dir.file("GameData.dat"));
-    output.clear();
-    EXPECT_EQ(test::RunGame("--headless --frames 300 --data-dir " + dir.path(), output), 0) << output;
+    const test::ProcessOutcome saved = test::RunBuiltGame("--headless --frames 300 --data-dir " + dir.path());
+    EXPECT_EQ(saved.status, 0) << saved.output;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "platform/app/FileSystem.h"
-#include "support/Processes.h"
+#include "support/FinishesQuickly.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
