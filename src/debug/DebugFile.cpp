@@ -60,7 +60,7 @@ public:
     static std::unique_ptr<Writer> Start(const std::string& path) {
         const int fd = FileSystem::OpenForAppend(path);
         if (fd < 0) return nullptr;
-        auto lines = FileSystem::ReadAllLines(path, kMaxFileBytes);
+        auto lines = FileSystem::ReadAllLines(path, kMaxFileBytes, FileSystem::Links::Refuse);
         return std::unique_ptr<Writer>(new Writer(path, fd, lines ? std::move(*lines) : std::vector<std::string>{}, !lines));
     }
 

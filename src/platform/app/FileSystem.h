@@ -41,7 +41,7 @@ public:
     static bool CreateEmpty(const std::string& path);
     /// The file's lines without their line feeds (a final line feed does not add an empty line).
     static std::optional<std::vector<std::string>> ReadAllLines(const std::string& path, std::size_t maxBytes = kMaxLinesBytes,
-                                                                Links links = Links::Refuse);
+                                                                Links links = Links::Follow);
     /// The whole file, refused when larger than `maxBytes` or not a regular file; `why` says what
     /// went wrong.
     static std::optional<std::string> ReadAllText(const std::string& path, std::size_t maxBytes, ReadError* why = nullptr,

@@ -95,7 +95,7 @@ TEST_F(FileSystemTest, DataFolderReadsRefuseLinksAndSayWhy) {
     EXPECT_FALSE(FileSystem::ReadAllText(link, 1024, &why, FileSystem::Links::Refuse));
     EXPECT_EQ(why, FileSystem::ReadError::CannotOpen);
     EXPECT_FALSE(FileSystem::Exists(link));
-    EXPECT_FALSE(FileSystem::ReadAllLines(link));
+    EXPECT_FALSE(FileSystem::ReadAllLines(link, FileSystem::kMaxLinesBytes, FileSystem::Links::Refuse));
     // A path a person names may be a link.
     EXPECT_EQ(FileSystem::ReadAllText(link, 1024, &why, FileSystem::Links::Follow), "precious\n");
     EXPECT_FALSE(FileSystem::ReadAllText(dir.file("none"), 1024, &why));
