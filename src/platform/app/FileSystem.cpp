@@ -42,10 +42,6 @@ bool Sync(int fd, std::string_view path) {
     return ::fsync(fd) == 0;
 }
 
-/// O_NONBLOCK so that opening a FIFO returns at once instead of waiting for its other end; the
-/// caller's fstat then refuses it.
-constexpr int kSafeFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-
 bool IsRegular(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return false;
@@ -56,9 +52,10 @@ bool IsRegular(int fd) {
     return true;
 }
 
-/// A regular file opened with `flags`, or -1 (errno set) for anything else.
-int OpenRegular(const std::string& path, int flags, bool followLinks = false) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW), 0644);
+/// A regular file opened with `flags`, or -1 (errno set) for anything else. O_NONBLOCK so that
+/// opening a FIFO returns at once instead of waiting for its other end; fstat then refuses it.
+int OpenRegular(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return -1;
     if (!IsRegular(fd)) {
         const int e = errno;
