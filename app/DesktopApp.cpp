@@ -343,6 +343,12 @@ int DesktopApp::Run() {
         ReportError(error);
         return 1;
     }
+    // Held until Run returns: a second instance on the folder would overwrite this one's saves.
+    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error);
+    if (!folderLock.held()) {
+        ReportError(error);
+        return 1;
+    }
     FindAssets();
     int exitCode = 1;
     if (!LoadSettings(error, exitCode)) {
@@ -360,6 +366,7 @@ int DesktopApp::Run() {
     Application::SetHeadless(options_.headless);
     // Links open a browser only for a person at a window; headless runs write them down.
     UrlOpener::SetLaunching(!options_.headless);
+    SaveGameController::SetBackgroundWrites(true);
     if (options_.headless) AudioDevice::UseDeviceFreeBackend();
     try {
         AssetController::VerifyAll(Application::assetsPath());
@@ -371,6 +378,7 @@ int DesktopApp::Run() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
     nlohmann::ordered_json summary;
+    bool couldNotSave = false;
     {
         Engine engine;
         // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
@@ -409,6 +417,10 @@ int DesktopApp::Run() {
         engine.LoadScene(first);
         Loop(engine, window);
         if (window != nullptr) SaveWindowChoice(*window);
+        if (SaveGameController* save = SaveGameController::Instance) {
+            save->FlushSaves();
+            couldNotSave = save->CouldNotSave();
+        }
         if (!options_.screenshot.empty() && !render.backend().SaveScreenshot(options_.screenshot, &error)) {
             ReportError("--screenshot: " + error);
             return 1;
@@ -423,6 +435,11 @@ int DesktopApp::Run() {
     }
     if (!options_.summary.empty() && !WriteSummary(summary, error)) {
         ReportError(error);
+        return 1;
+    }
+    // A headless run is a check: progress that did not reach the disk makes it fail.
+    if (couldNotSave && options_.headless) {
+        ReportError("progress could not be saved in this run");
         return 1;
     }
     return 0;

@@ -4,23 +4,40 @@
 #include "platform/app/FileSystem.h"
 #include "platform/core/PlatformLog.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <ctime>
-#include <locale>
-#include <sstream>
+#include <deque>
 #include <iomanip>
+#include <locale>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 namespace bs {
 namespace {
+/// The device's locale, looked up once: building it reads the environment and locale files.
+const std::locale& DeviceLocale() {
+    static const std::locale locale = [] {
+        try {
+            return std::locale("");
+        } catch (const std::runtime_error&) {
+            // An unknown LANG: the classic format is still a readable date.
+            return std::locale::classic();
+        }
+    }();
+    return locale;
+}
+
 std::string LocalDateTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     std::ostringstream out;
-    try {
-        out.imbue(std::locale(""));
-    } catch (const std::runtime_error&) {
-        // An unknown LANG: the classic format is still a readable date.
-    }
+    out.imbue(DeviceLocale());
     out << std::put_time(&local, "%x %X");
     return out.str();
 }
@@ -34,6 +51,128 @@ std::string OneLine(std::string_view message) {
     return text;
 }
 }  // namespace
+
+/// Owns the open file and the newest lines; everything past Start runs on its thread.
+class DebugFile::Writer {
+public:
+    /// Opens the file (refusing links and special files) and reads what an earlier run left;
+    /// nullptr when the file cannot be opened.
+    static std::unique_ptr<Writer> Start(const std::string& path) {
+        const int fd = FileSystem::OpenForAppend(path);
+        if (fd < 0) return nullptr;
+        auto lines = FileSystem::ReadAllLines(path, kMaxFileBytes, FileSystem::Links::Refuse);
+        return std::unique_ptr<Writer>(new Writer(path, fd, lines ? std::move(*lines) : std::vector<std::string>{}, !lines));
+    }
+
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    void Queue(std::string line, std::size_t limit) {
+        {
+            const std::lock_guard lock(mutex_);
+            queued_.push_back(std::move(line));
+            limit_ = limit;
+        }
+        wake_.notify_one();
+    }
+
+    void Flush() {
+        std::unique_lock lock(mutex_);
+        const unsigned long wanted = ++flushRequests_;
+        wake_.notify_one();
+        done_.wait(lock, [&] { return flushesDone_ >= wanted; });
+    }
+
+    /// A write failed since the last call.
+    bool TakeFailure() { return failed_.exchange(false); }
+
+private:
+    Writer(std::string path, int fd, std::vector<std::string> old, bool oldTooLong)
+        : path_(std::move(path)), fd_(fd), linesInFile_(oldTooLong ? SIZE_MAX / 2 : old.size()) {
+        for (std::string& line : old) newest_.push_back(std::move(line));
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    void Run() {
+        std::vector<std::string> batch;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stop_ || !queued_.empty() || flushRequests_ > flushesDone_; });
+            batch.swap(queued_);
+            const std::size_t limit = limit_;
+            const unsigned long flushes = flushRequests_;
+            const bool flushing = flushes > flushesDone_;
+            const bool stopping = stop_;
+            lock.unlock();
+            Append(batch, limit);
+            batch.clear();
+            // Trimming at a flush and at the end keeps the file at the limit whenever it is read.
+            if (linesInFile_ >= 2 * limit || ((flushing || stopping) && linesInFile_ > limit)) Compact(limit);
+            lock.lock();
+            flushesDone_ = flushes;
+            done_.notify_all();
+            if (stopping && queued_.empty()) return;
+        }
+    }
+
+    void Append(const std::vector<std::string>& batch, std::size_t limit) {
+        if (batch.empty()) return;
+        text_.clear();
+        for (const std::string& line : batch) {
+            text_ += line;
+            text_ += '\n';
+            newest_.push_back(line);
+        }
+        while (newest_.size() > limit) newest_.pop_front();
+        if (fd_ < 0 || !FileSystem::WriteFully(fd_, text_)) failed_ = true;
+        linesInFile_ += batch.size();
+    }
+
+    void Compact(std::size_t limit) {
+        while (newest_.size() > limit) newest_.pop_front();
+        text_.clear();
+        for (const std::string& line : newest_) {
+            text_ += line;
+            text_ += '\n';
+        }
+        // Unsynced: the log may lose its newest lines to a power cut, never the game's time.
+        if (!FileSystem::WriteAllTextAtomic(path_, text_, nullptr, FileSystem::Durability::Unsynced)) {
+            failed_ = true;
+            return;
+        }
+        // The old descriptor names the file that was replaced.
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = FileSystem::OpenForAppend(path_);
+        linesInFile_ = newest_.size();
+    }
+
+    const std::string path_;
+    int fd_;
+    std::size_t linesInFile_;
+    std::deque<std::string> newest_;
+    std::string text_;
+    std::atomic<bool> failed_{false};
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::vector<std::string> queued_;
+    std::size_t limit_ = 15;
+    unsigned long flushRequests_ = 0;
+    unsigned long flushesDone_ = 0;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+DebugFile::DebugFile() = default;
+DebugFile::~DebugFile() = default;
 
 const char* DebugFile::Marker(LogType log) {
     switch (log) {
@@ -49,29 +188,24 @@ std::string DebugFile::FilePath() { return Application::persistentDataPath() + k
 
 void DebugFile::Log(std::string_view message, LogType log) {
     if (!enabled()) return;
-    const std::string path = FilePath();
-    if (!FileSystem::Exists(path)) FileSystem::CreateEmpty(path);
-    auto lines = FileSystem::ReadAllLines(path);
-    if (!lines) {
+    if (!writer_) writer_ = Writer::Start(FilePath());
+    if (!writer_) {
         PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
         return;
     }
-    const std::string line = LocalDateTime() + Marker(log) + OneLine(message);
+    if (writer_->TakeFailure()) PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
     const std::size_t limit = maxMessages > 0 ? static_cast<std::size_t>(maxMessages) : 1;
-    if (lines->size() >= limit) {
-        // Keep the newest limit - 1 lines so that the new one makes exactly `limit`, even when
-        // an older run left more lines than the limit now allows.
-        std::string kept;
-        for (std::size_t i = lines->size() - (limit - 1); i < lines->size(); ++i) {
-            kept += (*lines)[i];
-            kept += '\n';
-        }
-        kept += line;
-        kept += '\n';
-        if (!FileSystem::WriteAllTextAtomic(path, kept)) PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
-        return;
-    }
-    if (!FileSystem::AppendText(path, line + "\n")) PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
+    writer_->Queue(LocalDateTime() + Marker(log) + OneLine(message), limit);
 }
+
+void DebugFile::Flush() {
+    if (writer_) writer_->Flush();
+}
+
+void DebugFile::OnApplicationPause(bool paused) {
+    if (paused) Flush();
+}
+
+void DebugFile::OnDestroy() { writer_.reset(); }
 
 }  // namespace bs

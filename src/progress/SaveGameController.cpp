@@ -3,24 +3,115 @@
 #include "debug/Debug.h"
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
+#include "platform/core/PlatformLog.h"
 #include "progress/SaveGameFile.h"
 
+#include <atomic>
+#include <cerrno>
+
 namespace bs {
+namespace {
+std::atomic<bool> gBackgroundWrites{false};
+
+/// Puts the digest in place of the null that SerialiseWithoutDigest leaves after the last
+/// "HashOfContents": the text before it is the hashed text, so the result is the file's bytes
+/// without serialising a second time. False if the text does not have that shape.
+bool SpliceDigest(std::string& text, const std::string& digest) {
+    const std::size_t name = text.rfind(SaveGameFile::kHashMember);
+    if (name == std::string::npos) return false;
+    const std::size_t value = text.find("null", name + std::char_traits<char>::length(SaveGameFile::kHashMember));
+    if (value == std::string::npos) return false;
+    text.replace(value, 4, 1, '"');
+    text.insert(value + 1, digest);
+    text.insert(value + 1 + digest.size(), 1, '"');
+    return true;
+}
+}  // namespace
 
 std::string SaveGameController::SaveFilePath() { return Application::persistentDataPath() + kFileName; }
 
+void SaveGameController::SetBackgroundWrites(bool background) { gBackgroundWrites.store(background); }
+bool SaveGameController::backgroundWrites() { return gBackgroundWrites.load(); }
+
+SaveGameController::SaveGameController() = default;
+SaveGameController::~SaveGameController() = default;
+
 void SaveGameController::OnCreate() {
     if (!ClaimInstance()) return;
+    // The shell has locked the folder, so any temporary beside the file is a crash's leftover.
+    FileSystem::RemoveStaleTemporaries(SaveFilePath());
     LoadGame();
+}
+
+void SaveGameController::OnUpdate() {
+    if (writer_) ReportOutcome();
+}
+
+// A phone may end a paused game without another frame: what was asked for must be on disk first.
+void SaveGameController::OnApplicationPause(bool paused) {
+    if (paused) FlushSaves();
+}
+
+void SaveGameController::OnDestroy() {
+    FlushSaves();
+    writer_.reset();
+}
+
+void SaveGameController::AddSaveFailureListener(SaveFailureListener listener) {
+    // The info dialog comes to life after the load: it still has to hear why nothing is saved.
+    if (listener && !savingOffReason_.empty()) listener(savingOffReason_);
+    listeners_.push_back(std::move(listener));
 }
 
 void SaveGameController::LoadGame() { Load(/*mayErase=*/true); }
 
 void SaveGameController::EraseGame() { Erase(/*reload=*/true); }
 
+AtomicFileWriter& SaveGameController::Writer() {
+    // The data folder is set once by the shell; tests move it between controllers.
+    if (writer_ && writer_->path() != SaveFilePath()) FlushSaves();
+    if (!writer_ || writer_->path() != SaveFilePath()) writer_ = std::make_unique<AtomicFileWriter>(SaveFilePath());
+    return *writer_;
+}
+
+void SaveGameController::FlushSaves() {
+    if (!writer_) return;
+    writer_->Flush();
+    ReportOutcome();
+}
+
+void SaveGameController::TellPlayer(const std::string& message) {
+    Debug::LogWarning(message);
+    PlatformLog::Write(PlatformLog::Type::Warning, message);
+    // A listener may add listeners or destroy us (destruction waits for the frame's end).
+    const std::vector<SaveFailureListener> listeners = listeners_;
+    for (const SaveFailureListener& listener : listeners) {
+        if (listener) listener(message);
+    }
+}
+
+void SaveGameController::ReportOutcome() {
+    const AtomicFileWriter::Outcome outcome = writer_->TakeOutcome();
+    if (outcome.failures == 0 && outcome.written == 0) return;
+    saveFailures_ += outcome.failures;
+    if (outcome.failures > 0 && !failing_) {
+        failing_ = true;
+        TellPlayer("Progress could not be saved (" + outcome.error + "); the game will try again at the next save");
+    }
+    if (!outcome.lastFailed && failing_) {
+        failing_ = false;
+        Debug::Log("Saving works again");
+    }
+}
+
 void SaveGameController::Load(bool mayErase) {
+    // Read what was last asked for, not what happened to be on disk before it.
+    FlushSaves();
     const std::string path = SaveFilePath();
-    if (!FileSystem::Exists(path)) {
+    FileSystem::ReadError why = FileSystem::ReadError::None;
+    const auto text = FileSystem::ReadAllText(path, SaveGameFile::kMaxFileBytes, &why, FileSystem::Links::Refuse);
+    const int readErrno = errno;
+    if (why == FileSystem::ReadError::Missing) {
         if (mayErase) {
             Erase(true);
         } else {
@@ -30,10 +121,22 @@ void SaveGameController::Load(bool mayErase) {
         }
         return;
     }
+    if (why == FileSystem::ReadError::CannotOpen || why == FileSystem::ReadError::NotRegular || why == FileSystem::ReadError::Io) {
+        // Not read, so not known to be unusable: it may hold the player's progress (a wrong
+        // owner after a copy) or belong to someone else (a link). Leave it and save nothing.
+        saveGameData_ = bs::SaveGameData{};
+        const std::string reason = "the save file " + path + " " + FileSystem::Describe(why, readErrno) +
+                                   "; the game runs without saving and leaves it as it is";
+        if (reason != savingOffReason_) {
+            savingOffReason_ = reason;
+            TellPlayer(reason);
+        }
+        return;
+    }
+    savingOffReason_.clear();
     try {
         saveGameData_ = bs::SaveGameData{};
-        const auto text = FileSystem::ReadAllText(path, SaveGameFile::kMaxFileBytes);
-        if (!text) throw SaveGameFile::FormatError("save file: unreadable or larger than 1 MiB");
+        if (!text) throw SaveGameFile::FormatError("save file: larger than 1 MiB");
         // One read serves both the digest and the record, so they describe the same bytes.
         SaveGameFile::Loaded loaded = SaveGameFile::Read(*text);
         saveGameData_ = std::move(loaded.record);
@@ -60,13 +163,15 @@ void SaveGameController::Erase(bool reload) {
 }
 
 void SaveGameController::SaveGame() {
-    if (hacked_) return;
+    if (hacked_ || !savingOffReason_.empty()) return;
     saveGameData_.Version = Application::version();
-    const std::string withoutDigest = SaveGameFile::SerialiseWithoutDigest(saveGameData_);
-    saveGameData_.HashOfContents = SaveGameFile::DigestOf(withoutDigest);
-    const std::string text = SaveGameFile::Serialise(saveGameData_);
-    const std::string path = SaveFilePath();
-    if (!FileSystem::WriteAllTextAtomic(path, text)) throw WriteError("cannot write the save file " + path);
+    bytes_ = SaveGameFile::SerialiseWithoutDigest(saveGameData_);
+    digest_ = SaveGameFile::DigestOf(bytes_);
+    saveGameData_.HashOfContents = digest_;
+    if (!SpliceDigest(bytes_, digest_)) bytes_ = SaveGameFile::Serialise(saveGameData_);
+    AtomicFileWriter& writer = Writer();
+    writer.Submit(bytes_);
+    if (!backgroundWrites()) FlushSaves();
 }
 
 }  // namespace bs

@@ -4,30 +4,52 @@
 #include "platform/core/SingleInstance.h"
 #include "progress/SaveGameData.h"
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bs {
+
+class AtomicFileWriter;
 
 /// Owns the save record and mirrors it in GameData.dat in the data folder. Loads (or creates) the
 /// file at creation, before any other component's first frame.
 ///
 /// A file whose digest does not match its text marks the run as hacked: the game plays with its
 /// values and never writes the file again in this run.
+///
+/// Saving never stops play: the frame turns the record into the file's bytes and hands them to a
+/// writer thread (with background writes on); a failed write is reported on the main thread (the
+/// next frame, or at once when writes wait), to the log and to the save-failure listeners, once
+/// per run of failures, and the next save tries again.
 class SaveGameController : public Component, public SingleInstance<SaveGameController> {
 public:
-    /// Writing the file failed (full disk, folder gone). Reaches the caller of SaveGame; the
-    /// old file is left as it was.
+    /// Kept for callers that name it; saves no longer throw (see SaveFailures).
     class WriteError : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
     };
+    /// Told, on the main thread, when saving stops working (the first failure after a success, or
+    /// a file the game may not touch): the message says why, in words for the player.
+    using SaveFailureListener = std::function<void(const std::string& message)>;
 
     static constexpr const char* kFileName = "/GameData.dat";
     /// The data folder followed by "/GameData.dat".
     static std::string SaveFilePath();
+    /// With background writes on (the shell's choice), SaveGame returns before the disk is
+    /// touched; off (tests, tools), it waits for the writer, so the file is written on return.
+    static void SetBackgroundWrites(bool background);
+    static bool backgroundWrites();
+
+    SaveGameController();
+    ~SaveGameController() override;
 
     void OnCreate() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     /// The record in memory; callers change fields in place, then call SaveGame. The reference
     /// stays valid across loads and erases (the record is replaced by value).
@@ -36,21 +58,46 @@ public:
     /// A digest mismatch was found in this run.
     bool Hacked() const { return hacked_; }
 
-    /// Reads and verifies the file; a missing or unusable file is replaced by a new record.
+    /// Reads and verifies the file. A missing file, or one that was read and is not a usable
+    /// record, is replaced by a new record; a file that cannot be opened (permissions, a link, not a
+    /// regular file) is left alone and the run goes on without saving.
     void LoadGame();
     /// Writes the record with a fresh digest, atomically (a crash leaves the old or the new file,
-    /// never a torn one). Does nothing while Hacked. Throws WriteError.
+    /// never a torn one). Does nothing while Hacked or while saving is off. Never throws.
     void SaveGame();
     /// A new record, saved and read back.
     void EraseGame();
+    /// Waits until every save asked for is on disk (or has failed) and reports the outcome.
+    void FlushSaves();
+
+    /// Why this run does not save (the file could not be opened at load); empty when it does.
+    const std::string& savingOffReason() const { return savingOffReason_; }
+    /// Writes that failed in this run (reported ones: flush first for an up-to-date count).
+    int SaveFailures() const { return saveFailures_; }
+    /// Something in this run was not saved: a write failed, or saving was off.
+    bool CouldNotSave() const { return saveFailures_ > 0 || !savingOffReason_.empty(); }
+    /// A listener added while saving is off is told the reason at once.
+    void AddSaveFailureListener(SaveFailureListener listener);
 
 private:
     /// `mayErase` bounds the load-erase cycle: the load that follows an erase does not erase again.
     void Load(bool mayErase);
     void Erase(bool reload);
+    /// Collects what the writer did and tells the player about a new failure.
+    void ReportOutcome();
+    void TellPlayer(const std::string& message);
+    AtomicFileWriter& Writer();
 
     bool hacked_ = false;
+    bool failing_ = false;
+    int saveFailures_ = 0;
+    std::string savingOffReason_;
     bs::SaveGameData saveGameData_;
+    /// The file's bytes, built in place save after save: its capacity is reused.
+    std::string bytes_;
+    std::string digest_;
+    std::unique_ptr<AtomicFileWriter> writer_;
+    std::vector<SaveFailureListener> listeners_;
 };
 
 }  // namespace bs

@@ -6,9 +6,22 @@
 #include "platform/app/FileSystem.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
+#include "support/FinishesQuickly.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include <stdexcept>
 #include <string>
@@ -35,7 +48,11 @@ protected:
         g->SetActive(true);
         return g;
     }
-    std::vector<std::string> Lines() { return FileSystem::ReadAllLines(DebugFile::FilePath()).value_or(std::vector<std::string>{}); }
+    /// The file as a reader finds it once everything logged has been written.
+    std::vector<std::string> Lines() {
+        if (file != nullptr) file->Flush();
+        return FileSystem::ReadAllLines(DebugFile::FilePath()).value_or(std::vector<std::string>{});
+    }
 
     test::TempDir dir;
     DebugFile* file = nullptr;
@@ -108,6 +125,7 @@ TEST_F(DebugLogTest, DestroyedFileReadsAsAbsent) {
     Debug::Log("kept");
     Destroy(g);
     Frames(1);
+    file = nullptr;
     Debug::Log("dropped");
     EXPECT_THAT(Lines(), SizeIs(1));
 }
@@ -155,6 +173,77 @@ TEST_F(DebugLogTest, UnwritableFolderReportsOnThePlatformLog) {
     f->Log("lost", DebugFile::LogType::Log);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
+}
+
+// --- a hostile folder and the writer thread -------------------------------------------------------
+
+TEST_F(DebugLogTest, LinksFifosAndDevicesUnderTheNameAreRefused) {
+    test::TempDir elsewhere;
+    const std::string victim = elsewhere.file("victim");
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(victim, "precious\n"));
+    const std::string path = DebugFile::FilePath();
+    const std::function<void()> plants[] = {
+        [&] { std::filesystem::create_symlink(victim, path); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+    };
+    MakeDebugObject();
+    for (const auto& plant : plants) {
+        std::filesystem::remove(path);
+        plant();
+        log.clear();
+        DebugFile* f = file;
+        EXPECT_TRUE(test::FinishesQuickly([f] { f->Log("x", DebugFile::LogType::Log); }));
+        EXPECT_TRUE(test::FinishesQuickly([f] { f->Flush(); }));
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
+    }
+    EXPECT_EQ(FileSystem::ReadAllText(victim, 100), "precious\n");
+    if (HasFailure()) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);  // let a blocked open go
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+// Once full, the file grows to twice the limit by appending and is rewritten only then: a few
+// rewrites for a hundred lines, not one (with two syncs) per line; and the log never syncs.
+TEST_F(DebugLogTest, AFullFileIsAppendedToAndRewrittenRarely) {
+    auto syncs = std::make_shared<std::atomic<int>>(0);
+    auto rewrites = std::make_shared<std::atomic<int>>(0);
+    FileSystem::SetFaultHook([syncs, rewrites](std::string_view path, std::string_view op) {
+        if (path.find("Debug.dat") != std::string_view::npos) (op == "sync" ? syncs : rewrites)->fetch_add(1);
+        return 0;
+    });
+    MakeDebugObject(10);
+    // Twice, with a flush between: a flush trims once, it does not make every later line a rewrite.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 1; i <= 100; ++i) {
+            Debug::Log("line " + std::to_string(i));
+            // Let the writer take the lines one by one, as it does in play.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto lines = Lines();
+        ASSERT_THAT(lines, SizeIs(10));
+        EXPECT_THAT(lines.front(), EndsWith("line 91"));
+        EXPECT_THAT(lines.back(), EndsWith("line 100"));
+        EXPECT_LE(rewrites->load(), 10 * round);
+        EXPECT_EQ(syncs->load(), 0);
+    }
+    FileSystem::SetFaultHook({});
+}
+
+// A clean exit writes every queued line, trimmed to the newest, without anybody flushing.
+TEST_F(DebugLogTest, NothingQueuedIsLostWhenTheGameEnds) {
+    GameObject* g = MakeDebugObject(5);
+    for (int i = 1; i <= 37; ++i) Debug::Log("line " + std::to_string(i));
+    Destroy(g);
+    Frames(1);
+    file = nullptr;
+    const auto lines = Lines();
+    ASSERT_THAT(lines, SizeIs(5));
+    EXPECT_THAT(lines.front(), EndsWith("line 33"));
+    EXPECT_THAT(lines.back(), EndsWith("line 37"));
 }
 
 }  // namespace

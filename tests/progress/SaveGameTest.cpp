@@ -455,7 +455,8 @@ TEST_F(SaveGameTest, UnwritableFolderEndsWithNewRecordInMemory) {
     SaveGameController* c = nullptr;
     c = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
     EXPECT_EQ(c->SaveGameData().Coin, 0);
-    EXPECT_THROW(c->SaveGame(), SaveGameController::WriteError);
+    EXPECT_NO_THROW(c->SaveGame());  // a failed save is reported, never thrown into the caller
+    EXPECT_TRUE(c->CouldNotSave());
 }
 
 // A hacked run whose file then disappears: the erase writes nothing and the reload finds no file.

@@ -20,8 +20,8 @@
 
 namespace bs {
 namespace {
-std::string FirstLine(const std::string& path) {
-    auto text = FileSystem::ReadAllText(path, 4096);
+std::string FirstLine(const std::string& path, FileSystem::Links links = FileSystem::Links::Follow) {
+    auto text = FileSystem::ReadAllText(path, 4096, nullptr, links);
     if (!text) return {};
     std::string line = text->substr(0, text->find('\n'));
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
@@ -41,7 +41,7 @@ std::string Device::deviceUniqueIdentifier() {
     std::string machineId = FirstLine("/etc/machine-id");
     if (machineId.empty()) {
         const std::string keep = Application::persistentDataPath() + "/device-id";
-        machineId = FirstLine(keep);
+        machineId = FirstLine(keep, FileSystem::Links::Refuse);  // a link planted there is not ours
         if (machineId.empty()) {
             std::array<unsigned char, 16> bytes{};
             if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,18 @@ class UrlOpener {
 public:
     enum class Result { Opened, Recorded, Refused, Failed };
 
+    /// Longer links are refused: no link of ours comes near it, and a launcher's argument limit
+    /// would otherwise drop it out of sight.
+    static constexpr std::size_t kMaxLength = 2048;
+
+    /// Refused (with the reason on the platform log), recorded, or handed to the desktop, which
+    /// either opened it (Opened) or said it could not (Failed).
     static Result Open(std::string_view url);
-    /// Allowed scheme, no blanks or control characters, and for http(s) a host after "//".
+    /// Allowed scheme; valid UTF-8 of at most kMaxLength bytes; no blanks (of any script), line
+    /// breaks, control characters or direction overrides; and for http(s) a host after "//".
     static bool IsAllowed(std::string_view url);
+    /// Why IsAllowed says no, in words; nullptr for an allowed link.
+    static const char* WhyRefused(std::string_view url);
 
     static bool launching();
     static void SetLaunching(bool launch);
