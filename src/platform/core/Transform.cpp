@@ -99,9 +99,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     DetachFromParent();
+    // The new parent is set before the move to its scene: an object with a parent is in no
+    // scene's root list, and a move with none would put it in the new scene's list as well as
+    // under its parent, where every scene walk would find it twice.
+    parent_ = parent;
     Scene& targetScene = parent != nullptr ? parent->gameObject().scene() : gameObject_->scene();
     if (&targetScene != &gameObject_->scene()) gameObject_->MoveToScene(targetScene);
-    parent_ = parent;
     SiblingList().push_back(this);
 
     if (worldPositionStays) {
