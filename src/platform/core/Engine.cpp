@@ -2,8 +2,6 @@
 
 #include "platform/core/PlatformLog.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cassert>
 #include <exception>
@@ -14,22 +12,14 @@ namespace bs {
 namespace {
 Engine* gCurrent = nullptr;
 
-std::string CurrentExceptionText() {
-    std::string type = "exception";
-    if (const std::type_info* info = abi::__cxa_current_exception_type()) {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(info->name(), nullptr, nullptr, &status);
-        type = status == 0 && demangled != nullptr ? demangled : info->name();
-        std::free(demangled);
-    }
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return type + ": " + e.what();
-    } catch (...) {
-        return type;
-    }
-}
+// Sets a flag for a scope, and clears it however the scope is left.
+struct ScopedFlag {
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+    bool& flag_;
+};
 }  // namespace
 
 Engine::Engine()
@@ -141,7 +131,7 @@ void Engine::AdvanceSceneLoad() {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-    ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(); });
+    ForEachSystem("SceneUnloading", [&](EngineSystem& s) { s.SceneUnloading(); });
     for (auto& object : objects_) {
         if (&object->scene() == activeScene_.get() && !object->destroyed_) MarkDestroyed(*object);
     }
@@ -160,9 +150,16 @@ void Engine::SwitchScene(const std::string& name) {
 // --- systems -----------------------------------------------------------------------------------
 
 template <class F>
-void Engine::ForEachSystem(F&& f) {
+void Engine::ForEachSystem(const char* hook, F&& f) {
     // By index: a system may register another (tweens, physics and input join on first use).
-    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].system);
+    // A system that throws is reported like a callback, and the frame goes on with the next.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            f(*systems_[i].system);
+        } catch (...) {
+            ReportException(nullptr, hook);
+        }
+    }
 }
 
 void Engine::AddSystem(EngineSystem* system, int order) {
@@ -178,7 +175,7 @@ void Engine::RemoveSystem(EngineSystem* system) {
 // --- the frame ---------------------------------------------------------------------------------
 
 void Engine::ReportException(const Component* component, const char* callback) {
-    const std::string message = CurrentExceptionText();
+    const std::string message = PlatformLog::CurrentExceptionText();
     std::string trace;
     if (component != nullptr) {
         trace = component->typeName() + "." + callback + " () (at object '" + component->gameObject().name() + "')\n";
@@ -209,16 +206,16 @@ void Engine::RunPhysicsTicks() {
             Component* c = components_[i];
             if (c->live_ && c->started_) Guard(c, "OnPhysicsTick", [c] { c->OnPhysicsTick(); });
         }
-        ForEachSystem([&](EngineSystem& s) { s.PhysicsStep(clock_.fixedDeltaTime()); });
+        ForEachSystem("PhysicsStep", [&](EngineSystem& s) { s.PhysicsStep(clock_.fixedDeltaTime()); });
         clock_.SetInFixedStep(false);
     }
 }
 
 void Engine::Frame(float unscaledDt) {
     if (inFrame_) throw std::logic_error("Engine::Frame called from inside a frame");
-    inFrame_ = true;
+    const ScopedFlag inFrame(inFrame_);  // whatever escapes, the next frame must be able to run
     clock_.BeginFrame(unscaledDt);
-    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
+    ForEachSystem("BeginFrame", [&](EngineSystem& s) { s.BeginFrame(); });
     RunStartQueue();
     RunPhysicsTicks();
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -226,14 +223,13 @@ void Engine::Frame(float unscaledDt) {
         if (c->live_ && c->started_) Guard(c, "OnUpdate", [c] { c->OnUpdate(); });
     }
     ResumeRoutines();
-    ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(); });
+    ForEachSystem("AfterUpdate", [&](EngineSystem& s) { s.AfterUpdate(); });
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->live_ && c->started_) Guard(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     }
-    ForEachSystem([&](EngineSystem& s) { s.Render(); });
+    ForEachSystem("Render", [&](EngineSystem& s) { s.Render(); });
     EndOfFrame();
-    inFrame_ = false;
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -249,7 +245,7 @@ void Engine::EndOfFrame() {
     ProcessDestroyQueue();
     AdvanceSceneLoad();
     CompactRoutines();
-    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+    ForEachSystem("EndFrame", [&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::TearDown(GameObject& object) {

@@ -116,7 +116,7 @@ private:
     template <class F>
     void Guard(Component* c, const char* callback, F&& f);
     template <class F>
-    void ForEachSystem(F&& f);
+    void ForEachSystem(const char* hook, F&& f);
     void RunStartQueue();
     void RunPhysicsTicks();
     void EndOfFrame();
