@@ -32,7 +32,10 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    // Orderly teardown: every object gets its OnDisable and OnDestroy, as at a scene switch.
+    // Orderly teardown: every object gets its OnDisable and OnDestroy, as at a scene switch, and
+    // both scenes unload, so whatever those callbacks make goes too.
+    activeScene_->unloading_ = true;
+    persistentScene_->unloading_ = true;
     for (auto& object : objects_) {
         if (!object->destroyed_) MarkDestroyed(*object);
     }
@@ -132,6 +135,7 @@ void Engine::AdvanceSceneLoad() {
 
 void Engine::SwitchScene(const std::string& name) {
     ForEachSystem("SceneUnloading", [&](EngineSystem& s) { s.SceneUnloading(); });
+    activeScene_->unloading_ = true;
     for (auto& object : objects_) {
         if (&object->scene() == activeScene_.get() && !object->destroyed_) MarkDestroyed(*object);
     }
@@ -250,9 +254,14 @@ void Engine::EndOfFrame() {
 
 void Engine::TearDown(GameObject& object) {
     // The whole tree goes dark first (OnDisable, parent first), then every created component
-    // gets OnDestroy, so no OnDestroy sees a half-disabled neighbour.
+    // gets OnDestroy, so no OnDestroy sees a half-disabled neighbour. Index loops: a callback may
+    // add children and components (which are then refused, see Scene::Create and Attach), and an
+    // object already walked (moved in its list by a callback) is not walked twice.
+    using Teardown = GameObject::Teardown;
     struct Walk {
         static void Disable(GameObject& g) {
+            if (g.teardown_ != Teardown::None) return;
+            g.teardown_ = Teardown::Disabled;
             g.activeInHierarchy_ = false;
             for (std::size_t i = 0; i < g.components_.size(); ++i) g.Deactivate(*g.components_[i]);
             for (std::size_t i = 0; i < g.transform().children_.size(); ++i) {
@@ -260,6 +269,8 @@ void Engine::TearDown(GameObject& object) {
             }
         }
         static void Destroy(Engine& engine, GameObject& g) {
+            if (g.teardown_ == Teardown::Done) return;
+            g.teardown_ = Teardown::Done;
             for (std::size_t i = 0; i < g.components_.size(); ++i) {
                 Component* c = g.components_[i].get();
                 c->destroyed_ = true;
@@ -278,12 +289,20 @@ void Engine::TearDown(GameObject& object) {
 }
 
 void Engine::ProcessDestroyQueue() {
+    // Never nested: the loop below picks up whatever a callback queues.
+    if (tearingDown_ || (destroyQueue_.empty() && componentDestroyQueue_.empty())) return;
+    const ScopedFlag tearingDown(tearingDown_);
+    using Teardown = GameObject::Teardown;
+    // Components that go without their object. Nothing is freed until every round is over: a
+    // later round (and its callbacks) may still name an object or component of an earlier one.
+    std::vector<Component*> loose;
     // OnDestroy may destroy more; run until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             if (c->gameObject().destroyed_) continue;  // goes with its object below
+            loose.push_back(c);
             c->gameObject().Deactivate(*c);
             if (c->created_) {
                 c->created_ = false;
@@ -294,23 +313,36 @@ void Engine::ProcessDestroyQueue() {
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
         for (GameObject* object : objects) {
-            // Only roots of destroyed subtrees; their children come along.
+            if (object->teardown_ == Teardown::Done) continue;
+            // A child waits for its parent's walk, which takes it along; one made under a parent
+            // already walked is taken down on its own.
             const Transform* parent = object->transform().parent();
-            if (parent != nullptr && parent->gameObject().destroyed_) continue;
+            if (parent != nullptr && parent->gameObject().destroyed_ &&
+                parent->gameObject().teardown_ != Teardown::Done) {
+                continue;
+            }
             TearDown(*object);
             object->transform().DetachFromParent();
         }
 
-        auto gone = [](const Component* c) { return c->destroyed_; };
-        std::erase_if(components_, gone);
-        std::erase_if(startQueue_, gone);
-        for (Component* c : components) {
-            if (c->gameObject().destroyed_) continue;
-            auto& list = c->gameObject().components_;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) {
+            // A callback that reordered a list being walked can make the walk miss an object;
+            // whatever was missed gets its own round, so nothing is freed unwalked.
+            for (auto& object : objects_) {
+                if (object->destroyed_ && object->teardown_ != Teardown::Done) destroyQueue_.push_back(object.get());
+            }
         }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     }
+
+    auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(startQueue_, gone);
+    for (Component* c : loose) {
+        if (c->gameObject().destroyed_) continue;  // freed with its object
+        auto& list = c->gameObject().components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 }  // namespace bs

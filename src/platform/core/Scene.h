@@ -60,6 +60,7 @@ private:
     std::string name_;
     std::vector<Transform*> roots_;
     int walkLock_ = 0;
+    bool unloading_ = false;  // its objects are being taken down (a switch, the engine's end)
 };
 
 }  // namespace bs

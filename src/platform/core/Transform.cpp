@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
@@ -83,6 +84,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent != nullptr && parent->IsChildOf(*this)) {
         PlatformLog::Write(PlatformLog::Type::Error,
                            "Transform.SetParent: an object cannot become a child of its own descendant");
+        return;
+    }
+    // A parent on its way out would take the object with it unasked; a doomed object moved while
+    // the engine takes it down would leave a freed object in a live list.
+    if (parent != nullptr && parent->gameObject().destroyed()) {
+        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() +
+                                                         "' cannot go under '" + parent->gameObject().name() +
+                                                         "', which is being destroyed; it stays where it is");
+        return;
+    }
+    if (gameObject_->destroyed() && gameObject_->engine().tearingDown_) {
+        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() +
+                                                         "' is being destroyed; it stays where it is");
         return;
     }
     const int oldLock = parent_ != nullptr ? parent_->walkLock_ : gameObject_->scene().walkLock_;
