@@ -41,7 +41,10 @@ GameObject* Scene::Create(std::string_view name, Transform* parent, TransformFac
 
 GameObject* Scene::Instantiate(const Template& templ, Transform* parent) {
     if (!templ) return nullptr;
-    GameObject* object = templ(*this);
+    // Made in the scene it is going to: a copy for a survivor's tree, asked for while this scene
+    // unloads, lives as a CreateObject under that survivor would.
+    Scene& home = parent != nullptr && !parent->gameObject().destroyed_ ? parent->gameObject().scene() : *this;
+    GameObject* object = templ(home);
     if (object == nullptr || parent == nullptr) return object;
     if (parent->gameObject().destroyed_) {
         // As for CreateObject: the copy goes with the parent it was meant for (SetParent would

@@ -30,7 +30,8 @@ public:
             return std::make_unique<TTransform>(g);
         });
     }
-    /// Copies a template: calls it, then places the result under `parent` keeping its local placement.
+    /// Copies a template: calls it (with the parent's scene), then places the result under `parent`
+    /// keeping its local placement.
     GameObject* Instantiate(const Template& templ, Transform* parent = nullptr);
 
     const std::vector<Transform*>& rootObjects() const { return roots_; }

@@ -171,15 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
                          GameObject* keeper = s.CreateObject("Keeper");
                          keeper->DontDestroyOnLoad();
                          s.CreateObject("Screen")->AddComponent<Hook>(Hook::When::Disable, [keeper](Hook& h) {
-                             h.gameObject().scene().CreateObject("Kept", &keeper->transform())->AddComponent<Tally>();
+                             Scene& unloading = h.gameObject().scene();
+                             unloading.CreateObject("Kept", &keeper->transform())->AddComponent<Tally>();
+                             const Template copy = [](Scene& in) {
+                                 GameObject* g = in.CreateObject("Copy");
+                                 g->AddComponent<Tally>();
+                                 return g;
+                             };
+                             unloading.Instantiate(copy, &keeper->transform());
                          });
                      },
                      SwitchScene, "",
                      [](Engine& e) {
-                         GameObject* kept = e.Find("Kept");
-                         ASSERT_NE(kept, nullptr);
-                         EXPECT_EQ(&kept->scene(), &e.persistentScene());
-                         EXPECT_EQ(gTally.created, 1);
+                         for (const char* name : {"Kept", "Copy"}) {
+                             GameObject* kept = e.Find(name);
+                             ASSERT_NE(kept, nullptr) << name;
+                             EXPECT_EQ(&kept->scene(), &e.persistentScene());
+                         }
+                         EXPECT_EQ(gTally.created, 2);
                      }},
         // Refused: a destroyed object stays where it is until it is gone.
         TeardownCase{"SiblingDestroyedEarlierMovedToTheRoot",
