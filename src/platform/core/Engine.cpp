@@ -270,6 +270,7 @@ void Engine::TearDown(GameObject& object) {
         }
         static void Destroy(Engine& engine, GameObject& g) {
             if (g.teardown_ == Teardown::Done) return;
+            if (g.teardown_ == Teardown::None) Disable(g);  // moved past the first walk: OnDisable first
             g.teardown_ = Teardown::Done;
             for (std::size_t i = 0; i < g.components_.size(); ++i) {
                 Component* c = g.components_[i].get();

@@ -23,6 +23,7 @@ using test::EngineTest;
 /// Counts the lifecycle of every component it is put on: each OnCreate must meet its OnDestroy.
 struct Tallies {
     int created = 0;
+    int disabled = 0;
     int destroyed = 0;
 };
 Tallies gTally;
@@ -30,6 +31,7 @@ Tallies gTally;
 class Tally : public Component {
 public:
     void OnCreate() override { ++gTally.created; }
+    void OnDisable() override { ++gTally.disabled; }
     void OnDestroy() override { ++gTally.destroyed; }
 };
 
@@ -98,6 +100,7 @@ TEST_P(TeardownTest, CallbacksDuringTeardownLeaveNothingPointingAtFreedMemory) {
     engine.FindComponents(live, /*includeInactive=*/true);
     EXPECT_EQ(gTally.created, gTally.destroyed + static_cast<int>(live.size()))
         << "a component got OnCreate but neither lives nor got OnDestroy";
+    EXPECT_EQ(gTally.disabled, gTally.destroyed) << "every OnDestroy comes after an OnDisable";
     if (*c.logged == '\0') {
         EXPECT_TRUE(log.empty()) << log.front().message;
     } else {
@@ -244,6 +247,19 @@ INSTANTIATE_TEST_SUITE_P(
                              });
                      },
                      DestroyParent, "AddComponent", nullptr},
+        // Allowed: a list being walked may be reordered; nobody is missed or walked twice.
+        TeardownCase{"SiblingsReorderedDuringTheWalk",
+                     [](Scene& s) {
+                         GameObject* parent = s.CreateObject("Parent");
+                         GameObject* first = s.CreateObject("First", &parent->transform());
+                         s.CreateObject("Middle", &parent->transform())->AddComponent<Tally>();
+                         GameObject* last = s.CreateObject("Last", &parent->transform());
+                         last->AddComponent<Tally>();
+                         first->AddComponent<Hook>(Hook::When::Disable,
+                                                   [last](Hook&) { last->transform().SetAsFirstSibling(); });
+                         last->AddComponent<Hook>(Hook::When::Destroy, [](Hook& h) { h.transform().SetAsLastSibling(); });
+                     },
+                     DestroyParent, "", [](Engine&) { EXPECT_EQ(gTally.destroyed, 2); }},
         // Allowed: a neighbour destroyed from OnDestroy gets its own OnDestroy, once.
         TeardownCase{"NeighbourComponentDestroyedFromOnDestroy",
                      [](Scene& s) {
