@@ -2,8 +2,6 @@
 
 #include "platform/core/PlatformLog.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cassert>
 #include <exception>
@@ -14,22 +12,14 @@ namespace bs {
 namespace {
 Engine* gCurrent = nullptr;
 
-std::string CurrentExceptionText() {
-    std::string type = "exception";
-    if (const std::type_info* info = abi::__cxa_current_exception_type()) {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(info->name(), nullptr, nullptr, &status);
-        type = status == 0 && demangled != nullptr ? demangled : info->name();
-        std::free(demangled);
-    }
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return type + ": " + e.what();
-    } catch (...) {
-        return type;
-    }
-}
+// Sets a flag for a scope, and clears it however the scope is left.
+struct ScopedFlag {
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+    bool& flag_;
+};
 }  // namespace
 
 Engine::Engine()
@@ -42,7 +32,10 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    // Orderly teardown: every object gets its OnDisable and OnDestroy, as at a scene switch.
+    // Orderly teardown: every object gets its OnDisable and OnDestroy, as at a scene switch, and
+    // both scenes unload, so whatever those callbacks make goes too.
+    activeScene_->unloading_ = true;
+    persistentScene_->unloading_ = true;
     for (auto& object : objects_) {
         if (!object->destroyed_) MarkDestroyed(*object);
     }
@@ -141,7 +134,8 @@ void Engine::AdvanceSceneLoad() {
 }
 
 void Engine::SwitchScene(const std::string& name) {
-    ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(); });
+    ForEachSystem("SceneUnloading", [&](EngineSystem& s) { s.SceneUnloading(); });
+    activeScene_->unloading_ = true;
     for (auto& object : objects_) {
         if (&object->scene() == activeScene_.get() && !object->destroyed_) MarkDestroyed(*object);
     }
@@ -160,9 +154,16 @@ void Engine::SwitchScene(const std::string& name) {
 // --- systems -----------------------------------------------------------------------------------
 
 template <class F>
-void Engine::ForEachSystem(F&& f) {
+void Engine::ForEachSystem(const char* hook, F&& f) {
     // By index: a system may register another (tweens, physics and input join on first use).
-    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].system);
+    // A system that throws is reported like a callback, and the frame goes on with the next.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            f(*systems_[i].system);
+        } catch (...) {
+            ReportException(nullptr, hook);
+        }
+    }
 }
 
 void Engine::AddSystem(EngineSystem* system, int order) {
@@ -178,7 +179,7 @@ void Engine::RemoveSystem(EngineSystem* system) {
 // --- the frame ---------------------------------------------------------------------------------
 
 void Engine::ReportException(const Component* component, const char* callback) {
-    const std::string message = CurrentExceptionText();
+    const std::string message = PlatformLog::CurrentExceptionText();
     std::string trace;
     if (component != nullptr) {
         trace = component->typeName() + "." + callback + " () (at object '" + component->gameObject().name() + "')\n";
@@ -209,16 +210,16 @@ void Engine::RunPhysicsTicks() {
             Component* c = components_[i];
             if (c->live_ && c->started_) Guard(c, "OnPhysicsTick", [c] { c->OnPhysicsTick(); });
         }
-        ForEachSystem([&](EngineSystem& s) { s.PhysicsStep(clock_.fixedDeltaTime()); });
+        ForEachSystem("PhysicsStep", [&](EngineSystem& s) { s.PhysicsStep(clock_.fixedDeltaTime()); });
         clock_.SetInFixedStep(false);
     }
 }
 
 void Engine::Frame(float unscaledDt) {
     if (inFrame_) throw std::logic_error("Engine::Frame called from inside a frame");
-    inFrame_ = true;
+    const ScopedFlag inFrame(inFrame_);  // whatever escapes, the next frame must be able to run
     clock_.BeginFrame(unscaledDt);
-    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
+    ForEachSystem("BeginFrame", [&](EngineSystem& s) { s.BeginFrame(); });
     RunStartQueue();
     RunPhysicsTicks();
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -226,14 +227,13 @@ void Engine::Frame(float unscaledDt) {
         if (c->live_ && c->started_) Guard(c, "OnUpdate", [c] { c->OnUpdate(); });
     }
     ResumeRoutines();
-    ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(); });
+    ForEachSystem("AfterUpdate", [&](EngineSystem& s) { s.AfterUpdate(); });
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->live_ && c->started_) Guard(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     }
-    ForEachSystem([&](EngineSystem& s) { s.Render(); });
+    ForEachSystem("Render", [&](EngineSystem& s) { s.Render(); });
     EndOfFrame();
-    inFrame_ = false;
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -249,14 +249,19 @@ void Engine::EndOfFrame() {
     ProcessDestroyQueue();
     AdvanceSceneLoad();
     CompactRoutines();
-    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+    ForEachSystem("EndFrame", [&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::TearDown(GameObject& object) {
     // The whole tree goes dark first (OnDisable, parent first), then every created component
-    // gets OnDestroy, so no OnDestroy sees a half-disabled neighbour.
+    // gets OnDestroy, so no OnDestroy sees a half-disabled neighbour. Index loops: a callback may
+    // add children and components (which are then refused, see Scene::Create and Attach), and an
+    // object already walked (moved in its list by a callback) is not walked twice.
+    using Teardown = GameObject::Teardown;
     struct Walk {
         static void Disable(GameObject& g) {
+            if (g.teardown_ != Teardown::None) return;
+            g.teardown_ = Teardown::Disabled;
             g.activeInHierarchy_ = false;
             for (std::size_t i = 0; i < g.components_.size(); ++i) g.Deactivate(*g.components_[i]);
             for (std::size_t i = 0; i < g.transform().children_.size(); ++i) {
@@ -264,6 +269,9 @@ void Engine::TearDown(GameObject& object) {
             }
         }
         static void Destroy(Engine& engine, GameObject& g) {
+            if (g.teardown_ == Teardown::Done) return;
+            if (g.teardown_ == Teardown::None) Disable(g);  // moved past the first walk: OnDisable first
+            g.teardown_ = Teardown::Done;
             for (std::size_t i = 0; i < g.components_.size(); ++i) {
                 Component* c = g.components_[i].get();
                 c->destroyed_ = true;
@@ -282,12 +290,20 @@ void Engine::TearDown(GameObject& object) {
 }
 
 void Engine::ProcessDestroyQueue() {
+    // Never nested: the loop below picks up whatever a callback queues.
+    if (tearingDown_ || (destroyQueue_.empty() && componentDestroyQueue_.empty())) return;
+    const ScopedFlag tearingDown(tearingDown_);
+    using Teardown = GameObject::Teardown;
+    // Components that go without their object. Nothing is freed until every round is over: a
+    // later round (and its callbacks) may still name an object or component of an earlier one.
+    std::vector<Component*> loose;
     // OnDestroy may destroy more; run until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> components;
         components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             if (c->gameObject().destroyed_) continue;  // goes with its object below
+            loose.push_back(c);
             c->gameObject().Deactivate(*c);
             if (c->created_) {
                 c->created_ = false;
@@ -298,23 +314,36 @@ void Engine::ProcessDestroyQueue() {
         std::vector<GameObject*> objects;
         objects.swap(destroyQueue_);
         for (GameObject* object : objects) {
-            // Only roots of destroyed subtrees; their children come along.
+            if (object->teardown_ == Teardown::Done) continue;
+            // A child waits for its parent's walk, which takes it along; one made under a parent
+            // already walked is taken down on its own.
             const Transform* parent = object->transform().parent();
-            if (parent != nullptr && parent->gameObject().destroyed_) continue;
+            if (parent != nullptr && parent->gameObject().destroyed_ &&
+                parent->gameObject().teardown_ != Teardown::Done) {
+                continue;
+            }
             TearDown(*object);
             object->transform().DetachFromParent();
         }
 
-        auto gone = [](const Component* c) { return c->destroyed_; };
-        std::erase_if(components_, gone);
-        std::erase_if(startQueue_, gone);
-        for (Component* c : components) {
-            if (c->gameObject().destroyed_) continue;
-            auto& list = c->gameObject().components_;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        if (destroyQueue_.empty() && componentDestroyQueue_.empty()) {
+            // A callback that reordered a list being walked can make the walk miss an object;
+            // whatever was missed gets its own round, so nothing is freed unwalked.
+            for (auto& object : objects_) {
+                if (object->destroyed_ && object->teardown_ != Teardown::Done) destroyQueue_.push_back(object.get());
+            }
         }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
     }
+
+    auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(startQueue_, gone);
+    for (Component* c : loose) {
+        if (c->gameObject().destroyed_) continue;  // freed with its object
+        auto& list = c->gameObject().components_;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 }  // namespace bs

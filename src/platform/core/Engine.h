@@ -91,6 +91,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Scene;
+    friend class Transform;
 
     struct SceneEntry {
         SceneBuilder builder;
@@ -116,7 +117,7 @@ private:
     template <class F>
     void Guard(Component* c, const char* callback, F&& f);
     template <class F>
-    void ForEachSystem(F&& f);
+    void ForEachSystem(const char* hook, F&& f);
     void RunStartQueue();
     void RunPhysicsTicks();
     void EndOfFrame();
@@ -146,6 +147,7 @@ private:
     std::uint64_t generation_ = 0;
     bool applicationPaused_ = false;
     bool inFrame_ = false;
+    bool tearingDown_ = false;  // inside ProcessDestroyQueue
     bool routinesDirty_ = false;
     Engine* previous_ = nullptr;
     std::uint64_t serial_ = 0;

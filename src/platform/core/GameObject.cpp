@@ -16,6 +16,15 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.gameObject_ = this;
     components_.push_back(std::move(component));
     engine_->Register(c);
+    if (teardown_ != Teardown::None) {
+        // The engine has walked this object on its way out: the component would never hear
+        // OnDisable or OnDestroy. Refused, in effect: it is kept (the caller's pointer stays good
+        // to the end of its callback) and goes with its object without a single callback.
+        c.destroyed_ = true;
+        PlatformLog::Write(PlatformLog::Type::Warning, "GameObject.AddComponent: " + c.typeName() + " on '" + name_ +
+                                                           "', which is being destroyed; it goes with it unused");
+        return;
+    }
     if (activeInHierarchy_) Activate(c);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    // How far the engine's teardown walk has got with this object: past OnDisable, then past
+    // OnDestroy. What is added to an object once it is walked would never hear either.
+    enum class Teardown : std::uint8_t { None, Disabled, Done };
+    Teardown teardown_ = Teardown::None;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

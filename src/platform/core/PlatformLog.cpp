@@ -1,6 +1,12 @@
 #include "platform/core/PlatformLog.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
 
 namespace bs {
 namespace {
@@ -25,22 +31,66 @@ std::vector<PlatformLog::Entry>& PlatformLog::Listeners() {
 }
 
 void PlatformLog::Write(Type type, std::string_view message, std::string_view stackTrace) {
-    if (gEcho) {
-        std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
-        if (!stackTrace.empty()) {
-            std::fprintf(stderr, "  %.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
-        }
-    }
+    Echo(type, message, stackTrace);
     // A listener that logs again would recurse without end; the inner message only reaches stderr.
     if (gDispatchDepth > 0) return;
     ++gDispatchDepth;
-    // Index loop: a listener may unsubscribe itself while we walk.
-    auto& listeners = Listeners();
-    for (std::size_t i = 0; i < listeners.size(); ++i) {
-        Listener copy = listeners[i].listener;
-        copy(message, stackTrace, type);
+    struct Leave {
+        ~Leave() { --gDispatchDepth; }
+    } leave;
+    // A listener that throws must not cost the others this message or any later one.
+    std::vector<Failure> failures;
+    Dispatch(message, stackTrace, type, failures, {});
+    for (const Failure& failure : failures) {
+        const std::string note = "A log listener threw: " + failure.what;
+        Echo(Type::Error, note, {});
+        std::vector<Failure> ignored;  // a listener that throws at the note is not told again
+        Dispatch(note, {}, Type::Error, ignored, failures);
     }
-    --gDispatchDepth;
+}
+
+void PlatformLog::Echo(Type type, std::string_view message, std::string_view stackTrace) {
+    if (!gEcho) return;
+    std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
+    if (!stackTrace.empty()) {
+        std::fprintf(stderr, "  %.*s\n", static_cast<int>(stackTrace.size()), stackTrace.data());
+    }
+}
+
+void PlatformLog::Dispatch(std::string_view message, std::string_view stackTrace, Type type,
+                           std::vector<Failure>& failures, const std::vector<Failure>& skip) {
+    // In subscription order, looked up afresh after every call: a listener may unsubscribe itself
+    // (or another) or subscribe a new one while we walk, and none of the others may be missed.
+    auto& listeners = Listeners();
+    for (int last = 0;;) {
+        const auto next = std::find_if(listeners.begin(), listeners.end(), [last](const Entry& e) { return e.id > last; });
+        if (next == listeners.end()) return;
+        last = next->id;
+        if (std::any_of(skip.begin(), skip.end(), [last](const Failure& f) { return f.id == last; })) continue;
+        const Listener copy = next->listener;  // survives the listener unsubscribing itself
+        try {
+            copy(message, stackTrace, type);
+        } catch (...) {
+            failures.push_back({last, CurrentExceptionText()});
+        }
+    }
+}
+
+std::string PlatformLog::CurrentExceptionText() {
+    std::string type = "exception";
+    if (const std::type_info* info = abi::__cxa_current_exception_type()) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(info->name(), nullptr, nullptr, &status);
+        type = status == 0 && demangled != nullptr ? demangled : info->name();
+        std::free(demangled);
+    }
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return type + ": " + e.what();
+    } catch (...) {
+        return type;
+    }
 }
 
 int PlatformLog::Subscribe(Listener listener) {

@@ -120,6 +120,16 @@ void Engine::StopRoutinesOf(Component& owner) {
 
 void Engine::StepRoutine(std::size_t index) {
     // The slot is re-read after every resume: the routine may start others (growing the list).
+    // A routine stopped while it runs is only flagged (see FinishRoutine); here, once nothing of
+    // its frames is on the stack any more, they are freed. True when it was stopped.
+    auto settle = [this, index] {
+        RoutineSlot& slot = routines_[index];
+        slot.running = false;
+        if (!slot.finished) return false;
+        DestroyChain(slot.root);
+        slot.root = {};
+        return true;
+    };
     for (;;) {
         if (routines_[index].finished) return;
         Routine::Handle root = routines_[index].root;
@@ -130,17 +140,24 @@ void Engine::StepRoutine(std::size_t index) {
             leaf = leaf.promise().nested;
         }
         auto& promise = leaf.promise();
-        if (!Ready(promise, promise.suspendFrame, clock_)) return;
+
+        // A wait's condition is a callback like any other: it may stop this very routine (by
+        // deactivating its object or stopping its routines) while it runs, or throw.
+        routines_[index].running = true;
+        bool ready = false;
+        try {
+            ready = Ready(promise, promise.suspendFrame, clock_);
+        } catch (...) {
+            ReportException(routines_[index].owner,
+                            promise.waitKind == Routine::WaitKind::While ? "WaitWhile" : "WaitUntil");
+            FinishRoutine(routines_[index]);  // a wait that cannot be answered is never over
+        }
+        if (settle() || !ready) return;
 
         routines_[index].running = true;
         leaf.resume();
+        if (settle()) return;
         RoutineSlot& slot = routines_[index];
-        slot.running = false;
-        if (slot.finished) {
-            DestroyChain(slot.root);
-            slot.root = {};
-            return;
-        }
         if (leaf.promise().error) {
             std::exception_ptr error = leaf.promise().error;
             try {

@@ -30,7 +30,8 @@ public:
             return std::make_unique<TTransform>(g);
         });
     }
-    /// Copies a template: calls it, then places the result under `parent` keeping its local placement.
+    /// Copies a template: calls it (with the parent's scene), then places the result under `parent`
+    /// keeping its local placement.
     GameObject* Instantiate(const Template& templ, Transform* parent = nullptr);
 
     const std::vector<Transform*>& rootObjects() const { return roots_; }
@@ -60,6 +61,7 @@ private:
     std::string name_;
     std::vector<Transform*> roots_;
     int walkLock_ = 0;
+    bool unloading_ = false;  // its objects are being taken down (a switch, the engine's end)
 };
 
 }  // namespace bs

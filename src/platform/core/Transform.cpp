@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
@@ -85,6 +86,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            "Transform.SetParent: an object cannot become a child of its own descendant");
         return;
     }
+    // A parent on its way out would take the object with it unasked; a doomed object moved while
+    // the engine takes it down would leave a freed object in a live list.
+    if (parent != nullptr && parent->gameObject().destroyed()) {
+        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() +
+                                                         "' cannot go under '" + parent->gameObject().name() +
+                                                         "', which is being destroyed; it stays where it is");
+        return;
+    }
+    if (gameObject_->destroyed() && gameObject_->engine().tearingDown_) {
+        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() +
+                                                         "' is being destroyed; it stays where it is");
+        return;
+    }
     const int oldLock = parent_ != nullptr ? parent_->walkLock_ : gameObject_->scene().walkLock_;
     const int newLock = parent != nullptr ? parent->walkLock_ : gameObject_->scene().walkLock_;
     if (oldLock > 0 || newLock > 0) {
@@ -99,9 +113,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     DetachFromParent();
+    // The new parent is set before the move to its scene: an object with a parent is in no
+    // scene's root list, and a move with none would put it in the new scene's list as well as
+    // under its parent, where every scene walk would find it twice.
+    parent_ = parent;
     Scene& targetScene = parent != nullptr ? parent->gameObject().scene() : gameObject_->scene();
     if (&targetScene != &gameObject_->scene()) gameObject_->MoveToScene(targetScene);
-    parent_ = parent;
     SiblingList().push_back(this);
 
     if (worldPositionStays) {

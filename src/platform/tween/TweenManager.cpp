@@ -45,6 +45,17 @@ void ReportCallbackFailure() {
     if (Engine* engine = Engine::TryCurrent()) engine->ReportException(nullptr, "TweenCallback");
 }
 
+// A target read or write (a float tween's setter among them) is game code and may throw. The
+// tween is reported once, naming its component where it has one, and stopped where it stands,
+// without its OnComplete, as if its target had gone.
+void Break(TweenManager::Record& r) {
+    if (Engine* engine = Engine::TryCurrent()) {
+        const auto* owner = dynamic_cast<const Component*>(r.life.get());
+        engine->ReportException(owner, r.setter ? "TweenSetter" : "TweenTarget");
+    }
+    r.killed = true;
+}
+
 void Fire(const TweenCallback& callback) {
     if (!callback) return;
     try {
@@ -206,13 +217,24 @@ void TweenManager::Advance(std::uint32_t index, float localTime) {
 }
 
 void TweenManager::AdvanceTweener(Record& r, float localTime) {
-    if (!r.started) {
-        Capture(r);
-        r.started = true;
-    }
     const float progress = r.duration > 0.0f ? std::min(localTime / r.duration, 1.0f) : 1.0f;
-    Apply(r, progress);
-    if (progress >= 1.0f && !r.completed) Finish(r);
+    MoveTo(r, progress);
+}
+
+void TweenManager::MoveTo(Record& r, float progress) {
+    // Records never move, so `r` holds whatever the target's code does to the pool meanwhile.
+    try {
+        if (!r.started) {
+            Capture(r);
+            r.started = true;
+        }
+        Apply(r, progress);
+    } catch (...) {
+        Break(r);
+        return;
+    }
+    // A setter may have killed its own tween: then it is over without its callback.
+    if (progress >= 1.0f && !r.completed && !r.killed) Finish(r);
 }
 
 void TweenManager::AdvanceSequence(Record& s, float localTime) {
@@ -322,14 +344,7 @@ void TweenManager::CompleteNow(std::uint32_t index) {
     Record& r = At(index);
     if (LifeGone(r)) return;
     switch (r.kind) {
-        case Record::Kind::Tweener:
-            if (!r.started) {
-                Capture(r);
-                r.started = true;
-            }
-            Apply(r, 1.0f);
-            if (!r.completed) Finish(r);
-            break;
+        case Record::Kind::Tweener: MoveTo(r, 1.0f); break;
         case Record::Kind::Sequence: AdvanceSequence(r, r.duration); break;
         case Record::Kind::Callback:
             if (!r.completed) Finish(r);

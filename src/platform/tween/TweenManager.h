@@ -127,6 +127,8 @@ private:
     void Release(std::uint32_t index);
     void Advance(std::uint32_t index, float localTime);
     void AdvanceTweener(Record& r, float localTime);
+    /// Starts the tweener if need be, applies `progress` (0 to 1) and finishes it at 1.
+    void MoveTo(Record& r, float progress);
     void AdvanceSequence(Record& s, float localTime);
     void Capture(Record& r);
     void Apply(Record& r, float progress);

@@ -209,6 +209,20 @@ TEST_F(LifecycleTest, ExceptionInCallbackIsReportedAndTheFrameGoesOn) {
     EXPECT_EQ(log[0].trace.rfind("Thrower.OnUpdate ()", 0), 0u) << log[0].trace;
 }
 
+TEST_F(LifecycleTest, AnEngineSystemThatThrowsIsReportedAndLaterFramesRun) {
+    struct Broken : EngineSystem {
+        void AfterUpdate() override { throw std::runtime_error("system"); }
+    } broken;
+    engine.AddSystem(&broken);
+    scene().CreateObject("A")->AddComponent<Recorder>("a");
+    calls.clear();
+    EXPECT_NO_THROW(Frames(2));
+    engine.RemoveSystem(&broken);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a:Late"), 2) << "the frame goes on past the system";
+    ASSERT_EQ(log.size(), 2U);
+    EXPECT_EQ(log[0].message, "std::runtime_error: system");
+}
+
 TEST_F(LifecycleTest, ComponentLookupOnObjectChildrenParentsAndScene) {
     class Marker : public Component {};
     GameObject* root = scene().CreateObject("Root");

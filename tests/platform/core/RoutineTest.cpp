@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bs {
@@ -169,6 +171,86 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsReported) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].type, PlatformLog::Type::Exception);
     EXPECT_EQ(log[0].message, "std::runtime_error: inside");
+}
+
+// A wait condition is a callback like any other: it may end the very routine that waits on it.
+RoutineHandle gWaiting;
+
+struct ConditionCase {
+    const char* name;
+    bool until;  // WaitUntil, else WaitWhile
+    void (*act)(Host& host);
+    int resumes;  // how often the routine goes on past its wait
+};
+
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+
+Routine WaitsOn(bool until, void (*act)(Host&), Host& host, int& resumes) {
+    // The condition answers "go on" every time, after doing its harm.
+    if (until) {
+        co_await WaitUntil{[act, &host] {
+            act(host);
+            return true;
+        }};
+    } else {
+        co_await WaitWhile{[act, &host] {
+            act(host);
+            return false;
+        }};
+    }
+    ++resumes;
+}
+
+class ConditionTest : public RoutineTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(ConditionTest, AConditionThatEndsItsOwnRoutineIsNeverResumedAfterwards) {
+    const ConditionCase& c = GetParam();
+    int resumes = 0;
+    gWaiting = host->StartRoutine(WaitsOn(c.until, c.act, *host, resumes));
+    Handle<Host> alive = host;
+    Frames(3);
+    EXPECT_EQ(resumes, c.resumes);
+    if (alive) {
+        alive->gameObject().SetActive(true);
+        Frames(2);
+        EXPECT_EQ(resumes, c.resumes);
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConditionTest,
+    ::testing::Values(
+        ConditionCase{"UntilDeactivatesItsObject", true, [](Host& h) { h.gameObject().SetActive(false); }, 0},
+        ConditionCase{"WhileDeactivatesItsObject", false, [](Host& h) { h.gameObject().SetActive(false); }, 0},
+        ConditionCase{"UntilStopsAllItsRoutines", true, [](Host& h) { h.StopAllRoutines(); }, 0},
+        ConditionCase{"WhileStopsItselfByHandle", false, [](Host& h) { h.StopRoutine(gWaiting); }, 0},
+        // Destruction waits for the end of the frame: the routine goes on once in this one.
+        ConditionCase{"UntilDestroysItsComponent", true, [](Host& h) { Destroy(&h); }, 1},
+        ConditionCase{"WhileDestroysItsObject", false, [](Host& h) { Destroy(&h.gameObject()); }, 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+Routine WaitsOnAThrow(bool until) {
+    if (until) {
+        co_await WaitUntil{[]() -> bool { throw std::runtime_error("bad until"); }};
+    } else {
+        co_await WaitWhile{[]() -> bool { throw std::runtime_error("bad while"); }};
+    }
+}
+
+TEST_F(RoutineTest, AConditionThatThrowsIsReportedEndsItsRoutineAndTheFramesGoOn) {
+    int counter = 0;
+    host->StartRoutine(WaitsOnAThrow(true));
+    host->StartRoutine(WaitsOnAThrow(false));
+    host->StartRoutine(Count(counter));
+    EXPECT_NO_THROW(Frames(3));
+    EXPECT_EQ(counter, 4);
+    ASSERT_EQ(log.size(), 2U);  // once each: a routine whose wait threw is over
+    EXPECT_EQ(log[0].type, PlatformLog::Type::Exception);
+    EXPECT_EQ(log[0].message, "std::runtime_error: bad until");
+    EXPECT_EQ(log[0].trace.rfind("Host.WaitUntil () (at object 'Host')", 0), 0U) << log[0].trace;
+    EXPECT_EQ(log[1].message, "std::runtime_error: bad while");
+    EXPECT_EQ(log[1].trace.rfind("Host.WaitWhile ()", 0), 0U) << log[1].trace;
 }
 
 TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {

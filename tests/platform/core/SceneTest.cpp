@@ -1,11 +1,15 @@
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
+#include "SceneGraphCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace bs {
 namespace {
 
+using test::CheckSceneGraph;
 using test::EngineTest;
 
 class Probe : public Component {
@@ -73,6 +77,35 @@ TEST_F(SceneTest, UnknownSceneIsLoggedNotFatal) {
     engine.LoadScene("Nowhere");
     Frames(1);
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(SceneTest, AnObjectLentAcrossScenesIsInOneListOnlyAndGoesWithItsParent) {
+    // The enemy pool lives on from scene to scene; its enemies are lent to the room and back.
+    GameObject* pool = scene().CreateObject("Pool");
+    pool->DontDestroyOnLoad();
+    GameObject* room = scene().CreateObject("Room");
+    GameObject* lent = scene().CreateObject("Lent", &pool->transform());
+    GameObject* returned = scene().CreateObject("Returned", &pool->transform());
+    lent->AddComponent<Probe>();
+    returned->AddComponent<Probe>();
+    for (int round = 0; round < 2; ++round) {
+        lent->transform().SetParent(&room->transform());
+        returned->transform().SetParent(&room->transform());
+        returned->transform().SetParent(&pool->transform());
+    }
+    EXPECT_EQ(&lent->scene(), &scene());
+    EXPECT_EQ(&returned->scene(), &engine.persistentScene());
+    std::vector<Probe*> found;
+    engine.FindComponents(found, true);
+    EXPECT_EQ(found.size(), 2U) << "a scene walk finds each object once";
+    CheckSceneGraph(engine);
+
+    Destroy(returned);
+    engine.LoadScene("Game");  // the room goes, and the enemy lent to it
+    Frames(2);
+    EXPECT_EQ(Probe::destroyed, 2);
+    EXPECT_EQ(pool->transform().childCount(), 0);
+    CheckSceneGraph(engine);
 }
 
 TEST_F(SceneTest, TemplatesAreFactories) {

@@ -1,8 +1,10 @@
 #include "PhysicsFixture.h"
+#include "platform/core/SceneGraphCheck.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 namespace bs::test {
@@ -148,6 +150,75 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"HeroColliderDestroyed",
                 [](GameObject& h, GameObject&) { Destroy(&Get<CircleCollider2D>(&h)); },
                 {"Trap exit Hero", "Hero exit Trap"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The partner of a destroyed collider hears of the exit in the middle of the teardown; what it does
+// then is held to the teardown's rules (see docs/architecture.md).
+struct ExitCase {
+    const char* name;
+    void (*act)(Component& self, Collider2D& other);
+    const char* logged;  // empty: nothing
+    std::size_t colliders;  // in the world afterwards
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class ExitDuringTeardownTest : public PhysicsTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitDuringTeardownTest, WhatTheExitDoesLeavesNothingPointingAtTheGoneObject) {
+    struct Reactor : Component {
+        explicit Reactor(void (*act)(Component&, Collider2D&)) : act_(act) {}
+        void OnTriggerExit(Collider2D& other) override {
+            if (act_ == nullptr) return;
+            auto act = act_;
+            act_ = nullptr;
+            act(*this, other);
+        }
+        void (*act_)(Component&, Collider2D&);
+    };
+    GameObject* hero = Hero({0.0f, 0.0f});
+    hero->AddComponent<Reactor>(GetParam().act);
+    GameObject* trap = Trap({0.0f, 0.0f});
+    Steps(1);
+    TakeJournal();
+    log.clear();
+
+    Destroy(trap);
+    Steps(3);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Hero exit Trap"));
+    CheckSceneGraph(engine);
+    ASSERT_NE(PhysicsWorld::Current(), nullptr);
+    EXPECT_EQ(PhysicsWorld::Current()->colliderCount(), GetParam().colliders);
+    if (*GetParam().logged == '\0') {
+        EXPECT_TRUE(log.empty()) << log.front().message;
+    } else {
+        ASSERT_EQ(log.size(), 1U);
+        EXPECT_NE(log[0].message.find(GetParam().logged), std::string::npos) << log[0].message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitDuringTeardownTest,
+    ::testing::Values(
+        ExitCase{"MakesASparkUnderTheGonePartner",
+                 [](Component&, Collider2D& other) {
+                     other.gameObject().scene().CreateObject("Spark", &other.transform())
+                         ->AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true});
+                 },
+                 "is being destroyed", 1},
+        ExitCase{"AddsAColliderToTheGonePartner",
+                 [](Component&, Collider2D& other) { other.gameObject().AddComponent<BoxCollider2D>(); },
+                 "AddComponent", 1},
+        ExitCase{"PicksUpTheGonePartner",
+                 [](Component& self, Collider2D& other) { other.transform().SetParent(&self.transform()); },
+                 "SetParent", 1},
+        ExitCase{"DropsASparkOfItsOwn",
+                 [](Component& self, Collider2D&) {
+                     GameObject* spark = self.gameObject().scene().CreateObject("Spark");
+                     spark->transform().SetPosition({10.0f, 0.0f, 0.0f});  // out of the hero's reach
+                     spark->AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true});
+                 },
+                 "", 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsTest, AReactivatedObjectEntersAgain) {

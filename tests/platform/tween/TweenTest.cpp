@@ -1,4 +1,5 @@
 #include "platform/tween/Tween.h"
+#include "platform/tween/Sequence.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace bs {
@@ -312,6 +315,104 @@ TEST_F(TweenTest, ACallbackThatThrowsIsReportedAndTheOthersStillRun) {
     EXPECT_TRUE(second);
     ASSERT_EQ(log.size(), 1U);
     EXPECT_NE(log[0].message.find("boom"), std::string::npos);
+}
+
+/// A sprite whose colour cannot be read or written: a target that breaks in the middle of a tween.
+class BrokenSprite : public Component {
+public:
+    bool readThrows = false;
+    bool writeThrows = false;
+    Color color() const {
+        if (readThrows) throw std::runtime_error("unreadable");
+        return color_;
+    }
+    void SetColor(Color c) {
+        if (writeThrows) throw std::runtime_error("unwritable");
+        color_ = c;
+    }
+
+private:
+    Color color_ = Color::white();
+};
+
+struct BreakCase {
+    const char* name;
+    Tween (*start)(GameObject& g);
+    const char* message;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
+class TweenBreakTest : public TweenTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(TweenBreakTest, AThrowInsideATweenIsReportedOnceStopsItAndTheFramesGoOn) {
+    GameObject* broken = Object("Broken");
+    GameObject* healthy = Object("Healthy");
+    bool brokenCompleted = false;
+    GetParam().start(*broken).OnComplete([&brokenCompleted] { brokenCompleted = true; });
+    Tween::MoveX(healthy->transform(), 1.0f, 1.0f);
+    EXPECT_NO_THROW(Step(6));
+    EXPECT_EQ(healthy->transform().position().x, 1.0f);
+    EXPECT_FALSE(brokenCompleted);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0].type, PlatformLog::Type::Exception);
+    EXPECT_NE(log[0].message.find(GetParam().message), std::string::npos) << log[0].message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenBreakTest,
+    ::testing::Values(
+        BreakCase{"FloatSetter",
+                  [](GameObject&) { return Tween::To(0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("setter"); }); },
+                  "setter"},
+        BreakCase{"OwnedFloatSetterHalfWay",
+                  [](GameObject& g) {
+                      return Tween::To(g, 0.0f, 1.0f, 1.0f, [](float v) {
+                          if (v > 0.4f) throw std::runtime_error("half way");
+                      });
+                  },
+                  "half way"},
+        BreakCase{"TargetWrite",
+                  [](GameObject& g) {
+                      auto* sprite = g.AddComponent<BrokenSprite>();
+                      sprite->writeThrows = true;
+                      return Tween::ToColor(*sprite, Color::black(), 1.0f);
+                  },
+                  "unwritable"},
+        BreakCase{"TargetRead",
+                  [](GameObject& g) {
+                      auto* sprite = g.AddComponent<BrokenSprite>();
+                      sprite->readThrows = true;
+                      return Tween::Fade(*sprite, 0.0f, 1.0f);
+                  },
+                  "unreadable"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TweenTest, AStepThatThrowsDropsOutOfItsSequenceAndTheRestPlaysOn) {
+    GameObject* g = Object();
+    bool completed = false;
+    Sequence::Create()
+        .Append(Tween::To(0.0f, 1.0f, 0.5f, [](float) { throw std::runtime_error("step"); }))
+        .Append(Tween::MoveX(g->transform(), 2.0f, 0.5f))
+        .OnComplete([&completed] { completed = true; });
+    EXPECT_NO_THROW(Step(4));
+    EXPECT_EQ(g->transform().position().x, 2.0f);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(log.size(), 1U);
+}
+
+TEST_F(TweenTest, KillingWithCompleteIntoATargetThatThrowsReportsAndStopsIt) {
+    GameObject* g = Object();
+    auto* sprite = g->AddComponent<BrokenSprite>();
+    sprite->writeThrows = true;
+    bool completed = false;
+    Tween t = Tween::ToColor(*sprite, Color::black(), 1.0f).OnComplete([&completed] { completed = true; });
+    EXPECT_NO_THROW(t.Kill(/*complete=*/true));
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(completed);
+    EXPECT_NO_THROW(Step(2));
+    EXPECT_EQ(log.size(), 1U);
 }
 
 TEST_F(TweenTest, CallbacksMayStartTweensAndTheirRecordsAreReused) {
