@@ -253,3 +253,27 @@ TEST_F(SliderTest, RangeWholeNumbersAndDirection) {
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+TEST_F(EventSystemTest, AToggleFlipsOnClickAndTellsOnlyRealChanges) {
+    GameObject* g = Box("toggle", {100, 100, 50, 50});
+    auto* toggle = g->AddComponent<Toggle>();
+    GameObject* check = Box("check", {110, 110, 30, 30}, &g->transform());
+    toggle->SetGraphic(&Get<Image>(check));
+    std::vector<bool> told;
+    toggle->onValueChanged().AddListener([&told](bool on) { told.push_back(on); });
+    EXPECT_FALSE(Get<Image>(check).enabled());
+    Click({125, 125});  // on the check mark: it belongs to the toggle
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(Get<Image>(check).enabled());
+    toggle->SetIsOn(true);
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(Get<Image>(check).enabled());
+    Click({105, 105});
+    EXPECT_EQ(told, (std::vector<bool>{true, true}));
+}
+
+}  // namespace
+}  // namespace bs::test
