@@ -328,14 +328,14 @@ void EventSystem::ProcessNavigation() {
     };
     for (const Key& k : kMoves) {
         bool pressed = !captured && Input::GetKeyDown(k.key);
-        for (int pad = 0; pad < InputSystem::kMaxGamepads && !pressed; ++pad) pressed = Input::GetGamepadButtonDown(pad, k.pad);
+        for (int pad = 0; !captured && pad < InputSystem::kMaxGamepads && !pressed; ++pad) pressed = Input::GetGamepadButtonDown(pad, k.pad);
         if (!pressed) continue;
         bool used = false;
         if (sel != nullptr) Execute<IMoveHandler>(sel, [&](IMoveHandler& h) { used = h.OnMove(k.direction) || used; });
         if (!used) Navigate(k.direction == MoveDirection::Right || k.direction == MoveDirection::Down ? 1 : -1);
         return;
     }
-    for (int pad = 0; pad < InputSystem::kMaxGamepads && !submit; ++pad) submit = Input::GetGamepadButtonDown(pad, Gamepad::Button::A);
+    for (int pad = 0; !captured && pad < InputSystem::kMaxGamepads && !submit; ++pad) submit = Input::GetGamepadButtonDown(pad, Gamepad::Button::A);
     if (submit && sel != nullptr) Execute<ISubmitHandler>(sel, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 

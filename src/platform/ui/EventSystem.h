@@ -101,6 +101,7 @@ public:
     /// Keyboard and pad focus moves among the interactable controls under this root (the active
     /// screen); null means every canvas.
     void SetNavigationRoot(Transform* root);
+    GameObject* navigationRoot() const { return navigationRoot_.get(); }
     /// The controls focus moves among, in reading order (rows top to bottom, left to right).
     void NavigationOrder(std::vector<Selectable*>& out) const;
 
