@@ -14,7 +14,7 @@
 namespace bs {
 namespace {
 
-RectTransform& RectOf(GameObject* g) { return static_cast<RectTransform&>(g->transform()); }
+RectTransform& RectIn(GameObject* g) { return static_cast<RectTransform&>(g->transform()); }
 
 /// The outermost canvas above `t`: the list is drawn on top of everything it holds.
 Canvas* RootCanvas(Transform& t) {
@@ -79,7 +79,7 @@ void Dropdown::Show() {
 
     // The blocker covers the whole canvas: a press beside the list closes it and does nothing else.
     GameObject* blocker = scene.CreateObject<RectTransform>("Dropdown Blocker", &canvasRect);
-    RectTransform& b = RectOf(blocker);
+    RectTransform& b = RectIn(blocker);
     b.SetAnchorMin({0, 0});
     b.SetAnchorMax({1, 1});
     b.SetSizeDelta({0, 0});
@@ -93,7 +93,7 @@ void Dropdown::Show() {
     const Rect r = own->rect();
     const float rows = static_cast<float>(options_.size());
     GameObject* list = scene.CreateObject<RectTransform>("Dropdown List", &canvasRect);
-    RectTransform& l = RectOf(list);
+    RectTransform& l = RectIn(list);
     l.SetAnchorMin({0.5f, 0.5f});
     l.SetAnchorMax({0.5f, 0.5f});
     const Vector3 lossy = own->lossyScale();
@@ -116,7 +116,7 @@ void Dropdown::Show() {
     GameObject* chosen = nullptr;
     for (std::size_t i = 0; i < options_.size(); ++i) {
         GameObject* item = scene.CreateObject<RectTransform>("Item", &l);
-        RectOf(item).SetSizeDelta({w, rowHeight});
+        RectIn(item).SetSizeDelta({w, rowHeight});
         auto* element = item->AddComponent<LayoutElement>();
         element->preferredHeight = rowHeight;
         item->AddComponent<Image>()->SetColor(static_cast<int>(i) == value_ ? chosenItemColor : itemColor);
@@ -128,7 +128,7 @@ void Dropdown::Show() {
             d->SetValue(index);
         });
         GameObject* text = scene.CreateObject<RectTransform>("Item Label", &item->transform());
-        RectTransform& t = RectOf(text);
+        RectTransform& t = RectIn(text);
         t.SetAnchorMin({0, 0});
         t.SetAnchorMax({1, 1});
         t.SetSizeDelta({-16.0f, 0});

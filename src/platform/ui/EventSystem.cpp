@@ -117,7 +117,7 @@ void EventSystem::BeginFrame() {
     if (!touches.empty()) {
         touchDrivesMouse_ = true;
         lastTouchPosition_ = touches.front().position;
-        for (Finger& f : fingers_) f.data.used = false;
+        for (Finger& f : fingers_) f.seen = false;
         for (const Touch& t : touches) {
             Finger* slot = nullptr;
             for (Finger& f : fingers_) {
@@ -134,13 +134,13 @@ void EventSystem::BeginFrame() {
                 slot->data.pointerId = t.fingerId;
                 slot->data.position = t.position;
             }
-            slot->data.used = true;  // marks the finger as seen this frame
+            slot->seen = true;
             const bool ended = t.phase == Touch::Phase::Ended;
             ProcessPointer(slot->data, t.position, t.phase == Touch::Phase::Began, ended, false);
             if (ended) slot->inUse = false;
         }
         for (Finger& f : fingers_) {
-            if (f.inUse && !f.data.used) {
+            if (f.inUse && !f.seen) {
                 CancelPointer(f.data, f.hovered);
                 f.inUse = false;
             }
@@ -171,6 +171,7 @@ void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool pre
         }
         return mouseHovered_;
     }();
+    p.used = false;
     p.delta = pressed ? Vector2{} : position - p.position;
     p.position = position;
     GameObject* current = UnderPointer(position);

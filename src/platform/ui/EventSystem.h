@@ -139,6 +139,7 @@ private:
 
     struct Finger {
         bool inUse = false;
+        bool seen = false;  // among this frame's touches
         PointerEventData data;
         std::vector<Handle<GameObject>> hovered;
     };

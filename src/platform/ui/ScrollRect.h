@@ -65,9 +65,6 @@ public:
     Vector2 CalculateOffset(Vector2 delta);
 
 private:
-    static RectTransform* RectOf(const Handle<GameObject>& h) {
-        return h ? dynamic_cast<RectTransform*>(&h->transform()) : nullptr;
-    }
     void UpdateBounds();
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalizedPositionOnAxis(float value, int axis);

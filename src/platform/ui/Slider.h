@@ -55,10 +55,6 @@ private:
     float max_ = 1.0f;
     bool whole_ = false;
     Direction direction_ = Direction::LeftToRight;
-    // Rectangles are not engine objects: held through their objects, which know when they go.
-    static RectTransform* RectOf(const Handle<GameObject>& h) {
-        return h ? dynamic_cast<RectTransform*>(&h->transform()) : nullptr;
-    }
     Handle<GameObject> fill_;
     Handle<GameObject> handle_;
     // Where on the handle the press landed (track units), so grabbing the handle off-centre does

@@ -99,6 +99,21 @@ TEST_F(EventSystemTest, ATouchClicksOnceAndLeavesNoHover) {
     EXPECT_EQ(b->state(), Selectable::State::Highlighted);
 }
 
+TEST_F(EventSystemTest, TwoFingersPressTwoButtonsAtOnce) {
+    MakeButton("left", {0, 100, 100, 100}, clicks);
+    MakeButton("right", {200, 100, 100, 100}, clicks);
+    Input::InjectTouchDown(1, {50, 150});
+    Input::InjectTouchDown(2, {250, 150});
+    Frames(1);
+    Input::InjectTouchUp(2, {250, 150});
+    Frames(1);
+    Input::InjectTouchMove(1, {60, 150});
+    Frames(1);
+    Input::InjectTouchUp(1, {60, 150});
+    Frames(2);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"right", "left"}));
+}
+
 TEST_F(EventSystemTest, StatesTintTheTargetGraphicWithoutTouchingItsColour) {
     Button* b = MakeButton("button", {100, 100, 100, 100}, clicks);
     Image* image = &Get<Image>(&b->gameObject());
