@@ -147,3 +147,37 @@ TEST_F(ScrollRectTest, ASwitchedOffScrollViewStaysStillAndTellsNothing) {
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+/// Destroys the scroll view as its drag begins, as a screen closing on a swipe would.
+class CloseOnDrag : public Component, public IBeginDragHandler {
+public:
+    void OnBeginDrag(PointerEventData&) override { Destroy(&gameObject()); }
+};
+
+TEST_F(ScrollRectTest, CallbacksMayDestroyOrReparentDuringADrag) {
+    view->AddComponent<CloseOnDrag>();
+    Down({200, 200});
+    for (int i = 1; i <= 5; ++i) Move({200, 200 + 20.0f * static_cast<float>(i)});
+    Up({200, 300});
+    EXPECT_EQ(listener->begins, 1);  // the handler before the destroying one still heard it
+    EXPECT_EQ(listener->ends, 0);    // nothing reaches a destroyed view
+    Frames(2);
+    // A button whose click moves it to another panel keeps working there.
+    GameObject* a = Box("a", {0, 500, 100, 100});
+    GameObject* b = Box("b", {200, 500, 100, 100});
+    GameObject* button = Box("mover", {0, 500, 50, 50}, &a->transform());
+    int clicksSeen = 0;
+    button->AddComponent<Button>()->onClick().AddListener([&] {
+        ++clicksSeen;
+        button->transform().SetParent(&(clicksSeen % 2 == 1 ? b : a)->transform(), true);
+    });
+    Click({25, 525});
+    Click({25, 525});
+    EXPECT_EQ(clicksSeen, 2);
+}
+
+}  // namespace
+}  // namespace bs::test
