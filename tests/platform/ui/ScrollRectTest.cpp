@@ -15,10 +15,14 @@ namespace {
 /// Hears the drag events of the scroll view's object, as a pager would.
 class DragListener : public Component, public IBeginDragHandler, public IEndDragHandler {
 public:
-    void OnBeginDrag(PointerEventData&) override { ++begins; }
-    void OnEndDrag(PointerEventData&) override { ++ends; }
-    int begins = 0;
-    int ends = 0;
+    void OnBeginDrag(PointerEventData&) override { ++counts->begins; }
+    void OnEndDrag(PointerEventData&) override { ++counts->ends; }
+    struct Counts {
+        int begins = 0;
+        int ends = 0;
+    };
+    // Kept outside, so they can be read after the view is gone.
+    Counts* counts = nullptr;
 };
 
 // A 200 x 200 view at (100, 100), masked, over a 200 x 600 column hung from its top edge.
@@ -46,7 +50,7 @@ protected:
             rt.SetAnchoredPosition({0, std::string(name) == "shown" ? -50.0f : -200.0f, 0});
             b->AddComponent<Button>()->onClick().AddListener([this, name] { clicks.emplace_back(name); });
         }
-        listener = view->AddComponent<DragListener>();
+        view->AddComponent<DragListener>()->counts = &drags;
         Frames(1);
     }
     float y() const { return content->anchoredPosition().y; }
@@ -54,7 +58,7 @@ protected:
     GameObject* view = nullptr;
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
-    DragListener* listener = nullptr;
+    DragListener::Counts drags;
     std::vector<std::string> clicks;
 };
 
@@ -66,8 +70,8 @@ TEST_F(ScrollRectTest, TheContentFollowsTheFingerAndItsHiddenPartTakesNoClicks) 
     EXPECT_FLOAT_EQ(y(), 100.0f);  // the drag threshold's worth is not lost
     scroll->inertia = false;
     Up({200, 300});
-    EXPECT_EQ(listener->begins, 1);
-    EXPECT_EQ(listener->ends, 1);
+    EXPECT_EQ(drags.begins, 1);
+    EXPECT_EQ(drags.ends, 1);
     EXPECT_TRUE(clicks.empty());  // the drag began on the shown button: it does not click
     Click({200, 175});            // scrolled into view, the hidden one takes clicks
     EXPECT_EQ(clicks, (std::vector<std::string>{"hidden"}));
@@ -162,8 +166,8 @@ TEST_F(ScrollRectTest, CallbacksMayDestroyOrReparentDuringADrag) {
     Down({200, 200});
     for (int i = 1; i <= 5; ++i) Move({200, 200 + 20.0f * static_cast<float>(i)});
     Up({200, 300});
-    EXPECT_EQ(listener->begins, 1);  // the handler before the destroying one still heard it
-    EXPECT_EQ(listener->ends, 0);    // nothing reaches a destroyed view
+    EXPECT_EQ(drags.begins, 1);  // the handler before the destroying one still heard it
+    EXPECT_EQ(drags.ends, 0);    // nothing reaches a destroyed view
     Frames(2);
     // A button whose click moves it to another panel keeps working there.
     GameObject* a = Box("a", {0, 500, 100, 100});
