@@ -118,6 +118,11 @@ void InputField::SetCaret(Image* caret) {
     Show();
 }
 
+void InputField::SetSelectionHighlight(Image* highlight) {
+    selectionImage_ = highlight;
+    Show();
+}
+
 void InputField::SetCaretPosition(int position) {
     caret_ = anchor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
     while (caret_ > 0 && caret_ < static_cast<int>(text_.size()) && Continuation(static_cast<unsigned char>(text_[static_cast<std::size_t>(caret_)]))) --caret_;
@@ -251,28 +256,43 @@ void InputField::OnUpdate() {
     Show();
 }
 
+float InputField::PrefixWidth(int bytes) const {
+    const TextLabel* label = label_.get();
+    if (label == nullptr || bytes <= 0) return 0.0f;
+    TTF_Font* font = FontLibrary::Get(label->font(), std::max(1, static_cast<int>(std::lround(label->fontSize()))), label->bold());
+    if (font == nullptr) return 0.0f;
+    int w = 0;
+    const std::string prefix = text_.substr(0, static_cast<std::size_t>(bytes));
+    TTF_SizeUTF8(font, prefix.c_str(), &w, nullptr);
+    return static_cast<float>(w);
+}
+
 void InputField::Show() {
-    if (TextLabel* label = label_.get()) label->SetText(text_);
+    TextLabel* label = label_.get();
+    if (label != nullptr) label->SetText(text_);
     if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty() && !focused_);
+    RectTransform* labelRect = label != nullptr ? label->rectTransform() : nullptr;
+    const Rect lr = labelRect != nullptr ? labelRect->rect() : Rect{};
+    if (Image* highlight = selectionImage_.get()) {
+        highlight->SetEnabled(focused_ && hasSelection() && labelRect != nullptr);
+        RectTransform* hr = highlight->rectTransform();
+        if (highlight->enabled() && hr != nullptr) {
+            // Spans the selected text, as tall as the label (in the label's units).
+            const float from = PrefixWidth(std::min(caret_, anchor_));
+            const float to = PrefixWidth(std::max(caret_, anchor_));
+            hr->SetSizeDelta({to - from, lr.height});
+            hr->SetPosition(labelRect->TransformPoint({lr.xMin() + (from + to) * 0.5f, lr.center().y, 0.0f}));
+        }
+    }
     Image* caret = caretImage_.get();
     if (caret == nullptr) return;
-    // On for half a second, off for half a second, solid again after every keystroke.
-    const bool on = focused_ && std::fmod(blink_, 1.0f) < 0.5f;
+    // On for half a second, off for half a second, solid again after every keystroke; hidden
+    // while a selection shows where typing goes.
+    const bool on = focused_ && !hasSelection() && std::fmod(blink_, 1.0f) < 0.5f;
     caret->SetEnabled(on);
-    TextLabel* label = label_.get();
     RectTransform* caretRect = caret->rectTransform();
-    if (!on || label == nullptr || caretRect == nullptr || label->rectTransform() == nullptr) return;
-    // The caret's x from the width of the text before it, in the label's font.
-    float width = 0.0f;
-    if (TTF_Font* font = FontLibrary::Get(label->font(), std::max(1, static_cast<int>(std::lround(label->fontSize()))), label->bold())) {
-        int w = 0;
-        const std::string prefix = text_.substr(0, static_cast<std::size_t>(caret_));
-        if (!prefix.empty()) TTF_SizeUTF8(font, prefix.c_str(), &w, nullptr);
-        width = static_cast<float>(w);
-    }
-    const Rect lr = label->rectTransform()->rect();
-    const Vector3 world = label->rectTransform()->TransformPoint({lr.xMin() + width, lr.center().y, 0.0f});
-    caretRect->SetPosition(world);
+    if (!on || labelRect == nullptr || caretRect == nullptr) return;
+    caretRect->SetPosition(labelRect->TransformPoint({lr.xMin() + PrefixWidth(caret_), lr.center().y, 0.0f}));
 }
 
 }  // namespace bs

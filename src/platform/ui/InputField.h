@@ -35,6 +35,9 @@ public:
     void SetPlaceholder(Graphic* placeholder);
     /// A thin image moved to the caret and shown, blinking, while editing.
     void SetCaret(Image* caret);
+    /// An image stretched behind the selected text while editing (its anchors should meet at
+    /// one point, so its size delta is its size).
+    void SetSelectionHighlight(Image* highlight);
 
     bool isFocused() const { return focused_; }
     void ActivateInputField();
@@ -64,6 +67,8 @@ private:
     void Show();
     bool Accepts(char32_t c, std::size_t at) const;
     std::string Filter(std::string_view in) const;
+    /// Width of the first `bytes` of the text in the label's font, canvas units.
+    float PrefixWidth(int bytes) const;
 
     std::string text_;
     std::string before_;  // the text when the edit began (Escape restores it)
@@ -72,6 +77,7 @@ private:
     Handle<TextLabel> label_;
     Handle<Graphic> placeholder_;
     Handle<Image> caretImage_;
+    Handle<Image> selectionImage_;
     bool focused_ = false;
     std::uint64_t activatedFrame_ = 0;
     int caret_ = 0;

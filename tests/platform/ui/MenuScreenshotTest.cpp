@@ -95,10 +95,20 @@ TEST_F(MenuScreenshotTest, AnOptionsMenuDrawsItsWidgetsAndTheirStates) {
     field->AddComponent<Image>()->SetColor({0.9f, 0.9f, 0.9f, 1});
     auto* input = field->AddComponent<InputField>();
     input->SetContentType(InputField::ContentType::Digits);
+    auto marker = [&](const char* name, Color c, Vector2 size) {
+        GameObject* g = Ui(name, field->transform());
+        R(g).SetSizeDelta(size);
+        auto* image = g->AddComponent<Image>();
+        image->SetColor(c);
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    input->SetSelectionHighlight(marker("Selection", {0.55f, 0.7f, 1.0f, 1}, {0, 0}));
     TextLabel* typed = Label(field->transform(), "", 22);
     typed->SetColor({0.1f, 0.1f, 0.1f, 1});
     input->SetTextComponent(typed);
     input->SetText("19a84");
+    input->SetCaret(marker("Caret", {0.1f, 0.1f, 0.1f, 1}, {2, 26}));
     // A masked list of ten rows, scrolled part way.
     GameObject* view = row("List", 150);
     view->AddComponent<Image>()->SetColor({0.2f, 0.2f, 0.25f, 1});
@@ -124,6 +134,16 @@ TEST_F(MenuScreenshotTest, AnOptionsMenuDrawsItsWidgetsAndTheirStates) {
     scroll->SetContent(&R(content));
     engine.Frame(1.0f / 60.0f);
     scroll->SetVerticalNormalizedPosition(0.5f);
+
+    // The age box being edited, its last two digits selected.
+    input->ActivateInputField();
+    engine.Frame(1.0f / 60.0f);
+    input->SetCaretPosition(2);
+    Input::InjectKey(KeyCode::LeftShift, true);
+    Input::InjectKey(KeyCode::End, true);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(input->selectionAnchor(), 2);
+    EXPECT_EQ(input->caretPosition(), 4);
 
     // The mouse over the second button: it shows its highlight.
     const Rect second = R(&buttons[1]->gameObject()).worldRect();
