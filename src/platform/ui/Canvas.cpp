@@ -134,6 +134,7 @@ void Canvas::RefreshAll() {
 
 void Canvas::UpdateLayouts() {
     RefreshAll();
+    if (LayoutUtility::activeControllers() <= 0) return;
     static std::vector<Canvas*> canvases;  // kept between calls: no allocation per frame
     canvases.clear();
     ActiveCanvasesTopFirst(canvases);

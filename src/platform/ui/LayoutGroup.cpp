@@ -40,6 +40,16 @@ void ForEachLaidOutChild(const Transform& parent, F&& f) {
 
 // --- LayoutUtility -------------------------------------------------------------------------------
 
+namespace {
+int gActiveControllers = 0;
+}
+
+int LayoutUtility::activeControllers() { return gActiveControllers; }
+void HorizontalOrVerticalLayoutGroup::OnEnable() { ++gActiveControllers; }
+void HorizontalOrVerticalLayoutGroup::OnDisable() { --gActiveControllers; }
+void ContentSizeFitter::OnEnable() { ++gActiveControllers; }
+void ContentSizeFitter::OnDisable() { --gActiveControllers; }
+
 float LayoutUtility::MinSize(const RectTransform& rt, int axis) {
     const GameObject& g = rt.gameObject();
     if (const LayoutElement* e = ElementOf(g)) {
@@ -117,6 +127,7 @@ void PlaceTopDown(Transform& t) {
 }  // namespace
 
 void LayoutUtility::LayoutTree(Transform& root) {
+    if (gActiveControllers <= 0) return;
     MeasureBottomUp(root);
     PlaceTopDown(root);
 }

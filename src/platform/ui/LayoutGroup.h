@@ -61,6 +61,9 @@ public:
     /// Places and sizes the children inside the rectangle.
     void SetLayout();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
@@ -97,6 +100,9 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayout();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// What layout reads from a UI object, axis 0 width, 1 height: a LayoutElement's value where set,
@@ -110,6 +116,9 @@ struct LayoutUtility {
     static void SetSizeWithCurrentAnchors(RectTransform& rt, int axis, float size);
     /// Runs every group and fitter under `root`: sizes bottom-up, then placement top-down.
     static void LayoutTree(Transform& root);
+    /// Groups and fitters switched on in the process: with none (the play screen's HUD) the
+    /// layout pass skips its walk.
+    static int activeControllers();
 };
 
 }  // namespace bs

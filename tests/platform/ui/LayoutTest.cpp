@@ -84,6 +84,20 @@ TEST_F(LayoutTest, GroupsPlaceAndSizeTheirChildren) {
     }
 }
 
+TEST_F(LayoutTest, ASwitchedOffGroupLeavesItsChildrenWhereTheyAre) {
+    auto* group = MakeGroup<VerticalLayoutGroup>();
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+    Frames(1);
+    ExpectRect(children[1]->worldRect(), {100, 250, 40, 30});
+    group->SetEnabled(false);
+    children[1]->SetAnchoredPosition({5, -5, 0});
+    Frames(2);
+    EXPECT_EQ(children[1]->anchoredPosition(), (Vector3{5, -5, 0}));
+    group->SetEnabled(true);
+    Frames(1);
+    ExpectRect(children[1]->worldRect(), {100, 250, 40, 30});
+}
+
 TEST_F(LayoutTest, InactiveAndIgnoredChildrenTakeNoPlace) {
     auto* group = MakeGroup<VerticalLayoutGroup>();
     group->childForceExpandWidth = group->childForceExpandHeight = false;
