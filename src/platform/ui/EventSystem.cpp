@@ -217,8 +217,11 @@ void EventSystem::Press(PointerEventData& p, GameObject* current) {
     GameObject* drag = HandlerOf<IDragHandler>(current);
     p.pointerDrag = drag;
     Execute<IInitializePotentialDragHandler>(drag, [&p](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
-    // Pressing a control focuses it; pressing anything else lets go of the focus.
-    SetSelected(HandlerOf<ISelectHandler>(current));
+    // Pressing a control focuses it; pressing anything else (a disabled control too) lets go of
+    // the focus.
+    GameObject* focus = HandlerOf<ISelectHandler>(current);
+    const Selectable* control = focus != nullptr ? focus->GetComponent<Selectable>() : nullptr;
+    SetSelected(control == nullptr || control->IsInteractable() ? focus : nullptr);
 }
 
 void EventSystem::Drag(PointerEventData& p, GameObject* current) {

@@ -61,6 +61,7 @@ TEST_F(EventSystemTest, WhatCoversAButtonDecidesWhetherItHears) {
         }
         Click({100, 100});
         EXPECT_EQ(clicks.size(), c.expectClick ? 1u : 0u);
+        EXPECT_EQ(EventSystem::Get().selected(), c.expectClick ? &below->gameObject() : nullptr);  // never the disabled one
         EXPECT_TRUE(coverClicks.empty());
         EXPECT_EQ(EventSystem::IsPointerOverUI({100, 100}), true);  // the button below takes hits either way
         Destroy(cover);
