@@ -111,12 +111,7 @@ void TextLabel::Rebuild(UIDrawContext& context, Vector2 rectPixels) {
     texture_.reset();
     renderedSize_ = {};
 
-    std::vector<RichText::Run> runs;
-    if (rich_) {
-        runs = RichText::Parse(text_, fontSize_, bold_);
-    } else {
-        runs.push_back(RichText::Run{text_, std::nullopt, bold_, fontSize_});
-    }
+    const std::vector<RichText::Run> runs = Runs();
     const Color base = color();
     TTF_Font* baseFont = FontLibrary::Get(font_, static_cast<int>(std::lround(fontSize_ * builtScale_)), bold_);
     if (baseFont == nullptr) return;
@@ -227,6 +222,11 @@ void TextLabel::Rebuild(UIDrawContext& context, Vector2 rectPixels) {
 
 namespace bs {
 
+std::vector<RichText::Run> TextLabel::Runs() const {
+    if (rich_) return RichText::Parse(text_, fontSize_, bold_);
+    return {RichText::Run{text_, std::nullopt, bold_, fontSize_}};
+}
+
 Vector2 TextLabel::preferredSize() const {
     if (measuredSize_ == fontSize_ && measuredBold_ == bold_ && measuredRich_ == rich_ && measuredText_ == text_ &&
         measuredFont_ == font_) {
@@ -240,12 +240,7 @@ Vector2 TextLabel::preferredSize() const {
     measured_ = {};
     // Measured at one pixel per canvas unit: the size a layout asks for does not hang on the
     // screen it is shown on (rasterising at the canvas scale may round a pixel either way).
-    std::vector<RichText::Run> runs;
-    if (rich_) {
-        runs = RichText::Parse(text_, fontSize_, bold_);
-    } else {
-        runs.push_back(RichText::Run{text_, std::nullopt, bold_, fontSize_});
-    }
+    const std::vector<RichText::Run> runs = Runs();
     TTF_Font* baseFont = FontLibrary::Get(font_, std::max(1, static_cast<int>(std::lround(fontSize_))), bold_);
     if (baseFont == nullptr) return measured_;
     int lineWidth = 0;

@@ -2,9 +2,11 @@
 
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bs {
 
@@ -56,6 +58,8 @@ protected:
 
 private:
     void Rebuild(UIDrawContext& context, Vector2 rectPixels);
+    /// The text's styled runs (one plain run with rich text off).
+    std::vector<RichText::Run> Runs() const;
 
     std::string text_;
     float fontSize_ = 36.0f;
