@@ -149,8 +149,18 @@ void Dropdown::Show() {
 
 void Dropdown::Hide() {
     const bool wasOpen = list_.wasSet();
-    if (GameObject* l = list_.get()) Destroy(l);
-    if (GameObject* b = blocker_.get()) Destroy(b);
+    // Going away with the list open (its screen closed under it): the engine is tearing this
+    // object down and takes no new destructions now, so the list goes dark at once and is
+    // destroyed at the start of the next frame.
+    const bool tearingDown = gameObject().destroyed();
+    for (GameObject* g : {list_.get(), blocker_.get()}) {
+        if (g == nullptr) continue;
+        if (tearingDown) {
+            EventSystem::Get().DestroySoon(g);
+        } else {
+            Destroy(g);
+        }
+    }
     list_.reset();
     blocker_.reset();
     if (!wasOpen) return;

@@ -71,6 +71,7 @@ void EventSystem::Reset() {
         f.hovered.clear();
     }
     touchDrivesMouse_ = false;
+    destroySoon_.clear();
     selected_.reset();
     navigationRoot_.reset();
     chain_.clear();
@@ -110,8 +111,18 @@ void EventSystem::SetSelected(GameObject* object) {
     if (object != nullptr && selected_.get() == object) Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
+void EventSystem::DestroySoon(GameObject* object) {
+    if (object == nullptr || object->destroyed()) return;
+    object->SetActive(false);
+    destroySoon_.emplace_back(object);
+}
+
 void EventSystem::BeginFrame() {
     if (const Engine* engine = Engine::TryCurrent(); engine == nullptr || engine->serial() != boundSerial_) return;
+    for (const Handle<GameObject>& h : destroySoon_) {
+        if (GameObject* g = h.get()) Destroy(g);
+    }
+    destroySoon_.clear();
     Canvas::UpdateLayouts();
     const std::vector<Touch>& touches = Input::touches();
     if (!touches.empty()) {

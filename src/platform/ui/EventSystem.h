@@ -105,6 +105,11 @@ public:
     /// The controls focus moves among, in reading order (rows top to bottom, left to right).
     void NavigationOrder(std::vector<Selectable*>& out) const;
 
+    /// Destroys the object at the start of the next frame: for widgets tidying up from inside
+    /// their own teardown, where the engine does not take new destructions yet (a drop-down's
+    /// open list when the drop-down goes). The object is switched off at once.
+    void DestroySoon(GameObject* object);
+
     /// Whether a screen point is over a UI element that takes pointer input (a raycast target).
     static bool IsPointerOverUI(Vector2 screenPoint);
     /// The state of the mouse (kMousePointer) or a finger, null if it is not known.
@@ -156,6 +161,7 @@ private:
     Handle<GameObject> navigationRoot_;
     std::vector<Handle<GameObject>> chain_;
     mutable std::vector<Selectable*> order_;
+    std::vector<Handle<GameObject>> destroySoon_;
 };
 
 template <class H, class F>

@@ -154,3 +154,31 @@ TEST_F(InputFieldTest, ADropdownOpensAListAndAChoiceClosesIt) {
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+TEST_F(InputFieldTest, ADropdownDestroyedWhileOpenTakesItsListAlong) {
+    GameObject* screen = Box("screen", {0, 0, 400, 800}, nullptr, false);
+    EventSystem::Get().SetNavigationRoot(&screen->transform());
+    GameObject* g = Box("quality", {100, 600, 200, 40}, &screen->transform());
+    auto* dropdown = g->AddComponent<Dropdown>();
+    dropdown->SetOptions({"Low", "High"});
+    int told = 0;
+    dropdown->onValueChanged().AddListener([&told](int) { ++told; });
+    Click({150, 620});
+    ASSERT_TRUE(dropdown->isExpanded());
+    Handle<GameObject> list = dropdown->listObject();
+    Destroy(screen);
+    Frames(2);
+    EXPECT_FALSE(list);
+    EXPECT_EQ(EventSystem::Get().selected(), nullptr);
+    Click({150, 560});  // where the list was: nothing there now
+    Key(KeyCode::Tab);
+    Key(KeyCode::Return);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(EventSystem::Get().selected(), nullptr);  // the closed screen's root holds nothing
+}
+
+}  // namespace
+}  // namespace bs::test
