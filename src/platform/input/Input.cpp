@@ -3,6 +3,8 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,6 +62,21 @@ bool Input::IsPointerOverUi() {
 }
 
 bool Input::IsPointerOverUi(Vector2 screenPosition) { return System().IsPointerOverUi(screenPosition); }
+
+namespace {
+int gTextInputUsers = 0;
+}
+
+void Input::StartTextInput() {
+    if (gTextInputUsers++ == 0 && SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StartTextInput();
+}
+
+void Input::StopTextInput() {
+    if (gTextInputUsers == 0) return;
+    if (--gTextInputUsers == 0 && SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
+}
+
+bool Input::textInputActive() { return gTextInputUsers > 0; }
 
 bool Input::HandleEvent(const SDL_Event& event) { return System().HandleEvent(event); }
 

@@ -54,6 +54,12 @@ public:
     static bool GetBackKeyDown();
     /// Text typed this frame (UTF-8), for input fields.
     static std::string_view inputString();
+    /// An input field starts or stops taking text: SDL's text input, which brings up the
+    /// on-screen keyboard where the platform has one. Counted, so two fields cannot switch
+    /// each other's keyboard off.
+    static void StartTextInput();
+    static void StopTextInput();
+    static bool textInputActive();
 
     // --- game controllers --------------------------------------------------------------------
     /// Opens the controllers at the end of the next frame (never before the first one): SDL can

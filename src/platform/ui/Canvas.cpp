@@ -7,7 +7,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIHitTest.h"
@@ -27,6 +29,7 @@ class UIRenderPass final : public RenderPass {
 public:
     void Draw(RenderSystem& system) override {
         Canvas::RefreshAll();
+        Canvas::UpdateLayouts();
         order_.clear();
         Canvas::ActiveCanvasesTopFirst(order_);
         for (auto it = order_.rbegin(); it != order_.rend(); ++it) (*it)->Draw(system);
@@ -90,6 +93,8 @@ void Canvas::OnEnable() {
     Refresh();
     // The input layer asks each engine afresh; a canvas coming up is the moment the UI can answer.
     Input::SetPointerOverUiQuery(&UIHitTest::IsPointerOverUI);
+    // Likewise the event system: it joins the frame of whichever engine shows a canvas.
+    EventSystem::Get();
 }
 
 void Canvas::Refresh() {
@@ -125,6 +130,15 @@ void Canvas::RefreshAll() {
     for (Canvas* c : Canvases()) {
         if ((engine == nullptr || &c->gameObject().engine() == engine)) c->Refresh();
     }
+}
+
+void Canvas::UpdateLayouts() {
+    RefreshAll();
+    if (LayoutUtility::activeControllers() <= 0) return;
+    static std::vector<Canvas*> canvases;  // kept between calls: no allocation per frame
+    canvases.clear();
+    ActiveCanvasesTopFirst(canvases);
+    for (Canvas* c : canvases) LayoutUtility::LayoutTree(c->transform());
 }
 
 void Canvas::ActiveCanvasesTopFirst(std::vector<Canvas*>& out) {

@@ -40,6 +40,9 @@ public:
     void Refresh();
     /// Refresh for every canvas of the running engine.
     static void RefreshAll();
+    /// Runs the layout groups and content-size fitters of every active canvas (the event system
+    /// calls it before routing input, the UI pass before drawing).
+    static void UpdateLayouts();
     /// Active canvases of the running engine, top-most first (highest order, then latest made).
     static void ActiveCanvasesTopFirst(std::vector<Canvas*>& out);
 

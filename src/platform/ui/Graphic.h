@@ -44,8 +44,18 @@ public:
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
+    /// A second colour multiplied in when drawing, kept apart from `color` so that a widget's
+    /// state tint (a pressed button darkening) never overwrites the colour the screen chose.
+    Color tintColor() const { return tint_; }
+    void SetTintColor(Color c) { tint_ = c; }
+    /// What is drawn: colour times tint.
+    Color drawColor() const { return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a}; }
+
     /// Null if the object was made without a RectTransform.
     RectTransform* rectTransform() const;
+    /// Natural size in canvas units for layout groups and content-size fitters (0 when the
+    /// element has none).
+    virtual Vector2 preferredSize() const { return {}; }
 
     virtual void Draw(UIDrawContext& context) = 0;
     /// Whether a screen point (pixels, y up) hits this element; the rectangle by default.
@@ -57,6 +67,7 @@ protected:
 
 private:
     Color color_ = Color::white();
+    Color tint_ = Color::white();
     bool raycastTarget_ = true;
 };
 

@@ -9,6 +9,10 @@
 
 namespace bs {
 
+Vector2 Image::preferredSize() const {
+    return sprite_.valid() ? Vector2{sprite_.rect.width, sprite_.rect.height} : Vector2{};
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::Draw(UIDrawContext& context) {
@@ -59,7 +63,7 @@ void Image::Draw(UIDrawContext& context) {
             }
         }
     }
-    context.DrawLocalRect(*rt, area, texture, source, color());
+    context.DrawLocalRect(*rt, area, texture, source, drawColor());
 }
 
 void Image::DrawRadial(UIDrawContext& context, const RectTransform& rt, const Rect& area) {
@@ -90,7 +94,7 @@ void Image::DrawRadial(UIDrawContext& context, const RectTransform& rt, const Re
         const float v = (local.y - area.y) / area.height;
         DrawVertex out;
         out.position = context.ToOutput({w.x, w.y});
-        out.color = color();
+        out.color = drawColor();
         out.uv = Vector2{(src.x + u * src.width) / tw, (src.y + (1.0f - v) * src.height) / th};
         return out;
     };

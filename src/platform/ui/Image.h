@@ -39,6 +39,8 @@ public:
     void SetPreserveAspect(bool keep) { preserveAspect_ = keep; }
 
     void Draw(UIDrawContext& context) override;
+    /// The sprite's size in its own pixels (one canvas unit each); zero without a sprite.
+    Vector2 preferredSize() const override;
 
 private:
     void DrawRadial(UIDrawContext& context, const RectTransform& rt, const Rect& area);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -70,5 +72,11 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
 };
+
+/// The UI rectangle of a held object, null once the object is gone (rectangles are not engine
+/// objects themselves, so widgets hold them through their objects).
+inline RectTransform* RectOf(const Handle<GameObject>& object) {
+    return object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+}
 
 }  // namespace bs

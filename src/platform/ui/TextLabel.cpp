@@ -91,13 +91,15 @@ void TextLabel::Draw(UIDrawContext& context) {
     const Rect r = rt->rect();
     const Vector2 rectPixels{r.width * context.scaleFactor, r.height * context.scaleFactor};
     if (dirty_ || context.scaleFactor != builtScale_ || rectPixels != builtRect_) Rebuild(context, rectPixels);
-    if (!texture_ || color().a <= 0.0f) return;
+    if (!texture_ || drawColor().a <= 0.0f) return;
     const float s = context.scaleFactor;
     const float w = static_cast<float>(texture_->width()) / s;
     const float h = static_cast<float>(texture_->height()) / s;
     const Rect local{r.xMin() + offsetPixels_.x / s, r.yMax() - offsetPixels_.y / s - h, w, h};
     const Rect source{0.0f, 0.0f, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
-    context.DrawLocalRect(*rt, local, texture_.get(), source, Color{1.0f, 1.0f, 1.0f, color().a});
+    // The hue is in the pixels; the tint multiplies them as the backend's colour modulation.
+    const Color t = tintColor();
+    context.DrawLocalRect(*rt, local, texture_.get(), source, Color{t.r, t.g, t.b, drawColor().a});
 }
 
 void TextLabel::Rebuild(UIDrawContext& context, Vector2 rectPixels) {
@@ -109,12 +111,7 @@ void TextLabel::Rebuild(UIDrawContext& context, Vector2 rectPixels) {
     texture_.reset();
     renderedSize_ = {};
 
-    std::vector<RichText::Run> runs;
-    if (rich_) {
-        runs = RichText::Parse(text_, fontSize_, bold_);
-    } else {
-        runs.push_back(RichText::Run{text_, std::nullopt, bold_, fontSize_});
-    }
+    const std::vector<RichText::Run> runs = Runs();
     const Color base = color();
     TTF_Font* baseFont = FontLibrary::Get(font_, static_cast<int>(std::lround(fontSize_ * builtScale_)), bold_);
     if (baseFont == nullptr) return;
@@ -219,6 +216,61 @@ void TextLabel::Rebuild(UIDrawContext& context, Vector2 rectPixels) {
     offsetPixels_ = Vector2{column == 0 ? 0.0f : (column == 1 ? (rectPixels.x - static_cast<float>(blockW)) * 0.5f : rectPixels.x - static_cast<float>(blockW)),
                             row == 0 ? 0.0f : (row == 1 ? (rectPixels.y - static_cast<float>(blockH)) * 0.5f : rectPixels.y - static_cast<float>(blockH))};
     renderedSize_ = Vector2{static_cast<float>(blockW) / builtScale_, static_cast<float>(blockH) / builtScale_};
+}
+
+}  // namespace bs
+
+namespace bs {
+
+std::vector<RichText::Run> TextLabel::Runs() const {
+    if (rich_) return RichText::Parse(text_, fontSize_, bold_);
+    return {RichText::Run{text_, std::nullopt, bold_, fontSize_}};
+}
+
+Vector2 TextLabel::preferredSize() const {
+    if (measuredSize_ == fontSize_ && measuredBold_ == bold_ && measuredRich_ == rich_ && measuredText_ == text_ &&
+        measuredFont_ == font_) {
+        return measured_;
+    }
+    measuredText_ = text_;
+    measuredSize_ = fontSize_;
+    measuredBold_ = bold_;
+    measuredRich_ = rich_;
+    measuredFont_ = font_;
+    measured_ = {};
+    // Measured at one pixel per canvas unit: the size a layout asks for does not hang on the
+    // screen it is shown on (rasterising at the canvas scale may round a pixel either way).
+    const std::vector<RichText::Run> runs = Runs();
+    TTF_Font* baseFont = FontLibrary::Get(font_, std::max(1, static_cast<int>(std::lround(fontSize_))), bold_);
+    if (baseFont == nullptr) return measured_;
+    int lineWidth = 0;
+    int lineHeight = 0;
+    int widest = 0;
+    int height = 0;
+    std::string piece;
+    for (const auto& run : runs) {
+        TTF_Font* f = FontLibrary::Get(font_, std::max(1, static_cast<int>(std::lround(run.size))), run.bold);
+        if (f == nullptr) f = baseFont;
+        std::size_t start = 0;
+        while (start <= run.text.size()) {
+            const std::size_t nl = run.text.find('\n', start);
+            piece.assign(run.text, start, nl == std::string::npos ? std::string::npos : nl - start);
+            int w = 0;
+            if (!piece.empty()) TTF_SizeUTF8(f, piece.c_str(), &w, nullptr);
+            lineWidth += w;
+            lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
+            if (nl == std::string::npos) break;
+            widest = std::max(widest, lineWidth);
+            height += lineHeight;
+            lineWidth = 0;
+            lineHeight = 0;
+            start = nl + 1;
+        }
+    }
+    widest = std::max(widest, lineWidth);
+    height += lineHeight > 0 ? lineHeight : TTF_FontLineSkip(baseFont);
+    measured_ = {static_cast<float>(widest), static_cast<float>(height)};
+    return measured_;
 }
 
 }  // namespace bs

@@ -2,9 +2,11 @@
 
 #include "platform/render/Texture.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bs {
 
@@ -41,6 +43,11 @@ public:
     /// Size of the laid-out text, canvas units, as of the last draw (zero before it, and always
     /// under the null backend).
     Vector2 renderedSize() const { return renderedSize_; }
+    /// The unwrapped text's size, canvas units: the widest line by the lines' heights, measured
+    /// with the font whatever the backend (cached until the text or its style change). Zero when
+    /// the font cannot be opened.
+    Vector2 preferredSize() const override;
+
     /// How often the text was laid out and rasterised (tests check the cache with it).
     int rebuildCount() const { return rebuilds_; }
 
@@ -51,6 +58,8 @@ protected:
 
 private:
     void Rebuild(UIDrawContext& context, Vector2 rectPixels);
+    /// The text's styled runs (one plain run with rich text off).
+    std::vector<RichText::Run> Runs() const;
 
     std::string text_;
     float fontSize_ = 36.0f;
@@ -68,6 +77,14 @@ private:
     Vector2 offsetPixels_{};  // block's top-left from the rectangle's top-left, output pixels
     Vector2 renderedSize_{};
     int rebuilds_ = 0;
+
+    // What preferredSize last measured.
+    mutable std::string measuredText_;
+    mutable float measuredSize_ = -1.0f;
+    mutable bool measuredBold_ = false;
+    mutable bool measuredRich_ = false;
+    mutable std::string measuredFont_;
+    mutable Vector2 measured_{};
 };
 
 }  // namespace bs

@@ -1,0 +1,292 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bs {
+namespace {
+
+float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+void SetAxis(Vector2& v, int axis, float f) { (axis == 0 ? v.x : v.y) = f; }
+
+const LayoutElement* ElementOf(const GameObject& g) {
+    const auto* e = g.GetComponent<LayoutElement>();
+    return e != nullptr && e->isActiveAndEnabled() ? e : nullptr;
+}
+
+const HorizontalOrVerticalLayoutGroup* GroupOf(const GameObject& g) {
+    const auto* group = g.GetComponent<HorizontalOrVerticalLayoutGroup>();
+    return group != nullptr && group->isActiveAndEnabled() ? group : nullptr;
+}
+
+bool InLayout(const Transform& t) {
+    const GameObject& g = t.gameObject();
+    if (!g.activeInHierarchy() || dynamic_cast<const RectTransform*>(&t) == nullptr) return false;
+    const LayoutElement* e = ElementOf(g);
+    return e == nullptr || !e->ignoreLayout;
+}
+
+template <class F>
+void ForEachLaidOutChild(const Transform& parent, F&& f) {
+    for (Transform* child : parent.children()) {
+        if (InLayout(*child)) f(static_cast<RectTransform&>(*child));
+    }
+}
+
+}  // namespace
+
+// --- LayoutUtility -------------------------------------------------------------------------------
+
+namespace {
+int gActiveControllers = 0;
+}
+
+int LayoutUtility::activeControllers() { return gActiveControllers; }
+void HorizontalOrVerticalLayoutGroup::OnEnable() { ++gActiveControllers; }
+void HorizontalOrVerticalLayoutGroup::OnDisable() { --gActiveControllers; }
+void ContentSizeFitter::OnEnable() { ++gActiveControllers; }
+void ContentSizeFitter::OnDisable() { --gActiveControllers; }
+
+float LayoutUtility::MinSize(const RectTransform& rt, int axis) {
+    const GameObject& g = rt.gameObject();
+    if (const LayoutElement* e = ElementOf(g)) {
+        const float v = axis == 0 ? e->minWidth : e->minHeight;
+        if (v >= 0.0f) return v;
+    }
+    const auto* group = GroupOf(g);
+    return group != nullptr ? group->minSize(axis) : 0.0f;
+}
+
+float LayoutUtility::PreferredSize(const RectTransform& rt, int axis) {
+    const GameObject& g = rt.gameObject();
+    if (const LayoutElement* e = ElementOf(g)) {
+        const float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
+        if (v >= 0.0f) return std::max(v, MinSize(rt, axis));
+    }
+    float best = MinSize(rt, axis);
+    if (const auto* group = GroupOf(g)) best = std::max(best, group->preferredSize(axis));
+    for (const auto& c : g.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        if (graphic != nullptr && graphic->isActiveAndEnabled()) best = std::max(best, Axis(graphic->preferredSize(), axis));
+    }
+    return best;
+}
+
+float LayoutUtility::FlexibleSize(const RectTransform& rt, int axis) {
+    const GameObject& g = rt.gameObject();
+    if (const LayoutElement* e = ElementOf(g)) {
+        const float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
+        if (v >= 0.0f) return v;
+    }
+    const auto* group = GroupOf(g);
+    return group != nullptr ? group->flexibleSize(axis) : 0.0f;
+}
+
+void LayoutUtility::SetSizeWithCurrentAnchors(RectTransform& rt, int axis, float size) {
+    const RectTransform* parent = rt.parentRect();
+    const float span = parent != nullptr ? Axis(parent->rect().size(), axis) * (Axis(rt.anchorMax(), axis) - Axis(rt.anchorMin(), axis)) : 0.0f;
+    Vector2 delta = rt.sizeDelta();
+    const float want = size - span;
+    if (Axis(delta, axis) == want) return;  // untouched rectangles keep their children still
+    SetAxis(delta, axis, want);
+    rt.SetSizeDelta(delta);
+}
+
+namespace {
+
+void MeasureBottomUp(Transform& t) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    for (Transform* child : t.children()) MeasureBottomUp(*child);
+    for (const auto& c : t.gameObject().components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c.get())) group->CalculateLayout();
+    }
+    // Sized here too, so an enclosing group that leaves child sizes alone reads the fitted one.
+    for (const auto& c : t.gameObject().components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) fitter->SetLayout();
+    }
+}
+
+void PlaceTopDown(Transform& t) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    for (const auto& c : t.gameObject().components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) fitter->SetLayout();
+    }
+    for (const auto& c : t.gameObject().components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c.get())) group->SetLayout();
+    }
+    for (Transform* child : t.children()) PlaceTopDown(*child);
+}
+
+}  // namespace
+
+void LayoutUtility::LayoutTree(Transform& root) {
+    if (gActiveControllers <= 0) return;
+    MeasureBottomUp(root);
+    PlaceTopDown(root);
+}
+
+// --- groups --------------------------------------------------------------------------------------
+
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, float& min, float& preferred, float& flexible) const {
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    if (!control) {
+        min = Axis(child.sizeDelta(), axis);
+        preferred = min;
+        flexible = 0.0f;
+    } else {
+        min = LayoutUtility::MinSize(child, axis);
+        preferred = LayoutUtility::PreferredSize(child, axis);
+        flexible = LayoutUtility::FlexibleSize(child, axis);
+    }
+    if (expand) flexible = std::max(flexible, 1.0f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayout() {
+    CalcAlongAxis(0);
+    CalcAlongAxis(1);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
+    const float pad = PaddingOf(axis);
+    float totalMin = pad;
+    float totalPreferred = pad;
+    float totalFlexible = 0.0f;
+    const bool across = vertical_ != (axis == 1);
+    int count = 0;
+    ForEachLaidOutChild(transform(), [&](RectTransform& child) {
+        float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
+        ChildSizes(child, axis, min, preferred, flexible);
+        if (across) {
+            totalMin = std::max(min + pad, totalMin);
+            totalPreferred = std::max(preferred + pad, totalPreferred);
+            totalFlexible = std::max(flexible, totalFlexible);
+        } else {
+            totalMin += min + spacing;
+            totalPreferred += preferred + spacing;
+            totalFlexible += flexible;
+        }
+        ++count;
+    });
+    if (!across && count > 0) {
+        totalMin -= spacing;
+        totalPreferred -= spacing;
+    }
+    min_[axis] = totalMin;
+    preferred_[axis] = std::max(totalMin, totalPreferred);
+    flexible_[axis] = totalFlexible;
+}
+
+float HorizontalOrVerticalLayoutGroup::Alignment(int axis) const {
+    const int a = static_cast<int>(childAlignment);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
+    const auto* rt = dynamic_cast<const RectTransform*>(&transform());
+    const float available = rt != nullptr ? Axis(rt->rect().size(), axis) : 0.0f;
+    const float surplus = available - (requiredWithoutPadding + PaddingOf(axis));
+    return (axis == 0 ? padding.left : padding.top) + surplus * Alignment(axis);
+}
+
+namespace {
+
+/// Puts a child at `pos` from the parent's top-left edge along an axis (x rightward, y downward),
+/// with `size` when the group controls it.
+void PlaceChild(RectTransform& child, int axis, float pos, const float* size) {
+    Vector2 lo = child.anchorMin();
+    Vector2 hi = child.anchorMax();
+    SetAxis(lo, axis, axis == 0 ? 0.0f : 1.0f);
+    SetAxis(hi, axis, axis == 0 ? 0.0f : 1.0f);
+    if (lo != child.anchorMin()) child.SetAnchorMin(lo);
+    if (hi != child.anchorMax()) child.SetAnchorMax(hi);
+    Vector2 delta = child.sizeDelta();
+    if (size != nullptr && Axis(delta, axis) != *size) {
+        SetAxis(delta, axis, *size);
+        child.SetSizeDelta(delta);
+    }
+    const float s = Axis(child.sizeDelta(), axis);
+    const float pivot = Axis(child.pivot(), axis);
+    Vector3 p = child.anchoredPosition();
+    const float want = axis == 0 ? pos + s * pivot : -pos - s * (1.0f - pivot);
+    float& slot = axis == 0 ? p.x : p.y;
+    if (slot != want) {
+        slot = want;
+        child.SetAnchoredPosition(p);
+    }
+}
+
+}  // namespace
+
+void HorizontalOrVerticalLayoutGroup::SetLayout() {
+    SetChildrenAlongAxis(0);
+    SetChildrenAlongAxis(1);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&transform());
+    if (rt == nullptr) return;
+    const float size = Axis(rt->rect().size(), axis);
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const float align = Alignment(axis);
+    const bool across = vertical_ != (axis == 1);
+    if (across) {
+        const float inner = size - PaddingOf(axis);
+        ForEachLaidOutChild(transform(), [&](RectTransform& child) {
+            float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
+            ChildSizes(child, axis, min, preferred, flexible);
+            const float required = std::clamp(inner, min, flexible > 0.0f ? std::max(min, size) : std::max(min, preferred));
+            const float start = StartOffset(axis, required);
+            if (control) {
+                PlaceChild(child, axis, start, &required);
+            } else {
+                PlaceChild(child, axis, start + (required - Axis(child.sizeDelta(), axis)) * align, nullptr);
+            }
+        });
+        return;
+    }
+    float pos = axis == 0 ? padding.left : padding.top;
+    float flexMultiplier = 0.0f;
+    const float surplus = size - preferred_[axis];
+    if (surplus > 0.0f) {
+        if (flexible_[axis] == 0.0f) {
+            pos = StartOffset(axis, preferred_[axis] - PaddingOf(axis));
+        } else {
+            flexMultiplier = surplus / flexible_[axis];
+        }
+    }
+    float minMaxLerp = 0.0f;
+    if (min_[axis] != preferred_[axis]) minMaxLerp = std::clamp((size - min_[axis]) / (preferred_[axis] - min_[axis]), 0.0f, 1.0f);
+    ForEachLaidOutChild(transform(), [&](RectTransform& child) {
+        float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
+        ChildSizes(child, axis, min, preferred, flexible);
+        float childSize = min + (preferred - min) * minMaxLerp;
+        childSize += flexible * flexMultiplier;
+        if (control) {
+            PlaceChild(child, axis, pos, &childSize);
+        } else {
+            PlaceChild(child, axis, pos + (childSize - Axis(child.sizeDelta(), axis)) * align, nullptr);
+        }
+        pos += childSize + spacing;
+    });
+}
+
+void ContentSizeFitter::SetLayout() {
+    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    if (rt == nullptr) return;
+    const FitMode modes[2] = {horizontalFit, verticalFit};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (modes[axis] == FitMode::Unconstrained) continue;
+        const float size = modes[axis] == FitMode::MinSize ? LayoutUtility::MinSize(*rt, axis) : LayoutUtility::PreferredSize(*rt, axis);
+        LayoutUtility::SetSizeWithCurrentAnchors(*rt, axis, size);
+    }
+}
+
+}  // namespace bs
