@@ -6,7 +6,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "ui/HudTemplates.h"
-#include "ui/UIController.h"
 #include "world/CameraFollow.h"
 #include "world/DesktopSteering.h"
 #include "world/HeroTemplates.h"
@@ -22,9 +21,8 @@ void BuildGameScene(Scene& scene, const Options& options) {
     setup.logging = options.build != "publish";
     GameControllers c = BuildGameControllers(scene, setup);
 
-    Hud hud = MakeHud(scene);
-    c.ui.SetUICanvas(hud.canvas);
-    c.ui.SetActiveUI(UIController::UIType::Game);
+    // The HUD is the in-game screen's panel: the root built it with the other screens.
+    const Hud& hud = c.uiScreens.hud;
 
     MakeJoystick(scene, &hud.root->transform());
     GameObject* hero = MakeHero(scene);
