@@ -17,8 +17,10 @@ namespace bs::test {
 /// file; the in-game screen on top, and the pause and continue screens the play state machine reads.
 class GameSceneTest : public EngineTest {
 protected:
-    explicit GameSceneTest(GameControllerOptions options = {}) : controllers(Build(dir, scene(), std::move(options))) {
-        controllers.ui.UIGame()->Display(false);  // in play, as the game opens
+    /// `inPlay` false leaves the screen stack at its base entry, as at launch.
+    explicit GameSceneTest(GameControllerOptions options = {}, bool inPlay = true)
+        : controllers(Build(dir, scene(), std::move(options))) {
+        if (inPlay) controllers.ui.UIGame()->Display(false);  // in play, as the game opens
     }
 
     TempDir dir;
