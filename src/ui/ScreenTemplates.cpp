@@ -48,7 +48,9 @@ GameObject* MakeScreenObject(Scene& scene, Transform* canvas, const ScreenDef& s
 /// runs the back action.
 void MakePlaceholderPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
     GameObject* panel = MakeUIRect(scene, &screen.gameObject().transform(), Named(kFullScreen, "Panel"));
-    Image* frame = MakeFrame(scene, &panel->transform(), def.frame);
+    UIFrameDef frameDef = def.frame;
+    if (screenDef.dialog) frameDef.rect.size = def.dialogFrameSize;
+    Image* frame = MakeFrame(scene, &panel->transform(), frameDef);
     Transform* inside = &frame->transform();
     TextLabel* title = MakeUILabel(scene, inside, def.title);
     title->SetColor(def.titleColor);

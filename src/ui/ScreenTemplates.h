@@ -23,6 +23,8 @@ struct ScreenDef {
     const char* title = "";
     UIAnimator::DisplayAnimationType display = UIAnimator::DisplayAnimationType::ScaleSmallToNormalAtCenter;
     UIAnimator::HideAnimationType hide = UIAnimator::HideAnimationType::ScaleNormalToSmallAtCenter;
+    /// A dialog's frame is smaller, so the screen it opens over shows dimmed around it.
+    bool dialog = false;
 };
 
 /// A block of colour with a darker inner block: the game's stone-and-ink panels, drawn without
@@ -44,8 +46,9 @@ struct UIDef {
     float offscreenDistance = 4000.0f;
     Color dimmedBackground{0.02f, 0.01f, 0.04f, 0.7f};
     UIFrameDef frame{{"Frame", &RectExtension::SetMiddleCenterAnchor, {900.0f, 1080.0f}, {}}};
+    Vector2 dialogFrameSize{780.0f, 760.0f};
     UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {820.0f, 140.0f}, {0.0f, -130.0f}}, 84.0f};
-    UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {780.0f, 420.0f}, {0.0f, 40.0f}}, 48.0f};
+    UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {700.0f, 300.0f}, {0.0f, 40.0f}}, 48.0f};
     UIFrameDef backButton{{"BackButton", &RectExtension::SetBottomCenterAnchor, {420.0f, 150.0f}, {0.0f, 150.0f}},
                           10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}};
     UILabelDef backLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
@@ -64,13 +67,13 @@ struct UIDef {
         {UIType::Shop, "Shop", Slide::RightToCenter, Out::CenterToLeft},
         {UIType::IAPShop, "Coin Shop", Slide::RightToCenter, Out::CenterToLeft},
         {UIType::Mission, "Missions", Slide::RightToCenter, Out::CenterToLeft},
-        {UIType::Pause, "Paused"},
-        {UIType::GameContinue, "Continue?"},
-        {UIType::GameOver, "Game Over"},
-        {UIType::Tutorial, "How to Play"},
-        {UIType::RateGame, "Rate the Game"},
-        {UIType::Confirm, "Are you sure?"},
-        {UIType::Info, "Notice"},
+        {UIType::Pause, "Paused", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::GameContinue, "Continue?", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::GameOver, "Game Over", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::Tutorial, "How to Play", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::RateGame, "Rate the Game", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::Confirm, "Are you sure?", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::Info, "Notice", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
     }};
 };
 
