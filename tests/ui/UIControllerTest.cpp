@@ -2,7 +2,10 @@
 #include "platform/input/Input.h"
 #include "progress/SaveGameController.h"
 #include "platform/ui/Canvas.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIHitTest.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UIAction.h"
 #include "ui/UIScreens.h"
@@ -314,6 +317,32 @@ TEST_F(UIControllerTest, ATamperedSaveShowsTheNoticeThatNothingCloses) {
     Settle();
     EXPECT_EQ(ui->ActiveUI(), T::Info);
     EXPECT_TRUE(Shows(T::Info));
+}
+
+/// Put-away screens and the put-away background lie beyond every edge, so in play nothing of them
+/// takes a touch from the stick; an open dialog's background and button do.
+TEST_F(UIControllerTest, OnlyOpenScreensTakeTouches) {
+    Screen::SetFallback(1080, 1920);
+    Reach(T::MainMenu);  // the launch's first screen, then play
+    ui->DisplayUIGame();
+    Settle();
+    Canvas::RefreshAll();
+    for (float y = 20.0f; y < 1920.0f; y += 100.0f) {
+        for (float x = 20.0f; x < 1080.0f; x += 100.0f) {
+            const Graphic* hit = UIHitTest::RaycastTopMost({x, y});
+            ASSERT_EQ(hit, nullptr) << x << ", " << y << ": " << hit->gameObject().name();
+        }
+    }
+    ui->DisplayUIPause();
+    Settle();
+    Canvas::RefreshAll();
+    EXPECT_EQ(UIHitTest::RaycastTopMost({40.0f, 40.0f}), ui->UIBackgroundGO()->GetComponent<Image>());
+    Graphic* middle = UIHitTest::RaycastTopMost({540.0f, 960.0f - UIDef{}.dialogFrameSize.y / 2.0f + 150.0f});
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->gameObject().GetComponent<UIAction>(), ui->UIPause()->BackButton());
+    ui->UIHide();
+    Settle();
+    EXPECT_EQ(UIHitTest::RaycastTopMost({40.0f, 40.0f}), nullptr);
 }
 
 TEST_F(UIControllerTest, OrientationSetsTheCanvasReference) {
