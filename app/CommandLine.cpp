@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ui/UIType.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +11,16 @@
 
 namespace bs::app {
 namespace {
+
+/// The screens --screen knows, from the one list of UIType names (the base entry is no screen).
+std::string ScreenNames() {
+    std::string names;
+    for (std::size_t i = 1; i < bs::kUITypeNames.size(); ++i) {
+        if (!names.empty()) names += ", ";
+        names += bs::kUITypeNames[i];
+    }
+    return names;
+}
 
 bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
     if (text.empty() || text.front() == '-' || text.front() == '+') return false;
@@ -48,6 +60,8 @@ const char* UsageText() {
            "  --settings FILE      deployment settings (default assets/settings.json)\n"
            "  --record FILE        write the seed and every input of the session to FILE\n"
            "  --replay FILE        play a recorded session again (its seed, platform and build)\n"
+           "  --screen NAME        open that screen at start (debug and qa builds; a wrong name\n"
+           "                       lists the screens)\n"
            "  --verbose            let the audio and video libraries' own messages through\n"
            "  --version            print the version and exit\n"
            "  --help               print this text and exit\n";
@@ -116,6 +130,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--settings", [&](const std::string& v) -> std::string {
              if (v.empty()) return "--settings needs a file name";
              o.settings = v;
+             return {};
+         }},
+        {"--screen", [&](const std::string& v) -> std::string {
+             if (!ParseScreenName(v)) return "--screen must name a screen (" + ScreenNames() + "), not '" + v + "'";
+             o.screen = v;
              return {};
          }},
         {"--record", FileName("--record", o.record)},

@@ -26,6 +26,7 @@ struct Options {
     bool version = false;
     bool help = false;
     bool verbose = false;         // the audio and video libraries' own messages reach the terminal
+    std::string screen;           // --screen: the screen (a UIType name) to open at start
 };
 
 /// Parsing outcome: options, or a message that names the offending option or value.

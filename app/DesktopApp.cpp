@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
+#include "world/LoadSceneController.h"
 #include "platform/app/JsonReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
@@ -359,6 +360,10 @@ int DesktopApp::Run() {
         ReportError(error);
         return 2;
     }
+    if (!options_.screen.empty() && options_.build == "publish") {  // --screen is for designers and QA
+        ReportError("--screen is not available in publish builds");
+        return 2;
+    }
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     Random::SetSeed(seed_);
     if (const auto platform = Application::ParsePlatform(options_.platform)) Application::SetPlatform(*platform);
@@ -414,7 +419,8 @@ int DesktopApp::Run() {
             Input::EnableGamepads();
         }
         const std::string first = RegisterScenes(engine, options_);
-        engine.LoadScene(first);
+        // --screen: straight to the game scene, past the logo, so a screenshot shows the screen.
+        engine.LoadScene(options_.screen.empty() ? first : std::string(LoadSceneController::kGameSceneName));
         Loop(engine, window);
         if (window != nullptr) SaveWindowChoice(*window);
         if (SaveGameController* save = SaveGameController::Instance) {

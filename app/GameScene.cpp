@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "ui/HudTemplates.h"
 #include "ui/UIController.h"
+#include "ui/UIScreenOpener.h"
 #include "world/CameraFollow.h"
 #include "world/DesktopSteering.h"
 #include "world/HeroTemplates.h"
@@ -20,11 +21,14 @@ void BuildGameScene(Scene& scene, const Options& options) {
     // Development and QA builds log to Debug.dat; a publish build keeps players' devices quiet.
     GameControllerOptions setup;
     setup.logging = options.build != "publish";
+    // --screen: a screen of the menus opens over the menu, without a run.
+    const std::optional<UIType> screen = ParseScreenName(options.screen);
+    const bool run = !screen || ScreenNeedsRun(*screen);
+    if (!run) setup.firstUI = UIController::FirstUIType::MainMenu;
     GameControllers c = BuildGameControllers(scene, setup);
 
-    Hud hud = MakeHud(scene);
-    c.ui.SetUICanvas(hud.canvas);
-    c.ui.SetActiveUI(UIController::UIType::Game);
+    // The HUD is the in-game screen's panel: the root built it with the other screens.
+    const Hud& hud = c.uiScreens.hud;
 
     MakeJoystick(scene, &hud.root->transform());
     GameObject* hero = MakeHero(scene);
@@ -41,7 +45,8 @@ void BuildGameScene(Scene& scene, const Options& options) {
     flow->AddComponent<DesktopSteering>();
     flow->AddComponent<RunRecorder>();
     if (options.autoplay) flow->AddComponent<AutoPilot>();
-    flow->AddComponent<RunFlow>();
+    if (run) flow->AddComponent<RunFlow>();
+    if (screen) scene.CreateObject("ScreenOpener")->AddComponent<UIScreenOpener>(*screen);
 }
 
 }  // namespace bs::app

@@ -89,6 +89,20 @@ Data Pool(Template make, int amount) {
     return data;
 }
 
+/// The screen controller with its canvas and screens under it, built inactive so the controller
+/// is created before the screens' animators, which read its background.
+UIController& AddUI(Scene& scene, const GameControllerOptions& options, UIScreensBuilt& built) {
+    GameObject* g = scene.CreateObject("UIController");
+    g->SetActive(false);
+    auto* ui = g->AddComponent<UIController>();
+    ui->firstUI = options.firstUI;
+    ui->portraitReferenceResolution = options.screens.hud.referenceResolution;
+    ui->landscapeReferenceResolution = {options.screens.hud.referenceResolution.y, options.screens.hud.referenceResolution.x};
+    built = MakeUIScreens(scene, *ui, options.screens);
+    g->SetActive(true);
+    return *ui;
+}
+
 }  // namespace
 
 PoolTable GamePools() {
@@ -138,13 +152,14 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     Transform* coins = &scene.CreateObject("GameCoins")->transform();
     Transform* projectiles = &scene.CreateObject("Projectiles")->transform();
     auto& pools = AddPools(scene, options.pools ? *options.pools : GamePools());
-    auto& ui = Controller<UIController>(scene, "UIController");
+    UIScreensBuilt screens;
+    auto& ui = AddUI(scene, options, screens);
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, game, fairness,
-                           camera, follow, pools, ui, world};
+                           camera, follow, pools, ui, screens, world};
 }
 
 }  // namespace bs

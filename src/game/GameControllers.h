@@ -1,6 +1,8 @@
 #pragma once
 
 #include "progress/AudioController.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/UIController.h"
 #include "world/PoolController.h"
 
 #include <optional>
@@ -21,7 +23,6 @@ class GameController;
 class GameObject;
 class SaveGameController;
 class Scene;
-class UIController;
 class WorldController;
 
 /// The objects every pool is made of, in the order they are built.
@@ -44,6 +45,11 @@ struct GameControllerOptions {
     std::optional<PoolTable> pools;
     /// A run that the fairness value aims at; 0 leaves the fairness value alone.
     int fairnessTargetScore = 5;
+    /// The screen left on at launch. The game opens straight into a run until the menus are
+    /// filled in (the stand-in run flow shows the in-game screen through the stack).
+    UIController::FirstUIType firstUI = UIController::FirstUIType::Game;
+    /// The canvas and the fourteen screens.
+    UIDef screens{};
 };
 
 /// The game scene's long-lived objects, every one of them there for as long as the scene is.
@@ -62,6 +68,8 @@ struct GameControllers {
     CameraFollow& cameraFollow;
     PoolController& pools;
     UIController& ui;
+    /// The canvas, the dimmed background, the screens and the HUD (the in-game screen's panel).
+    UIScreensBuilt uiScreens;
     WorldController& world;
 };
 

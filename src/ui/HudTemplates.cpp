@@ -9,18 +9,27 @@
 
 namespace bs {
 
-Hud MakeHud(Scene& scene, const HudDef& def) {
-    Hud hud;
+Canvas* MakeUICanvas(Scene& scene, Transform* parent, Vector2 referenceResolution, float matchWidthOrHeight) {
     // The canvas sizes its own rectangle to the screen.
-    GameObject* canvasObject = scene.CreateObject<RectTransform>("Canvas", nullptr);
+    GameObject* canvasObject = scene.CreateObject<RectTransform>("Canvas", parent);
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(def.referenceResolution);
-    scaler->SetMatchWidthOrHeight(def.matchWidthOrHeight);
-    hud.canvas = canvasObject->AddComponent<Canvas>();
+    scaler->SetReferenceResolution(referenceResolution);
+    scaler->SetMatchWidthOrHeight(matchWidthOrHeight);
+    return canvasObject->AddComponent<Canvas>();
+}
 
-    hud.root = MakeUIRect(scene, &canvasObject->transform(),
-                          {.name = "GameHud", .anchor = &RectExtension::SetStretchStretchAnchor});
+Hud MakeHud(Scene& scene, const HudDef& def) {
+    Canvas* canvas = MakeUICanvas(scene, nullptr, def.referenceResolution, def.matchWidthOrHeight);
+    Hud hud = MakeHud(scene, &canvas->transform(), def);
+    hud.canvas = canvas;
+    return hud;
+}
+
+Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def) {
+    Hud hud;
+    hud.canvas = parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
+    hud.root = MakeUIRect(scene, parent, {.name = "GameHud", .anchor = &RectExtension::SetStretchStretchAnchor});
     Transform* root = &hud.root->transform();
 
     for (std::size_t i = 0; i < hud.heartImages.size(); ++i) {

@@ -10,6 +10,7 @@ class Canvas;
 class GameObject;
 class Image;
 class Scene;
+class Transform;
 
 /// The play screen's layout on a 1080 x 1920 portrait canvas: three hearts at the top left, the
 /// room number in the middle, the coins at the top right and the wave bar under them.
@@ -45,8 +46,13 @@ struct Hud {
     Image* waveBar = nullptr;
 };
 
+/// A screen-space canvas scaled with the screen size, under `parent` (null: at the top level).
+Canvas* MakeUICanvas(Scene& scene, Transform* parent, Vector2 referenceResolution, float matchWidthOrHeight);
+
 /// The in-game canvas with the hearts, the wave bar and the room and coin counters (HudCounters
 /// keeps the two numbers current). The stick is the world's and is hung on `root` by the caller.
 Hud MakeHud(Scene& scene, const HudDef& def = {});
+/// The same on an existing canvas: `root` goes under `parent` (the in-game screen's object).
+Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def);
 
 }  // namespace bs

@@ -3,44 +3,131 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
-#include "ui/UIGameContinue.h"
-#include "ui/UIPause.h"
+#include "platform/core/Vector2.h"
+#include "ui/UIScreens.h"
+#include "ui/UIType.h"
+
+#include <array>
+#include <vector>
 
 namespace bs {
 
 class Canvas;
+class GameObject;
+class RectTransform;
 
-/// The screen controller. Only what the play state machine calls so far: the two screens that
-/// end a run and the screens it reads. The screen-controller work fills in the stack and routing.
+/// The screen controller: the stack of screens whose top is the active one, the routing of every
+/// request to open a screen by the screen that is active now, the back action (the back key and
+/// taps on the dimmed background) and the one dimmed background handed from screen to screen.
+/// Build its object inactive with the canvas and the screens under it, then activate it: the
+/// controller is created before any screen's animator, which reads the background at creation.
 class UIController : public Component, public SingleInstance<UIController> {
 public:
-    enum class UIType {
-        Display, Game, MainMenu, Options, Credits, Shop, IAPShop, Mission, Pause,
-        GameContinue, GameOver, Tutorial, RateGame, Confirm, Info
-    };
+    using UIType = bs::UIType;
+    enum class FirstUIType { MainMenu, Game };
+    enum class DeviceOrientationType { Portrait, Landscape };
+
+    // Settings, made before the object is activated.
+    bool enableRectMask = false;
+    DeviceOrientationType deviceOrientationType = DeviceOrientationType::Portrait;
+    FirstUIType firstUI = FirstUIType::MainMenu;
+    bool hideAllExceptFirstUIOnLaunch = true;
+    /// The canvas's reference resolution per orientation (canvas units the layouts are made in).
+    Vector2 portraitReferenceResolution{1080.0f, 1920.0f};
+    Vector2 landscapeReferenceResolution{1920.0f, 1080.0f};
+
+    /// The dimmed background (a full-screen rectangle with a control that calls UIBackground) and
+    /// one screen per UIScreenClasses entry; nulls are left empty.
+    void SetUIBackgroundGO(GameObject* background);
+    void SetScreen(UIScreen* screen);
 
     void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
-    void DisplayUIGameOver();
+    void PushUI(UIType activeUI);
+    void PopUI();
+
+    void DisplayUIGame();
+    void DisplayUIMainMenu();
+    void DisplayUIOptions();
+    void DisplayUICredits();
+    void DisplayUIShop();
+    void DisplayUIIAPShop();
+    void DisplayUIMission();
+    void DisplayUIPause();
     void DisplayUIGameContinue();
+    void DisplayUIGameOver();
+    void DisplayUITutorial();
+    void DisplayUIRateGame();
+    void DisplayUIConfirm();
+    void DisplayUIInfo();
+    /// The routing operation that opens `target` (DisplayUIGame for Game, ...); Display does nothing.
+    void DisplayUI(UIType target);
+
+    /// The back action.
+    void UIHide();
+    /// A tap on the dimmed background.
+    void UIBackground();
+    void EnableUIHide() { uiHideEnabled_ = true; }
+    void DisableUIHide() { uiHideEnabled_ = false; }
+    void HideAllUI();
+    void HideAllUIExceptFirstUI();
+    void HideAllUIExceptFirstUIOnLaunch();
+    void SetDeviceOrientation(DeviceOrientationType orientation);
+    void SetCanvasScalerReferenceResolution(int width, int height);
+    void SetUIBackgroundToPreviousUI();
+    void RemoveUIBackgroundButtonListeners();
+
     UIType ActiveUI() const { return activeUI_; }
-    /// Until the screen stack exists, whoever shows a screen names it here (the in-game screen
-    /// for a run, so that the stick reads input).
-    void SetActiveUI(UIType type) { activeUI_ = type; }
+    UIType PreviousUI() const { return previousUI_; }
+    UIType PreviouslyUsedUI() const { return previouslyUsedUI_; }
+    const std::vector<UIType>& UIStack() const { return uiStack_; }
+    bool UIHideEnabled() const { return uiHideEnabled_; }
+    FirstUIType FirstUI() const { return firstUI; }
+    DeviceOrientationType DeviceOrientation() const { return deviceOrientationType; }
 
-    /// The in-game canvas (its scale factor sizes the stick); null until the scene names it.
+    /// The UI canvas (its scale factor sizes the stick): the first canvas among the children.
     Canvas* UICanvas() const { return uiCanvas_.get(); }
+    /// Another canvas for the stick to measure by (a test's canvas of scale 1).
     void SetUICanvas(Canvas* canvas);
+    GameObject* UIBackgroundGO() const { return uiBackgroundGO_.get(); }
+    RectTransform* UIBackgroundRect() const;
 
-    bs::UIPause* UIPause() const { return uiPause_.get(); }
-    bs::UIGameContinue* UIGameContinue() const { return uiGameContinue_.get(); }
-    void SetScreens(bs::UIPause* pause, bs::UIGameContinue* gameContinue);
+    /// The screen of that type, or null (Display, or a scene built without it).
+    UIScreen* Screen(UIType type) const;
+    template <class T>
+    T* ScreenOf() const { return static_cast<T*>(Screen(T::kType)); }
+    bs::UIGame* UIGame() const { return ScreenOf<bs::UIGame>(); }
+    bs::UIMainMenu* UIMainMenu() const { return ScreenOf<bs::UIMainMenu>(); }
+    bs::UIOptions* UIOptions() const { return ScreenOf<bs::UIOptions>(); }
+    bs::UICredits* UICredits() const { return ScreenOf<bs::UICredits>(); }
+    bs::UIShop* UIShop() const { return ScreenOf<bs::UIShop>(); }
+    bs::UIIAPShop* UIIAPShop() const { return ScreenOf<bs::UIIAPShop>(); }
+    bs::UIMission* UIMission() const { return ScreenOf<bs::UIMission>(); }
+    bs::UIPause* UIPause() const { return ScreenOf<bs::UIPause>(); }
+    bs::UIGameContinue* UIGameContinue() const { return ScreenOf<bs::UIGameContinue>(); }
+    bs::UIGameOver* UIGameOver() const { return ScreenOf<bs::UIGameOver>(); }
+    bs::UITutorial* UITutorial() const { return ScreenOf<bs::UITutorial>(); }
+    bs::UIRateGame* UIRateGame() const { return ScreenOf<bs::UIRateGame>(); }
+    bs::UIConfirm* UIConfirm() const { return ScreenOf<bs::UIConfirm>(); }
+    bs::UIInfo* UIInfo() const { return ScreenOf<bs::UIInfo>(); }
 
 private:
+    void PlayClick() const;
+    void DisplayScreen(UIType type, bool displayUIBackground) const;
+    void HideScreen(UIType type, bool hideUIBackground) const;
+    /// The dialogs' hide rule: keep the background when the screen beneath shows one itself.
+    bool DialogHidesBackground(UIType dialog) const;
+
+    std::vector<UIType> uiStack_;
     UIType activeUI_ = UIType::Display;
-    Handle<bs::UIPause> uiPause_;
-    Handle<bs::UIGameContinue> uiGameContinue_;
+    UIType previousUI_ = UIType::Display;
+    UIType previouslyUsedUI_ = UIType::Display;
+    bool uiHideEnabled_ = true;
     Handle<Canvas> uiCanvas_;
+    Handle<GameObject> uiBackgroundGO_;
+    std::array<Handle<UIScreen>, kUITypeCount> screens_{};
 };
 
 }  // namespace bs

@@ -25,7 +25,8 @@ struct UIRectDef {
     Vector2 position{};
 };
 
-/// A picture that never takes a touch (touches go through it to the stick below).
+/// A picture that never takes a touch (touches go through it to the stick below); no sprite
+/// draws a block of the image's colour.
 struct UIImageDef {
     UIRectDef rect;
     const char* sprite = "";

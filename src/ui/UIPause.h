@@ -1,16 +1,24 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/UIScreen.h"
 
 namespace bs {
 
-/// The pause screen. Only the switch the play state machine uses so far; the menus work fills in
-/// the screen.
-class UIPause : public Component {
+/// The pause screen. Opens only while pause is enabled (play switches it off during its start
+/// and end animations) and holds play still while it is up.
+class UIPause : public UIScreen {
 public:
+    static constexpr UIType kType = UIType::Pause;
+    UIPause() : UIScreen(kType) {}
+
     /// True lets the pause screen open, false makes it refuse.
     void SetPause(bool state) { pauseEnabled_ = state; }
     bool PauseEnabled() const { return pauseEnabled_; }
+
+protected:
+    bool CanDisplay() const override { return pauseEnabled_; }
+    void OnDisplayed() override;
+    void OnHidden() override;
 
 private:
     bool pauseEnabled_ = true;

@@ -2,7 +2,9 @@
 
 namespace bs {
 
-void UIShop::OnCreate() { ClaimInstance(); }
+void UIShop::OnCreate() {
+    if (ClaimInstance()) UIScreen::OnCreate();
+}
 
 // Filled in by the shop work (it asks the hero to wear the equipped item).
 void UIShop::EquipShopItem() {}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "progress/ShopItemType.h"
+#include "ui/UIScreen.h"
 
 #include <cstdint>
 
@@ -10,8 +10,10 @@ namespace bs {
 
 /// The shop screen. Only what the save record and the data assets need so far; the shop work
 /// fills in the screen.
-class UIShop : public Component, public SingleInstance<UIShop> {
+class UIShop : public UIScreen, public SingleInstance<UIShop> {
 public:
+    static constexpr UIType kType = UIType::Shop;
+    UIShop() : UIScreen(kType) {}
     using ShopItemType = bs::ShopItemType;
     static constexpr int kShopItemCount = bs::kShopItemCount;
 

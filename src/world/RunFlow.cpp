@@ -8,7 +8,7 @@
 namespace bs {
 
 void RunFlow::Begin() {
-    UIController::Get().SetActiveUI(UIController::UIType::Game);
+    UIController::Get().DisplayUIGame();  // through the stack, from whichever screen ended the run
     WorldController::Get().StartGame();
     gameOverSince_ = -1.0;
 }

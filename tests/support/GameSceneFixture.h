@@ -14,20 +14,19 @@ namespace bs::test {
 
 /// The game scene's controllers, built by the game's own BuildGameControllers with the options a
 /// fixture gives (its fakes), the save file in a fresh folder, audio without a device and no log
-/// file; plus the pause and continue screens the play state machine reads.
+/// file; the in-game screen on top, and the pause and continue screens the play state machine reads.
 class GameSceneTest : public EngineTest {
 protected:
-    explicit GameSceneTest(GameControllerOptions options = {}) : controllers(Build(dir, scene(), std::move(options))) {
-        GameObject& uiObject = controllers.ui.gameObject();
-        pause = uiObject.AddComponent<UIPause>();
-        offer = uiObject.AddComponent<UIGameContinue>();
-        controllers.ui.SetScreens(pause, offer);
+    /// `inPlay` false leaves the screen stack at its base entry, as at launch.
+    explicit GameSceneTest(GameControllerOptions options = {}, bool inPlay = true)
+        : controllers(Build(dir, scene(), std::move(options))) {
+        if (inPlay) controllers.ui.UIGame()->Display(false);  // in play, as the game opens
     }
 
     TempDir dir;
     GameControllers controllers;
-    UIPause* pause = nullptr;
-    UIGameContinue* offer = nullptr;
+    UIPause* pause = controllers.ui.UIPause();
+    UIGameContinue* offer = controllers.ui.UIGameContinue();
     // The names the suites were written with.
     AssetController* assets = &controllers.assets;
     AudioController* audio = &controllers.audio;

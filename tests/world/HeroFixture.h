@@ -29,7 +29,6 @@ protected:
         GameObject* canvasObject = scene().CreateObject<RectTransform>("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         ui->SetUICanvas(canvas);
-        ui->SetActiveUI(UIController::UIType::Game);
         stick = MakeJoystick(scene(), &canvasObject->transform())->GetComponent<JoystickController>();
     }
 

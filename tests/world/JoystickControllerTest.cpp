@@ -190,8 +190,7 @@ TEST_F(JoystickControllerTest, PausedCoveredOrOverAButtonTheStateStandsStill) {
     buttonImage->SetEnabled(false);
     const std::vector<Case> cases = {
         {"time scale 0", [] { Time::SetTimeScale(0.0f); }, [] { Time::SetTimeScale(1.0f); }},
-        {"pause screen on top", [&] { ui->SetActiveUI(UIController::UIType::Pause); },
-         [&] { ui->SetActiveUI(UIController::UIType::Game); }},
+        {"pause screen on top", [&] { ui->PushUI(UIController::UIType::Pause); }, [&] { ui->PopUI(); }},
         {"over a button", [&] { buttonImage->SetEnabled(true); }, [&] { buttonImage->SetEnabled(false); }},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,120 @@
+#include "ui/ScreenTemplates.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/UIAction.h"
+#include "ui/UIController.h"
+#include "ui/UIScreens.h"
+
+#include <tuple>
+
+namespace bs {
+namespace {
+
+const UIRectDef kFullScreen{"", &RectExtension::SetStretchStretchAnchor, {}, {}};
+
+UIRectDef Named(UIRectDef rect, const char* name) {
+    rect.name = name;
+    return rect;
+}
+
+Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour) {
+    Image* image = MakeUIImage(scene, parent, {rect, ""});
+    image->SetColor(colour);
+    return image;
+}
+
+/// The framed block: returns the inner block, where the frame's content goes.
+Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def) {
+    Image* edge = MakeColourBlock(scene, parent, def.rect, def.edge);
+    const UIRectDef inner{"Inner", &RectExtension::SetStretchStretchAnchor, {-2.0f * def.border, -2.0f * def.border}, {}};
+    return MakeColourBlock(scene, &edge->transform(), inner, def.fill);
+}
+
+/// A screen's object: full-screen, with its animator; the content panel is its first child.
+GameObject* MakeScreenObject(Scene& scene, Transform* canvas, const ScreenDef& screen, const UIDef& def) {
+    GameObject* g = MakeUIRect(scene, canvas, Named(kFullScreen, UITypeName(screen.type).data()));
+    auto* animator = g->AddComponent<UIAnimator>();
+    animator->displayAnimation = screen.display;
+    animator->hideAnimation = screen.hide;
+    animator->offscreenDistance = def.offscreenDistance;
+    return g;
+}
+
+/// The stand-in content: a framed panel with the title, a line of text and a back button that
+/// runs the back action.
+void MakePlaceholderPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
+    GameObject* panel = MakeUIRect(scene, &screen.gameObject().transform(), Named(kFullScreen, "Panel"));
+    UIFrameDef frameDef = def.frame;
+    if (screenDef.dialog) frameDef.rect.size = def.dialogFrameSize;
+    Image* frame = MakeFrame(scene, &panel->transform(), frameDef);
+    Transform* inside = &frame->transform();
+    TextLabel* title = MakeUILabel(scene, inside, def.title);
+    title->SetColor(def.titleColor);
+    title->SetText(std::string("<b>") + screenDef.title + "</b>");
+    TextLabel* message = MakeUILabel(scene, inside, def.message);
+
+    Image* button = MakeFrame(scene, inside, def.backButton);
+    GameObject& control = button->transform().parent()->gameObject();
+    if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);  // takes the tap, not the stick
+    MakeUILabel(scene, &button->transform(), def.backLabel)->SetText(def.backText);
+    UIAction* back = AttachUIAction(control, [] {
+        if (UIController* ui = UIController::Instance) ui->UIHide();
+    });
+    screen.SetParts(title, message, back);
+}
+
+template <class Screen>
+void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuilt& built) {
+    const ScreenDef* screenDef = nullptr;
+    for (const ScreenDef& s : def.screens) {
+        if (s.type == Screen::kType) screenDef = &s;
+    }
+    const ScreenDef fallback{Screen::kType, UITypeName(Screen::kType).data()};
+    const ScreenDef& sd = screenDef != nullptr ? *screenDef : fallback;
+    GameObject* g = MakeScreenObject(scene, canvas, sd, def);
+    auto* screen = g->AddComponent<Screen>();
+    if constexpr (Screen::kType == UIType::Game) {
+        built.hud = MakeHud(scene, &g->transform(), def.hud);
+    } else {
+        MakePlaceholderPanel(scene, *screen, sd, def);
+    }
+    built.screens[static_cast<int>(Screen::kType)] = screen;
+}
+
+/// One of each screen class of the list, in its order.
+template <class... Screens>
+void MakeScreens(std::tuple<Screens...>* /*list*/, Scene& scene, Transform* canvas, const UIDef& def,
+                 UIScreensBuilt& built) {
+    (MakeScreen<Screens>(scene, canvas, def, built), ...);
+}
+
+}  // namespace
+
+UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def) {
+    UIScreensBuilt built;
+    built.canvas = MakeUICanvas(scene, &ui.gameObject().transform(), def.hud.referenceResolution,
+                                def.hud.matchWidthOrHeight);
+    Transform* canvas = &built.canvas->transform();
+
+    // Put away below the screen until a dialog takes it; it is never a screen's first child at start.
+    Image* background = MakeColourBlock(scene, canvas, Named(kFullScreen, "UIBackground"), def.dimmedBackground);
+    background->SetRaycastTarget(true);
+    static_cast<RectTransform&>(background->transform()).SetAnchoredPosition({0.0f, -def.offscreenDistance, 0.0f});
+    built.background = &background->gameObject();
+    AttachUIAction(*built.background, [] {
+        if (UIController* controller = UIController::Instance) controller->UIBackground();
+    })->SetInteractable(false);
+
+    // Later siblings draw on top: the stack's order, so a dialog lies over the screen it opens on.
+    MakeScreens(static_cast<UIScreenClasses*>(nullptr), scene, canvas, def, built);
+
+    ui.SetUIBackgroundGO(built.background);
+    for (UIScreen* screen : built.screens) ui.SetScreen(screen);
+    return built;
+}
+
+}  // namespace bs

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "ui/HudTemplates.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIElements.h"
+#include "ui/UIType.h"
+
+#include <array>
+
+namespace bs {
+
+class Canvas;
+class GameObject;
+class Scene;
+class Transform;
+class UIController;
+class UIScreen;
+
+/// One screen of the stack: its type, its title and how it comes and goes.
+struct ScreenDef {
+    UIType type = UIType::Display;
+    const char* title = "";
+    UIAnimator::DisplayAnimationType display = UIAnimator::DisplayAnimationType::ScaleSmallToNormalAtCenter;
+    UIAnimator::HideAnimationType hide = UIAnimator::HideAnimationType::ScaleNormalToSmallAtCenter;
+    /// A dialog's frame is smaller, so the screen it opens over shows dimmed around it.
+    bool dialog = false;
+};
+
+/// A block of colour with a darker inner block: the game's stone-and-ink panels, drawn without
+/// smoothing so their edges stay as sharp as the sprites'.
+struct UIFrameDef {
+    UIRectDef rect;
+    float border = 12.0f;
+    Color edge{0.56f, 0.5f, 0.44f, 1.0f};
+    Color fill{0.11f, 0.09f, 0.14f, 0.96f};
+};
+
+/// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas.
+/// Until the screens are filled in, each is its title and a back button on a framed panel; the
+/// in-game screen's panel is the HUD.
+struct UIDef {
+    HudDef hud;
+    /// Beyond every edge of the canvas (its longer side is 1920 units, and a taller phone adds
+    /// some), so a slid-out panel or the put-away background shows nothing and takes no touch.
+    float offscreenDistance = 4000.0f;
+    Color dimmedBackground{0.02f, 0.01f, 0.04f, 0.7f};
+    UIFrameDef frame{{"Frame", &RectExtension::SetMiddleCenterAnchor, {900.0f, 1080.0f}, {}}};
+    Vector2 dialogFrameSize{780.0f, 760.0f};
+    UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {820.0f, 140.0f}, {0.0f, -130.0f}}, 84.0f};
+    UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {700.0f, 300.0f}, {0.0f, 40.0f}}, 48.0f};
+    UIFrameDef backButton{{"BackButton", &RectExtension::SetBottomCenterAnchor, {420.0f, 150.0f}, {0.0f, 150.0f}},
+                          10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}};
+    UILabelDef backLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
+    const char* backText = "<b><#FFD54AFF>BACK</color></b>";
+    Color titleColor{0.98f, 0.84f, 0.29f, 1.0f};
+
+    using Slide = UIAnimator::DisplayAnimationType;
+    using Out = UIAnimator::HideAnimationType;
+    /// Full screens slide in from the right and out to the left; dialogs grow and shrink (the
+    /// animator's defaults).
+    std::array<ScreenDef, kUITypeCount - 1> screens{{
+        {UIType::Game, "Game", Slide::TopToCenter, Out::CenterToTop},
+        {UIType::MainMenu, "Bladespire", Slide::RightToCenter, Out::CenterToLeft},
+        {UIType::Options, "Options", Slide::RightToCenter, Out::CenterToLeft},
+        {UIType::Credits, "Credits", Slide::RightToCenter, Out::CenterToLeft},
+        {UIType::Shop, "Shop", Slide::RightToCenter, Out::CenterToLeft},
+        {UIType::IAPShop, "Coin Shop", Slide::RightToCenter, Out::CenterToLeft},
+        {UIType::Mission, "Missions", Slide::RightToCenter, Out::CenterToLeft},
+        {UIType::Pause, "Paused", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::GameContinue, "Continue?", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::GameOver, "Game Over", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::Tutorial, "How to Play", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::RateGame, "Rate the Game", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::Confirm, "Are you sure?", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+        {UIType::Info, "Notice", Slide::ScaleSmallToNormalAtCenter, Out::ScaleNormalToSmallAtCenter, true},
+    }};
+};
+
+/// What the screens' template built; the UI controller is given the background and the screens.
+struct UIScreensBuilt {
+    Canvas* canvas = nullptr;
+    GameObject* background = nullptr;
+    Hud hud;
+    std::array<UIScreen*, kUITypeCount> screens{};  // by UIType; Display stays null
+};
+
+/// Builds the canvas, the background and every screen under `ui`'s object and hands them to it.
+/// Call while that object is inactive, then activate it: the controller is created first, then
+/// the animators that read its background.
+UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def = {});
+
+}  // namespace bs

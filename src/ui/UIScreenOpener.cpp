@@ -1,0 +1,55 @@
+#include "ui/UIScreenOpener.h"
+
+#include "debug/Debug.h"
+#include "platform/core/Clock.h"
+#include "ui/UIController.h"
+
+#include <algorithm>
+#include <string>
+
+namespace bs {
+
+std::vector<UIType> RouteToScreen(UIType target) {
+    using T = UIType;
+    switch (target) {
+        case T::Display: return {};
+        case T::Game: return {T::Game};
+        case T::IAPShop: return {T::MainMenu, T::Shop, T::IAPShop};
+        case T::Pause:
+        case T::GameContinue:
+        case T::GameOver:
+        case T::Tutorial: return {T::Game, target};
+        case T::MainMenu: return {T::MainMenu};
+        default: return {T::MainMenu, target};
+    }
+}
+
+bool ScreenNeedsRun(UIType target) {
+    const std::vector<UIType> route = RouteToScreen(target);
+    return !route.empty() && route.front() == UIType::Game;
+}
+
+void UIScreenOpener::OnUpdate() {
+    if (done_) return;
+    const double now = Time::unscaledTime();
+    if (startedAt_ < 0.0) startedAt_ = now;
+    UIController& ui = UIController::Get();
+    const std::vector<UIType> route = RouteToScreen(target_);
+    // The next step is the one after the deepest step already showing.
+    const auto showing = std::find(route.rbegin(), route.rend(), ui.ActiveUI());
+    const std::size_t next = showing == route.rend() ? 0 : static_cast<std::size_t>(route.rend() - showing);
+    if (next >= route.size()) {
+        done_ = true;
+        return;
+    }
+    if (now - startedAt_ > giveUpAfter) {
+        Debug::LogWarning("--screen: " + std::string(UITypeName(target_)) + " did not open");
+        done_ = true;
+        return;
+    }
+    if (lastTry_ >= 0.0 && now - lastTry_ < retryInterval) return;
+    lastTry_ = now;
+    ui.DisplayUI(route[next]);
+}
+
+}  // namespace bs
