@@ -1,6 +1,7 @@
 #include "ui/UIAction.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 namespace bs {
 
@@ -12,8 +13,20 @@ bool UIAction::Press() {
     return true;
 }
 
+void UIAction::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (Button* button = button_.get()) button->SetInteractable(interactable);
+}
+
 UIAction* AttachUIAction(GameObject& control, std::function<void()> action) {
-    return control.AddComponent<UIAction>(std::move(action));
+    auto* button = control.AddComponent<Button>();
+    auto* owner = control.AddComponent<UIAction>(std::move(action));
+    owner->button_ = Handle<Button>(button);
+    // By handle: a click may come after the action component is gone with its object.
+    button->onClick().AddListener([handle = Handle<UIAction>(owner)] {
+        if (UIAction* a = handle.get()) a->Press();
+    });
+    return owner;
 }
 
 }  // namespace bs

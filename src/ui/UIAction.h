@@ -1,30 +1,34 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 #include <functional>
 
 namespace bs {
 
+class Button;
 class GameObject;
 
 /// The one place the screens hand a control its action: the back buttons and the dimmed
-/// background call AttachUIAction and nothing else, so joining them to the toolkit's Button
-/// (click callbacks, interactable) happens in UIAction.cpp alone.
-///
-/// Until then a control is this small component: Press() is what a click does, and
-/// `interactable` or a switched-off component stops it, the way a button would.
+/// background call AttachUIAction and nothing else. The control is the toolkit's Button (clicks,
+/// taps, keyboard and pad submit), whose click runs Press(); this component keeps the screens'
+/// own switches: `interactable` (mirrored onto the button, so its tint and focus agree) and the
+/// component's enabled flag (a switched-off action ignores clicks for good).
 class UIAction : public Component {
 public:
     explicit UIAction(std::function<void()> action) : action_(std::move(action)) {}
 
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable);
     /// Runs the action unless the control is switched off or not interactable; true if it ran.
     bool Press();
 
 private:
+    friend UIAction* AttachUIAction(GameObject& control, std::function<void()> action);
+
     std::function<void()> action_;
+    Handle<Button> button_;
     bool interactable_ = true;
 };
 

@@ -70,7 +70,7 @@ protected:
     PilotTest() : RealSceneTest(/*autoplay=*/true) {
         std::vector<bs::app::AutoPilot*> pilots;
         engine.FindComponents(pilots);
-        pilot = Need(pilots.empty() ? nullptr : pilots.front());
+        pilot = &bs::test::Need(pilots.empty() ? nullptr : pilots.front());
     }
     // Input outlives the engine: the pilot's finger must not stay down for the next test.
     ~PilotTest() override { bs::Input::InjectTouchUp(bs::app::AutoPilot::kFinger, {}); }

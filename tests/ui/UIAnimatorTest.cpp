@@ -5,6 +5,8 @@
 #include "ui/ScreenFixture.h"
 #include "ui/UIAction.h"
 
+#include "support/Need.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 
 namespace bs {
 namespace {
+
+using test::Need;
 
 using Display = UIAnimator::DisplayAnimationType;
 using Hide = UIAnimator::HideAnimationType;
@@ -130,13 +134,13 @@ TEST_F(UIAnimatorTest, TheBackgroundGoesBehindTheScreenAndAwayAtOnce) {
     EXPECT_EQ(background.parent(), &animator.transform());
     EXPECT_EQ(animator.transform().GetChild(0), &background);
     EXPECT_EQ(background.anchoredPosition(), kZero);
-    EXPECT_TRUE(animator.BackgroundButton()->interactable());
+    EXPECT_TRUE(Need(animator.BackgroundButton()).interactable());
     EXPECT_EQ(animator.UIRect(), &panel);  // the content is still what moves
 
     animator.HideBackgroundAnimation();
     EXPECT_EQ(background.parent(), &animator.transform());  // stays until another screen takes it
     EXPECT_EQ(background.anchoredPosition(), (Vector3{0.0f, -animator.offscreenDistance, 0.0f}));
-    EXPECT_FALSE(animator.BackgroundButton()->interactable());
+    EXPECT_FALSE(Need(animator.BackgroundButton()).interactable());
 
     // The instant forms still find the content panel, not the background now drawn first.
     animator.DisplayUI();

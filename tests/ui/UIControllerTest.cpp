@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIHitTest.h"
+#include "support/Need.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UIAction.h"
 #include "ui/UIScreens.h"
@@ -19,6 +20,8 @@
 
 namespace bs {
 namespace {
+
+using test::Need;
 
 using T = UIType;
 using Stack = std::vector<T>;
@@ -166,7 +169,7 @@ TEST_F(UIControllerTest, TheBackActionFollowsItsTableAndTheBackKeySparesTheLocke
         }
     }
     // The back action on the menu asks the exit question.
-    EXPECT_NE(ui->UIConfirm()->Title()->text().find("Exit Game"), std::string::npos);
+    EXPECT_NE(Need(Need(ui->UIConfirm()).Title()).text().find("Exit Game"), std::string::npos);
 }
 
 TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled) {
@@ -183,7 +186,7 @@ TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled)
 
 TEST_F(UIControllerTest, TheBackgroundTapClosesOnlyScreensOutsideTheLockedRange) {
     Reach(T::Confirm);  // over the menu
-    ui->UIBackgroundGO()->GetComponent<UIAction>()->Press();
+    Need(Need(ui->UIBackgroundGO()).GetComponent<UIAction>()).Press();
     EXPECT_EQ(Now(), (Stack{T::Display, T::MainMenu}));
     ui->DisplayUIRateGame();  // locked
     ui->UIBackground();
@@ -263,7 +266,7 @@ TEST_F(UIControllerTest, ClosingADialogHandsTheBackgroundBackOnlyToScreensThatSh
         {T::Shop, T::Info, false},
     };
     RectTransform& background = *ui->UIBackgroundRect();
-    UIAction& tap = *ui->UIBackgroundGO()->GetComponent<UIAction>();
+    UIAction& tap = Need(Need(ui->UIBackgroundGO()).GetComponent<UIAction>());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(UITypeName(c.dialog)) + " over " + std::string(UITypeName(c.under)));
         BackToLaunch();
@@ -307,16 +310,50 @@ TEST_F(UIControllerTest, ATamperedSaveShowsTheNoticeThatNothingCloses) {
 
     Frames(1);
     EXPECT_EQ(Now(), (Stack{T::Display, T::Info}));
-    EXPECT_NE(ui->UIInfo()->Message()->text().find("Hack detected!"), std::string::npos);
+    EXPECT_NE(Need(Need(ui->UIInfo()).Message()).text().find("Hack detected!"), std::string::npos);
     ui->DisplayUIMainMenu();  // the launch's first screen
     EXPECT_EQ(ui->ActiveUI(), T::Info);
     Input::InjectKeyPress(KeyCode::Escape);
     Frames(1);
-    EXPECT_FALSE(ui->UIBackgroundGO()->GetComponent<UIAction>()->Press());
+    EXPECT_FALSE(Need(Need(ui->UIBackgroundGO()).GetComponent<UIAction>()).Press());
     EXPECT_FALSE(ui->UIInfo()->BackButton()->Press());
     Settle();
     EXPECT_EQ(ui->ActiveUI(), T::Info);
     EXPECT_TRUE(Shows(T::Info));
+}
+
+/// The back buttons and the dimmed background are real buttons: a finger's tap on them runs the
+/// back action through the event system, as a player's does.
+TEST_F(UIControllerTest, TappingABackButtonOrTheBackgroundClosesTheScreen) {
+    Screen::SetFallback(1080, 1920);
+    Reach(T::MainMenu);
+    ui->DisplayUIGame();
+    Settle();
+    const Vector2 backButton{540.0f, 960.0f - UIDef{}.dialogFrameSize.y / 2.0f + 150.0f};
+    const Vector2 background{40.0f, 40.0f};
+    struct Case {
+        T open;
+        Vector2 tap;
+        bool closes;
+    };
+    const Case cases[] = {
+        {T::Pause, backButton, true},
+        {T::Pause, background, false},  // the locked range: the background does nothing
+    };
+    for (const Case& c : cases) {
+        ui->DisplayUIPause();
+        Settle();
+        Canvas::RefreshAll();
+        ASSERT_EQ(ui->ActiveUI(), c.open);
+        Input::InjectTouchDown(5, c.tap);
+        Frames(1);
+        Input::InjectTouchUp(5, c.tap);
+        Frames(2);
+        Settle();
+        EXPECT_EQ(ui->ActiveUI() == c.open, !c.closes) << c.tap.x << ", " << c.tap.y;
+        if (ui->ActiveUI() == c.open) ui->UIHide();
+        Settle();
+    }
 }
 
 /// Put-away screens and the put-away background lie beyond every edge, so in play nothing of them
@@ -336,7 +373,7 @@ TEST_F(UIControllerTest, OnlyOpenScreensTakeTouches) {
     ui->DisplayUIPause();
     Settle();
     Canvas::RefreshAll();
-    EXPECT_EQ(UIHitTest::RaycastTopMost({40.0f, 40.0f}), ui->UIBackgroundGO()->GetComponent<Image>());
+    EXPECT_EQ(UIHitTest::RaycastTopMost({40.0f, 40.0f}), Need(ui->UIBackgroundGO()).GetComponent<Image>());
     Graphic* middle = UIHitTest::RaycastTopMost({540.0f, 960.0f - UIDef{}.dialogFrameSize.y / 2.0f + 150.0f});
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->gameObject().GetComponent<UIAction>(), ui->UIPause()->BackButton());
@@ -347,12 +384,12 @@ TEST_F(UIControllerTest, OnlyOpenScreensTakeTouches) {
 
 TEST_F(UIControllerTest, OrientationSetsTheCanvasReference) {
     ui->SetDeviceOrientation(UIController::DeviceOrientationType::Landscape);
-    const auto* scaler = ui->UICanvas()->gameObject().GetComponent<CanvasScaler>();
-    EXPECT_EQ(scaler->referenceResolution(), (Vector2{1920.0f, 1080.0f}));
-    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.5f);
+    const CanvasScaler& scaler = Need(Need(ui->UICanvas()).gameObject().GetComponent<CanvasScaler>());
+    EXPECT_EQ(scaler.referenceResolution(), (Vector2{1920.0f, 1080.0f}));
+    EXPECT_EQ(scaler.matchWidthOrHeight(), 0.5f);
     EXPECT_EQ(ui->DeviceOrientation(), UIController::DeviceOrientationType::Landscape);
     ui->SetDeviceOrientation(UIController::DeviceOrientationType::Portrait);
-    EXPECT_EQ(scaler->referenceResolution(), (Vector2{1080.0f, 1920.0f}));
+    EXPECT_EQ(scaler.referenceResolution(), (Vector2{1080.0f, 1920.0f}));
 }
 
 }  // namespace

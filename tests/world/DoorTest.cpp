@@ -155,7 +155,7 @@ TEST_F(RealDoorTest, OnlyTheHerosBodyInAnOpenTopDoorStartsTheWalk) {
         world->StartGame();
         PlayUntilTheRunStarts();
         Dungeon& room = Room(0);
-        Door& top = *Need(room.topDoor());
+        Door& top = test::Need(room.topDoor());
         if (c.cleared) {
             ClearRoom(room);
         } else {

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/SaveGameController.h"
 #include "support/EngineFixture.h"
+#include "support/Need.h"
 #include "support/TempDir.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"
@@ -41,10 +42,10 @@ protected:
         options.seed = 11;
         app::BuildGameScene(scene(), options);
         Frames(1, kDt);
-        hero = Need(PlayerController::Instance);
-        world = Need(WorldController::Instance);
-        stick = Need(JoystickController::Instance);
-        save = Need(SaveGameController::Instance);
+        hero = &Need(PlayerController::Instance);
+        world = &Need(WorldController::Instance);
+        stick = &Need(JoystickController::Instance);
+        save = &Need(SaveGameController::Instance);
     }
     ~RealSceneTest() override { LetGo(); }
 
@@ -54,7 +55,7 @@ protected:
     }
 
     /// The room at `index` of the tower, lowest first.
-    Dungeon& Room(std::size_t index) const { return *Need(world->DungeonList().at(index)); }
+    Dungeon& Room(std::size_t index) const { return Need(world->DungeonList().at(index)); }
 
     /// Out of the way of a test about something else: every living enemy of `room` to a far
     /// bottom corner, idle.
@@ -99,12 +100,6 @@ protected:
         if (!holding_) return;
         Input::InjectTouchUp(kFinger, stick->BaseScreenPosition());
         holding_ = false;
-    }
-
-    template <class T>
-    static T* Need(T* part) {
-        if (part == nullptr) throw std::logic_error("the game scene lacks a part the test needs");
-        return part;
     }
 
     static constexpr long long kFinger = 41;
