@@ -4,7 +4,9 @@
 #include "RunRecorder.h"
 #include "game/GameControllers.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/HudTemplates.h"
 #include "ui/UIController.h"
 #include "world/CameraFollow.h"
@@ -24,6 +26,7 @@ void BuildGameScene(Scene& scene, const Options& options) {
 
     Hud hud = MakeHud(scene);
     c.ui.SetUICanvas(hud.canvas);
+    c.pools.SetUiCanvasRect(static_cast<RectTransform*>(&hud.canvas->transform()));
     c.ui.SetActiveUI(UIController::UIType::Game);
 
     MakeJoystick(scene, &hud.root->transform());

@@ -4,9 +4,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
+#include "ui/HudTemplates.h"
 #include "world/PoolController.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,35 @@ TEST_F(FloatingTextTest, WithoutATextPoolNothingShows) {
     const PoolData* pool = bare->Pool(PoolController::PoolType::Text);
     ASSERT_EQ(pool->ContainerTransform->childCount(), 1);
     EXPECT_FALSE(pool->PooledObjectList[0]->activeSelf());  // logged, left in its pool
+}
+
+/// The game's own pools, camera and HUD canvas, wired as the shell wires them.
+class GameFloatingTextTest : public test::GameSceneTest {
+protected:
+    GameFloatingTextTest() : hud(MakeHud(scene())) {
+        canvas = static_cast<RectTransform*>(&hud.canvas->transform());
+        pools->SetUiCanvasRect(canvas);
+    }
+    Hud hud;
+    RectTransform* canvas = nullptr;
+};
+
+TEST_F(GameFloatingTextTest, TheGamesTextPoolFloatsATextOverAWorldPointOfTheHudCanvas) {
+    const PoolData* pool = pools->Pool(PoolController::PoolType::Text);
+    ASSERT_NE(pool, nullptr);
+    GameObject* text = &pool->ContainerTransform->GetChild(0)->gameObject();
+    const Vector3 camera = controllers.camera.transform().position();
+    const float quarterUp = controllers.camera.orthographicSize() * 0.5f;
+    pools->DisplayText("+1", 48, Color::white(), canvas, {camera.x, camera.y + quarterUp},
+                       UITextMiscAnimateAndPool::AnimationType::PositionToUp);
+    ASSERT_EQ(text->transform().parent(), canvas);
+    const auto& rect = static_cast<RectTransform&>(text->transform());
+    EXPECT_NEAR(rect.anchoredPosition().x, 0.0f, 1e-2f);
+    EXPECT_NEAR(rect.anchoredPosition().y, canvas->rect().height * 0.25f, 1e-2f);
+    EXPECT_FLOAT_EQ(text->transform().localScale().x, 1.0f) << "not shrunk by the canvas's scale";
+    RunFor(1.1);
+    EXPECT_EQ(text->transform().parent(), pool->ContainerTransform);
+    EXPECT_FALSE(text->activeSelf());
 }
 
 }  // namespace
