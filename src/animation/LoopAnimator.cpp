@@ -77,22 +77,25 @@ void LoopAnimator::PlayCycle() {
     if (def_.animateOnPause) animationSequence_.SetRealtime();
 }
 
-Routine LoopAnimator::Wait(float seconds) {
-    if (def_.animateOnPause) {
-        co_await WaitForSecondsRealtime{seconds};
-    } else {
-        co_await WaitForSeconds{seconds};
-    }
-}
-
 Routine LoopAnimator::Loop() {
+    // The waits are written out rather than put in a nested routine: each of those would be a
+    // coroutine frame on the heap per cycle, and a running menu should allocate nothing.
+    const bool realtime = def_.animateOnPause;
     if (startDelayed_) {
-        co_await Wait(def_.startDelay);
+        if (realtime) {
+            co_await WaitForSecondsRealtime{def_.startDelay};
+        } else {
+            co_await WaitForSeconds{def_.startDelay};
+        }
         OnStartDelayPassed();
     }
     for (;;) {
         PlayCycle();
-        co_await Wait(CycleTime());
+        if (realtime) {
+            co_await WaitForSecondsRealtime{CycleTime()};
+        } else {
+            co_await WaitForSeconds{CycleTime()};
+        }
         if (!def_.repeat) break;
     }
     // Ending by itself: the routine is this one, so it is not stopped, only forgotten.

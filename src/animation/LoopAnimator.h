@@ -66,7 +66,6 @@ protected:
 
 private:
     Routine Loop();
-    Routine Wait(float seconds);
     void Begin();
     void PlayCycle();
     void Halt();
