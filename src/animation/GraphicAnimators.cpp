@@ -7,11 +7,9 @@
 namespace bs {
 
 bool ColorAnimator::CaptureSource() {
-    Graphic* graphic = onImage_ ? static_cast<Graphic*>(GetComponent<Image>()) : GetComponent<TextLabel>();
-    if (graphic == nullptr) {
-        MissingTarget(onImage_ ? "image" : "text label");
-        return false;
-    }
+    Graphic* graphic = onImage_ ? static_cast<Graphic*>(OwnComponent<Image>("image"))
+                                : OwnComponent<TextLabel>("text label");
+    if (graphic == nullptr) return false;
     graphic_ = graphic;
     sourceColor_ = graphic->color();
     return true;
@@ -29,11 +27,8 @@ void ColorAnimator::Rest() {
 }
 
 bool UIImageSpriteAnimator::CaptureSource() {
-    Image* image = GetComponent<Image>();
-    if (image == nullptr) {
-        MissingTarget("image");
-        return false;
-    }
+    Image* image = OwnComponent<Image>("image");
+    if (image == nullptr) return false;
     image_ = image;
     sourceColor_ = image->color();
     sourceSprite_ = image->sprite();
@@ -62,11 +57,8 @@ void UIImageSpriteAnimator::Rest() {
 }
 
 bool UITextAlphaAnimator::CaptureSource() {
-    TextLabel* text = GetComponent<TextLabel>();
-    if (text == nullptr) {
-        MissingTarget("text label");
-        return false;
-    }
+    TextLabel* text = OwnComponent<TextLabel>("text label");
+    if (text == nullptr) return false;
     text_ = text;
     sourceAlpha_ = text->alpha();
     return true;

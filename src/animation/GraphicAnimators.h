@@ -26,7 +26,6 @@ protected:
         : LoopAnimator(def, true), animationColor_(def.animationColor), onImage_(onImage) {}
     bool CaptureSource() override;
     void AppendCycle(Sequence cycle) override;
-    float CycleTime() const override { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     void Rest() override;
 
 private:
@@ -67,7 +66,6 @@ public:
 protected:
     bool CaptureSource() override;
     void AppendCycle(Sequence cycle) override;
-    float CycleTime() const override { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     void Rest() override;
 
 private:
@@ -91,7 +89,6 @@ public:
 protected:
     bool CaptureSource() override;
     void AppendCycle(Sequence cycle) override;
-    float CycleTime() const override { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     void Rest() override;
 
 private:

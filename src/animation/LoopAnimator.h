@@ -50,8 +50,9 @@ protected:
     virtual void OnStartDelayPassed() {}
     /// Appends one cycle's steps to a fresh sequence.
     virtual void AppendCycle(Sequence cycle) = 0;
-    /// Seconds to wait after a cycle began before the next one (tweens plus rest).
-    virtual float CycleTime() const = 0;
+    /// Seconds to wait after a cycle began before the next one (tweens plus rest); by default
+    /// that of a step there and a step back.
+    virtual float CycleTime() const { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     /// Sets the resting value at once.
     virtual void Rest() = 0;
 
@@ -59,6 +60,13 @@ protected:
     Tween Step(Tween tween) const { return tween.SetEase(def_.ease); }
     /// The own rectangle, or null (logged as the scene's mistake) for an object that is not a UI object.
     RectTransform* OwnRect();
+    /// A component of the own object, or null (logged as the scene's mistake, naming `what`).
+    template <class T>
+    T* OwnComponent(const char* what) {
+        T* found = GetComponent<T>();
+        if (found == nullptr) MissingTarget(what);
+        return found;
+    }
     /// Logs that the own object lacks `what`.
     void MissingTarget(const char* what) const;
 

@@ -5,17 +5,11 @@
 namespace bs {
 
 UIRectDoubleScaleAnimator::UIRectDoubleScaleAnimator(const UIRectDoubleScaleAnimatorDef& def)
-    : LoopAnimator(def, true),
+    : LocalScaleAnimator(def, true),
       first_(def.animationFirstScale),
       second_(def.animationSecondScale),
       firstDuration_(def.firstScaleDuration),
       secondDuration_(def.secondScaleDuration) {}
-
-bool UIRectDoubleScaleAnimator::CaptureSource() {
-    if (OwnRect() == nullptr) return false;
-    sourceScale_ = transform().localScale();
-    return true;
-}
 
 void UIRectDoubleScaleAnimator::AppendCycle(Sequence cycle) {
     Transform& t = transform();
@@ -30,8 +24,6 @@ void UIRectDoubleScaleAnimator::AppendCycle(Sequence cycle) {
 float UIRectDoubleScaleAnimator::CycleTime() const {
     return 2.0f * firstDuration_ + 2.0f * secondDuration_ + 0.05f + def_.nextAnimationDelay;
 }
-
-void UIRectDoubleScaleAnimator::Rest() { transform().SetLocalScale(sourceScale_); }
 
 bool UIRectRotationAnimator::CaptureSource() {
     if (OwnRect() == nullptr) return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/LoopAnimator.h"
+#include "animation/ScaleAnimators.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -16,21 +16,17 @@ struct UIRectDoubleScaleAnimatorDef : AnimatorDef {
     float secondScaleDuration = 0.2f;
 };
 
-class UIRectDoubleScaleAnimator : public LoopAnimator {
+class UIRectDoubleScaleAnimator : public LocalScaleAnimator {
 public:
     explicit UIRectDoubleScaleAnimator(const UIRectDoubleScaleAnimatorDef& def = {});
-    Vector3 sourceScale() const { return sourceScale_; }
 
 protected:
-    bool CaptureSource() override;
     void AppendCycle(Sequence cycle) override;
     float CycleTime() const override;
-    void Rest() override;
 
 private:
     Vector3 first_, second_;
     float firstDuration_, secondDuration_;
-    Vector3 sourceScale_;
 };
 
 /// A wobble of the world rotation to `animationRotation` (Euler degrees, the short way) and back.
@@ -47,7 +43,6 @@ public:
 protected:
     bool CaptureSource() override;
     void AppendCycle(Sequence cycle) override;
-    float CycleTime() const override { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     void Rest() override;
 
 private:
@@ -107,7 +102,6 @@ public:
 protected:
     bool CaptureSource() override;
     void AppendCycle(Sequence cycle) override;
-    float CycleTime() const override { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     void Rest() override;
 
 private:

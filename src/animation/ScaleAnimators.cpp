@@ -4,11 +4,13 @@
 
 namespace bs {
 
-bool ScaleAnimator::CaptureSource() {
+bool LocalScaleAnimator::CaptureSource() {
     if (needsRect_ && OwnRect() == nullptr) return false;
     sourceScale_ = transform().localScale();
     return true;
 }
+
+void LocalScaleAnimator::Rest() { transform().SetLocalScale(sourceScale_); }
 
 void ScaleAnimator::AppendCycle(Sequence cycle) {
     const Vector3 out{animationScale_.x, animationScale_.y, sourceScale_.z};
@@ -16,18 +18,8 @@ void ScaleAnimator::AppendCycle(Sequence cycle) {
         .Append(Step(Tween::Scale(transform(), sourceScale_, def_.duration)));
 }
 
-void ScaleAnimator::Rest() { transform().SetLocalScale(sourceScale_); }
-
-bool PunchScaleAnimator::CaptureSource() {
-    if (needsRect_ && OwnRect() == nullptr) return false;
-    sourceScale_ = transform().localScale();
-    return true;
-}
-
 void PunchScaleAnimator::AppendCycle(Sequence cycle) {
     cycle.Append(Step(Tween::PunchScale(transform(), punch_, def_.duration, vibrato_, elasticity_)));
 }
-
-void PunchScaleAnimator::Rest() { transform().SetLocalScale(sourceScale_); }
 
 }  // namespace bs

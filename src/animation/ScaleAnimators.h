@@ -18,49 +18,50 @@ struct PunchScaleAnimatorDef : AnimatorDef {
     float animationElasticity = 1.0f;
 };
 
-/// The scale pulse of the family, on a UI rectangle or a plain transform (`needsRect`).
-class ScaleAnimator : public LoopAnimator {
+/// The members that animate the local scale: they rest on the scale read at creation, of a UI
+/// rectangle or (`needsRect` false) of any transform.
+class LocalScaleAnimator : public LoopAnimator {
 public:
     Vector3 sourceScale() const { return sourceScale_; }
 
 protected:
-    ScaleAnimator(const ScaleAnimatorDef& def, bool needsRect)
-        : LoopAnimator(def, true), animationScale_(def.animationScale), needsRect_(needsRect) {}
+    LocalScaleAnimator(const AnimatorDef& def, bool needsRect) : LoopAnimator(def, true), needsRect_(needsRect) {}
     bool CaptureSource() override;
-    void AppendCycle(Sequence cycle) override;
-    float CycleTime() const override { return 2.0f * def_.duration + def_.nextAnimationDelay; }
     void Rest() override;
+
+    Vector3 sourceScale_;
+
+private:
+    bool needsRect_;
+};
+
+/// The scale pulse of the family.
+class ScaleAnimator : public LocalScaleAnimator {
+protected:
+    ScaleAnimator(const ScaleAnimatorDef& def, bool needsRect)
+        : LocalScaleAnimator(def, needsRect), animationScale_(def.animationScale) {}
+    void AppendCycle(Sequence cycle) override;
 
 private:
     Vector2 animationScale_;
-    bool needsRect_;
-    Vector3 sourceScale_;
 };
 
-/// The punch of the family, on a UI rectangle or a plain transform (`needsRect`).
-class PunchScaleAnimator : public LoopAnimator {
-public:
-    Vector3 sourceScale() const { return sourceScale_; }
-
+/// The punch of the family.
+class PunchScaleAnimator : public LocalScaleAnimator {
 protected:
     PunchScaleAnimator(const PunchScaleAnimatorDef& def, bool needsRect)
-        : LoopAnimator(def, true),
+        : LocalScaleAnimator(def, needsRect),
           punch_(def.animationPunchScale),
           vibrato_(def.animationVibrato),
-          elasticity_(def.animationElasticity),
-          needsRect_(needsRect) {}
-    bool CaptureSource() override;
+          elasticity_(def.animationElasticity) {}
     void AppendCycle(Sequence cycle) override;
     /// The punch, a breath for it to settle, and the rest.
     float CycleTime() const override { return def_.duration + 0.05f + def_.nextAnimationDelay; }
-    void Rest() override;
 
 private:
     Vector3 punch_;
     int vibrato_;
     float elasticity_;
-    bool needsRect_;
-    Vector3 sourceScale_;
 };
 
 class UIRectScaleAnimator : public ScaleAnimator {
