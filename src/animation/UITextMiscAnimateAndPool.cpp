@@ -28,7 +28,31 @@ void UITextMiscAnimateAndPool::OnCreate() {
     }
 }
 
+void UITextMiscAnimateAndPool::OnDisable() {
+    // The engine ends our routine with the object. A text hidden with the screen it floats over
+    // would otherwise never go back: it would come back half-faded with that screen, and the pool,
+    // which only gathers texts that are active, would have lost it for good.
+    if (!routine_) return;
+    StopAnimation();
+    stranded_ = true;
+}
+
+void UITextMiscAnimateAndPool::OnEnable() {
+    // Not from inside the activation: the parent's children are being walked, and re-parenting
+    // is refused then. A DisplayText that lends it out again meanwhile cancels the trip.
+    if (!stranded_) return;
+    stranded_ = false;
+    routine_ = StartRoutine(GoHomeNextFrame());
+}
+
+Routine UITextMiscAnimateAndPool::GoHomeNextFrame() {
+    co_await NextFrame{};
+    routine_ = {};
+    GoHome();
+}
+
 void UITextMiscAnimateAndPool::StartAnimationAndPool(AnimationType type) {
+    stranded_ = false;
     StopAnimation();
     animation_ = type;
     routine_ = StartRoutine(Float(type));
@@ -65,6 +89,10 @@ Routine UITextMiscAnimateAndPool::Float(AnimationType type) {
     co_await WaitForSeconds{seconds};
     // Going home deactivates us, which ends this routine: forget it first.
     routine_ = {};
+    GoHome();
+}
+
+void UITextMiscAnimateAndPool::GoHome() {
     if (returnToPool_) {
         returnToPool_(gameObject());
     } else {

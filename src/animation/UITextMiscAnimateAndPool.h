@@ -22,6 +22,10 @@ public:
     using ReturnToPool = std::function<void(GameObject&)>;
 
     void OnCreate() override;
+    /// A float cut short by hiding whatever the text hangs under ends here; the text goes home
+    /// as soon as it is active again (see docs/animation.md).
+    void OnDisable() override;
+    void OnEnable() override;
 
     /// Floats the text as `type` says and returns it to its pool when done (game time):
     /// PositionToUp rises 30 canvas units above where it is over 1 s; PositionToRandomUp goes to
@@ -42,6 +46,8 @@ public:
 
 private:
     Routine Float(AnimationType type);
+    Routine GoHomeNextFrame();
+    void GoHome();
     void KillTweens();
 
     RectTransform* rect_ = nullptr;  // the own transform
@@ -49,6 +55,7 @@ private:
     AnimationType animation_ = AnimationType::PositionToUp;
     RoutineHandle routine_;
     ReturnToPool returnToPool_;
+    bool stranded_ = false;  // hidden mid-float: still lent out, with no routine to bring it back
 };
 
 }  // namespace bs

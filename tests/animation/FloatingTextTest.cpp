@@ -135,6 +135,33 @@ TEST_F(FloatingTextTest, ReturningAllTextsStopsTheirFloatsForGood) {
     EXPECT_EQ(Rect(text).anchoredPosition().y, where.y) << "its tweens stopped with it";
 }
 
+TEST_F(FloatingTextTest, ATextHiddenMidFloatGoesHomeWhenShownAgainAndIsLentOutNormally) {
+    GameObject* screen = scene().CreateObject<RectTransform>("Screen", canvas);
+    GameObject* text = &container->GetChild(0)->gameObject();
+    pools->DisplayText("+1", 40, Color::white(), &screen->transform(), {0.0f, 0.0f}, Animation::PositionToUp);
+    Frames(5, kStep);
+    screen->SetActive(false);  // the screen goes, the float with it
+    Frames(40, kStep);
+    EXPECT_EQ(text->transform().parent(), &screen->transform());
+    screen->SetActive(true);
+    Frames(1, kStep);
+    EXPECT_EQ(text->transform().parent(), container) << "back in its pool";
+    EXPECT_FALSE(text->activeSelf());
+
+    // Taken back by the pool mid-float, it is lent out again as new, not sent home.
+    GameObject* other = Show({0.0f, 0.0f}, Animation::PositionToUp);
+    ASSERT_NE(other, text);
+    GameObject* again = Show({0.0f, 0.0f}, Animation::PositionToUp);
+    ASSERT_EQ(again, text);
+    Frames(2, kStep);
+    pools->ReturnPooledObject(PoolController::PoolType::Text, text);
+    GameObject* reused = Show({0.0f, 0.0f}, Animation::PositionToUp);
+    ASSERT_EQ(reused, text);
+    Frames(5, kStep);
+    EXPECT_EQ(text->transform().parent(), canvas);
+    EXPECT_GT(text->transform().localScale().x, 1.0f) << "floating again";
+}
+
 TEST_F(FloatingTextTest, APoolGoneMidFloatLeavesTheTextAloneAndAnUnknownTypeJustWaits) {
     GameObject* text = Show({0.0f, 0.0f}, static_cast<Animation>(7));
     const Vector3 where = Rect(text).anchoredPosition();
