@@ -61,7 +61,6 @@ void UIRectAnchoredPositionAnimator::AnimationOnComplete(bs::Image* image, const
 
 bool UIRectAnchoredPositionAnimator::CaptureSource() {
     rect_ = OwnRect();
-    image_ = GetComponent<bs::Image>();
     return rect_ != nullptr && CaptureStops(data_.size());
 }
 

@@ -82,7 +82,6 @@ private:
     std::vector<UIRectAnchoredPositionAnimatorData> data_;
     std::vector<Handle<bs::Image>> images_;
     RectTransform* rect_ = nullptr;  // the own transform
-    Handle<bs::Image> image_;        // the own image, if any
 };
 
 class TransformWorldPositionAnimator : public WaypointAnimator {
