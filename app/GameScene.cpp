@@ -4,7 +4,9 @@
 #include "RunRecorder.h"
 #include "game/GameControllers.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/HudTemplates.h"
 #include "ui/UIController.h"
 #include "ui/UIScreenOpener.h"
@@ -29,6 +31,7 @@ void BuildGameScene(Scene& scene, const Options& options) {
 
     // The HUD is the in-game screen's panel: the root built it with the other screens.
     const Hud& hud = c.uiScreens.hud;
+    c.pools.SetUiCanvasRect(static_cast<RectTransform*>(&hud.canvas->transform()));
 
     MakeJoystick(scene, &hud.root->transform());
     GameObject* hero = MakeHero(scene);

@@ -1,5 +1,6 @@
 #include "game/GameControllers.h"
 
+#include "animation/FloatingTextTemplate.h"
 #include "debug/DebugException.h"
 #include "debug/DebugFile.h"
 #include "debug/DebugScreen.h"
@@ -117,6 +118,7 @@ PoolTable GamePools() {
         {T::Obstacle, Pool<PoolData>(MakeSpikeTrap, 34)},
         {T::Projectile, Pool<PoolData>(MakeBone, 24)},
         {T::GameCoin, Pool<PoolData>(MakeCoin, 16)},
+        {T::Text, Pool<PoolData>([](Scene& s) { return MakeFloatingText(s); }, 8)},
     };
     table.particles = {
         {P::GhostDeath, Pool<PoolParticleData>(

@@ -5,7 +5,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -175,6 +178,41 @@ void PoolController::ReturnAllPooledParticleSystems() {
 void PoolController::ReturnEverything() {
     ReturnAllPooledObjects();
     ReturnAllPooledParticleSystems();
+}
+
+void PoolController::DisplayText(std::string_view textContent, int textSize, Color textColor,
+                                 Transform* parentTransform, Vector2 targetPosition,
+                                 UITextMiscAnimateAndPool::AnimationType animationType) {
+    GameObject* object = GetPooledObject(PoolType::Text);
+    auto* rect = object != nullptr ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+    auto* label = object != nullptr ? object->GetComponent<TextLabel>() : nullptr;
+    auto* floating = object != nullptr ? object->GetComponent<UITextMiscAnimateAndPool>() : nullptr;
+    if (rect == nullptr || label == nullptr || floating == nullptr) {
+        if (object != nullptr) Debug::LogError("PoolController: the Text pool's objects are not floating texts");
+        return;
+    }
+    rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    label->SetText(textContent);
+    label->SetFontSize(static_cast<float>(textSize));
+    label->SetAlpha(1.0f);
+    label->SetColor(textColor);
+    object->SetActive(true);
+    // The local placement stays: under a scaled canvas a kept world scale would shrink the text.
+    rect->SetParent(parentTransform, /*worldPositionStays=*/false);
+    const Camera* camera = Camera::main();
+    const Vector3 viewport = camera != nullptr ? camera->WorldToViewportPoint({targetPosition.x, targetPosition.y, 0.0f})
+                                               : Vector3{0.5f, 0.5f, 0.0f};
+    const Vector2 size = uiCanvasRect_ != nullptr ? Vector2{uiCanvasRect_->rect().width, uiCanvasRect_->rect().height}
+                                                  : Vector2{};
+    if (uiCanvasRect_ == nullptr) Debug::LogWarning("PoolController: no uiCanvasRect; the text shows at the centre");
+    rect->SetAnchoredPosition({viewport.x * size.x - size.x * 0.5f, viewport.y * size.y - size.y * 0.5f, 0.0f});
+    if (!floating->hasReturnToPool()) {
+        Handle<PoolController> self = this;
+        floating->SetReturnToPool([self](GameObject& text) {
+            if (PoolController* pools = self.get()) pools->ReturnPooledObject(PoolType::Text, &text);
+        });
+    }
+    floating->StartAnimationAndPool(animationType);
 }
 
 }  // namespace bs

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "animation/UITextMiscAnimateAndPool.h"
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "world/PoolData.h"
 #include "world/PoolParticleData.h"
@@ -13,6 +16,7 @@
 namespace bs {
 
 class GameObject;
+class RectTransform;
 
 /// Every object that comes and goes during play, made in advance and lent out: play itself never
 /// creates or destroys objects unless a pool has to grow. Pools never shrink.
@@ -52,6 +56,15 @@ public:
     void ReturnAllPooledParticleSystems();
     void ReturnEverything();
 
+    /// Shows a floating text from the Text pool over `targetPosition` (a world point), under
+    /// `parentTransform` (a UI rectangle of the main canvas), and lets it float as `animationType`
+    /// says; it comes back to the pool by itself. `textSize` is canvas units.
+    void DisplayText(std::string_view textContent, int textSize, Color textColor, Transform* parentTransform,
+                     Vector2 targetPosition, UITextMiscAnimateAndPool::AnimationType animationType);
+    /// The main canvas's rectangle: its size turns screen fractions into canvas positions.
+    RectTransform* uiCanvasRect() const { return uiCanvasRect_; }
+    void SetUiCanvasRect(RectTransform* rect) { uiCanvasRect_ = rect; }
+
     /// The pool's record; null for a type without a pool.
     const PoolData* Pool(PoolType type) const;
     const PoolParticleData* ParticlePool(PoolParticleType type) const;
@@ -66,6 +79,7 @@ private:
     std::vector<std::pair<PoolType, PoolData>> poolDictionary_;
     std::vector<std::pair<PoolParticleType, PoolParticleData>> poolParticleDictionary_;
     bool built_ = false;
+    RectTransform* uiCanvasRect_ = nullptr;
 };
 
 }  // namespace bs
