@@ -1,10 +1,11 @@
 // The real game (seed 7, the autoplay pilot) drawn by the software renderer at fixed frames must
-// keep every pixel while the drawing path underneath changes: the first room, a room emptying with
-// turned bones flying, and heart-loss bursts swelling past the screen's edges. Each frame is drawn
+// keep every pixel while the drawing path underneath changes: the first room, the walk's end, and
+// heart-loss bursts swelling past the screen's edges. Each frame is drawn
 // again with scaled copies handed to SDL whole, as before they were cut to what shows, and the two
-// must match byte for byte. The hashes were taken from the drawing path before that change; when
-// play itself changes what these frames show, take new ones from a build where the two ways match
-// (a failure prints them).
+// must match byte for byte. Frame 0 keeps the hash taken from the drawing path before that change;
+// the others were retaken when play changed what they show. When it does again, take new ones from
+// a build where the two ways match (a failure prints them) and check the frames still show what
+// their names say.
 #include "GameScene.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
@@ -36,13 +37,13 @@ struct FrameCase {
 
 constexpr FrameCase kFrames[] = {
     {0, "the first frame", 0xd541a852beb66b83ull},
-    {600, "the first room, early", 0xa4e20cbed90200c2ull},
-    {750, "the first room", 0x0f6fe71e71b1ea2cull},
-    {900, "the first room, late", 0x64ea48eb0a493f86ull},
-    {4960, "a heart bursting", 0x7c17847add324ff1ull},
-    {20540, "a room cleared: bones flying", 0xd1d73d6b902e8aa6ull},
-    {20760, "a heart bursting in a cleared room", 0x32e41ad28b0c22a5ull},
-    {20775, "two hearts bursting at once", 0x31acbcc240a96406ull},
+    {600, "the first room, early", 0xbcb4a34b2da79da1ull},
+    {750, "the first room", 0x2d6de0d244d16b17ull},
+    {900, "the first room, late", 0x5ea8a9c9b1627569ull},
+    {1080, "arriving in the next room", 0xe5ad6ae9f68f27f0ull},
+    {7525, "a heart bursting", 0x4286c5ecf65b2543ull},
+    {7695, "a second heart bursting", 0x7ffbf54c4037a670ull},
+    {7719, "the last heart bursting as the run ends", 0xd6edcea5f157416eull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
