@@ -165,14 +165,25 @@ void BM_SaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-// The serialiser's share of the frame's part: the rest is the digest and the hand-over.
+// The serialiser's share of the frame's part (into a reused buffer, as a save does): the rest is
+// the digest and the hand-over. BM_SerialiseThroughJsonTree is the tree the text was printed
+// from before, for comparison.
 void BM_SerialiseOnly(benchmark::State& state) {
     SaveFixture f(/*background=*/false);
     std::string text;
-    Timed(state, [&] { text = bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData()); });
+    bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData(), text);
+    Timed(state, [&] { bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData(), text); });
     benchmark::DoNotOptimize(text);
 }
 BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void BM_SerialiseThroughJsonTree(benchmark::State& state) {
+    SaveFixture f(/*background=*/false);
+    std::string text;
+    Timed(state, [&] { text = bs::SaveGameFile::SerialiseThroughJsonTree(f.controller->SaveGameData(), false); });
+    benchmark::DoNotOptimize(text);
+}
+BENCHMARK(BM_SerialiseThroughJsonTree)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_LoadGame(benchmark::State& state) {
     SaveFixture f(/*background=*/false);
