@@ -33,6 +33,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
     bs::bench::AllocCounts savingAllocs{};
     std::uint64_t playFrames = 0;
     std::uint64_t savingFrames = 0;
+    std::vector<std::pair<int, std::uint64_t>> allocatingFrames;  // steady frames that allocated, and how often
     long rssAtMinute1 = 0;
     const int frames = windowTo >= 0 ? windowTo + 1 : static_cast<int>(minutes * 60.0 * 60.0);
     double wall = 0.0;
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
 
         const auto start = std::chrono::steady_clock::now();
         bool pastFirstRoom = false;
+        allocatingFrames.reserve(16);
         for (int f = 0; f < frames; ++f) {
             // Steady play: from the second room of the first run on.
             const auto* save = bs::SaveGameController::Instance;
@@ -177,6 +181,10 @@ int main(int argc, char** argv) {
                 sum.news += e.news;
                 sum.mallocs += e.mallocs;
                 ++(saved ? savingFrames : playFrames);
+                // Which frames: growth that stops early is a pool warming up, growth all along a leak.
+                if (!saved && e.total() > 0 && allocatingFrames.size() < allocatingFrames.capacity()) {
+                    allocatingFrames.push_back({f, e.total()});
+                }
             }
             if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
         }
@@ -195,6 +203,13 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(playFrames), static_cast<unsigned long long>(playAllocs.total()),
                 PerFrame(playAllocs.total(), playFrames), PerFrame(playAllocs.news, playFrames),
                 PerFrame(playAllocs.mallocs, playFrames));
+    if (!allocatingFrames.empty()) {
+        std::printf("steady frames that allocated (the first %zu):", allocatingFrames.size());
+        for (const auto& [frame, count] : allocatingFrames) {
+            std::printf(" %d (%.1f min: %llu)", frame, frame / 3600.0, static_cast<unsigned long long>(count));
+        }
+        std::printf("\n");
+    }
     std::printf("frames that saved: %llu, allocations %llu (%.1f a frame)\n", static_cast<unsigned long long>(savingFrames),
                 static_cast<unsigned long long>(savingAllocs.total()), PerFrame(savingAllocs.total(), savingFrames));
     std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),
