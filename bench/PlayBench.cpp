@@ -1,7 +1,7 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
 //   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty] [--window FROM TO [--per-frame]] [--screenshot FILE]
-//              [--trace-allocations]
+//              [--trace-allocations] [--seed N (7)]
 // --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
 // --window draws nothing before frame FROM, stops after frame TO and counts instructions only for
 // FROM to TO when run under `valgrind --tool=callgrind --collect-atstart=no`; --per-frame prints
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     bool empty = false;
     bool perFrame = false;
     bool traceAllocations = false;
+    std::uint64_t seed = 7;
     int windowFrom = -1;
     int windowTo = -1;
     std::string screenshot;
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
             windowFrom = std::atoi(argv[i + 1]);
             windowTo = std::atoi(argv[i + 2]);
             i += 2;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--debug-build") == 0) {
             debugBuild = true;
         } else if (std::strcmp(argv[i], "--offscreen") == 0) {
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
     bs::Application::SetPersistentDataPath(data);
     bs::Application::SetHeadless(true);
     bs::AudioDevice::UseDeviceFreeBackend();
-    bs::Random::SetSeed(7);
+    bs::Random::SetSeed(seed);
 
     bs::app::Options options;
     options.headless = true;

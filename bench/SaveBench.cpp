@@ -5,8 +5,8 @@
 // with a disk whose sync never returns while the loop runs (the writer is parked, so the
 // allocation count is the frame's alone), BM_SaveGameSlowDisk with a sync that sleeps 20 ms.
 // BM_SaveWrite is the whole save waited for (the writer's work: write, fsync, rename), and
-// BM_SerialiseOnly the serialiser's share of the frame's part, and BM_LoadGame a load (read, hash,
-// parse).
+// BM_SerialiseOnly the serialiser's share of the frame's part (BM_SerialiseThroughJsonTree the
+// JSON tree it used to build, for comparison), and BM_LoadGame a load (read, hash, parse).
 //
 // The folder is $BLADESPIRE_BENCH_DATA_DIR, else "bench" under the game's data folder
 // ($XDG_DATA_HOME/bladespire, ~/.local/share/bladespire); it is removed afterwards.

@@ -105,9 +105,10 @@ TEST(SaveGameWriterTest, WritesTheBytesOfTheJsonTreeForRandomTextsAndFloats) {
     std::mt19937 random(19);
     // Bytes biased to where the rules change: control characters, quote, backslash, the edges of
     // UTF-8's lead and continuation ranges.
-    const std::string interesting = std::string("\0\x01\x1f \"\\\x7f\x80\x8f\x90\x9f\xa0\xbf\xc0\xc1\xc2\xdf\xe0"
-                                                "\xe1\xec\xed\xee\xef\xf0\xf1\xf3\xf4\xf5\xff",
-                                                33);
+    static constexpr char kInteresting[] =
+        "\0\x01\x1f \"\\\x7f\x80\x8f\x90\x9f\xa0\xbf\xc0\xc1\xc2\xdf\xe0"
+        "\xe1\xec\xed\xee\xef\xf0\xf1\xf3\xf4\xf5\xff";
+    const std::string interesting(kInteresting, sizeof kInteresting - 1);  // the NUL in it counts
     const auto text = [&] {
         std::string s(random() % 10, ' ');
         for (char& c : s) {
