@@ -12,9 +12,11 @@
 #include "world/HeroTemplates.h"
 #include "world/JoystickController.h"
 #include "world/PlayerController.h"
+#include "world/PoolController.h"
 #include "world/RoomTemplates.h"
 #include "world/WorldController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +98,12 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
         if (coinScanCountdown_-- <= 0) {
             coinScanCountdown_ = 15;
             coins_.clear();
+            // Room for the whole coin pool at the first scan: the list used to grow in play.
+            if (coins_.capacity() == 0 && PoolController::Instance != nullptr) {
+                if (const PoolData* pool = PoolController::Instance->Pool(PoolController::PoolType::GameCoin)) {
+                    coins_.reserve(static_cast<std::size_t>(std::max(0, pool->Amount)));
+                }
+            }
             gameObject().engine().FindComponents<GameCoin>(coins_);
         }
         const GameCoin* coin = nullptr;

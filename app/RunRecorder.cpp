@@ -12,6 +12,9 @@ RunRecorder* RunRecorder::Instance = nullptr;
 
 void RunRecorder::OnCreate() {
     if (Instance == nullptr) Instance = this;
+    // A run lasts seconds at the very least, so this is hours of play before the list grows in a
+    // frame (it used to at every few runs); 20 KiB.
+    runs_.reserve(kRunsReserved);
 }
 
 void RunRecorder::OnDestroy() {

@@ -27,6 +27,7 @@ public:
     };
 
     static RunRecorder* Instance;
+    static constexpr std::size_t kRunsReserved = 1024;
 
     void OnCreate() override;
     void OnDestroy() override;

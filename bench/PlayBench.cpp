@@ -1,7 +1,7 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
 //   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty] [--window FROM TO [--per-frame]] [--screenshot FILE]
-//              [--trace-allocations]
+//              [--trace-allocations] [--seed N (7)]
 // --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
 // --window draws nothing before frame FROM, stops after frame TO and counts instructions only for
 // FROM to TO when run under `valgrind --tool=callgrind --collect-atstart=no`; --per-frame prints
@@ -33,6 +33,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     bool empty = false;
     bool perFrame = false;
     bool traceAllocations = false;
+    std::uint64_t seed = 7;
     int windowFrom = -1;
     int windowTo = -1;
     std::string screenshot;
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
             windowFrom = std::atoi(argv[i + 1]);
             windowTo = std::atoi(argv[i + 2]);
             i += 2;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--debug-build") == 0) {
             debugBuild = true;
         } else if (std::strcmp(argv[i], "--offscreen") == 0) {
@@ -115,7 +120,7 @@ int main(int argc, char** argv) {
     bs::Application::SetPersistentDataPath(data);
     bs::Application::SetHeadless(true);
     bs::AudioDevice::UseDeviceFreeBackend();
-    bs::Random::SetSeed(7);
+    bs::Random::SetSeed(seed);
 
     bs::app::Options options;
     options.headless = true;
@@ -125,6 +130,7 @@ int main(int argc, char** argv) {
     bs::bench::AllocCounts savingAllocs{};
     std::uint64_t playFrames = 0;
     std::uint64_t savingFrames = 0;
+    std::vector<std::pair<int, std::uint64_t>> allocatingFrames;  // steady frames that allocated, and how often
     long rssAtMinute1 = 0;
     const int frames = windowTo >= 0 ? windowTo + 1 : static_cast<int>(minutes * 60.0 * 60.0);
     double wall = 0.0;
@@ -152,6 +158,7 @@ int main(int argc, char** argv) {
 
         const auto start = std::chrono::steady_clock::now();
         bool pastFirstRoom = false;
+        allocatingFrames.reserve(16);
         for (int f = 0; f < frames; ++f) {
             // Steady play: from the second room of the first run on.
             const auto* save = bs::SaveGameController::Instance;
@@ -177,6 +184,10 @@ int main(int argc, char** argv) {
                 sum.news += e.news;
                 sum.mallocs += e.mallocs;
                 ++(saved ? savingFrames : playFrames);
+                // Which frames: growth that stops early is a pool warming up, growth all along a leak.
+                if (!saved && e.total() > 0 && allocatingFrames.size() < allocatingFrames.capacity()) {
+                    allocatingFrames.push_back({f, e.total()});
+                }
             }
             if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
         }
@@ -195,6 +206,13 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(playFrames), static_cast<unsigned long long>(playAllocs.total()),
                 PerFrame(playAllocs.total(), playFrames), PerFrame(playAllocs.news, playFrames),
                 PerFrame(playAllocs.mallocs, playFrames));
+    if (!allocatingFrames.empty()) {
+        std::printf("steady frames that allocated (the first %zu):", allocatingFrames.size());
+        for (const auto& [frame, count] : allocatingFrames) {
+            std::printf(" %d (%.1f min: %llu)", frame, frame / 3600.0, static_cast<unsigned long long>(count));
+        }
+        std::printf("\n");
+    }
     std::printf("frames that saved: %llu, allocations %llu (%.1f a frame)\n", static_cast<unsigned long long>(savingFrames),
                 static_cast<unsigned long long>(savingAllocs.total()), PerFrame(savingAllocs.total(), savingFrames));
     std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),

@@ -5,8 +5,8 @@
 // with a disk whose sync never returns while the loop runs (the writer is parked, so the
 // allocation count is the frame's alone), BM_SaveGameSlowDisk with a sync that sleeps 20 ms.
 // BM_SaveWrite is the whole save waited for (the writer's work: write, fsync, rename), and
-// BM_SerialiseOnly the serialiser's share of the frame's part, and BM_LoadGame a load (read, hash,
-// parse).
+// BM_SerialiseOnly the serialiser's share of the frame's part (BM_SerialiseThroughJsonTree the
+// JSON tree it used to build, for comparison), and BM_LoadGame a load (read, hash, parse).
 //
 // The folder is $BLADESPIRE_BENCH_DATA_DIR, else "bench" under the game's data folder
 // ($XDG_DATA_HOME/bladespire, ~/.local/share/bladespire); it is removed afterwards.
@@ -165,14 +165,25 @@ void BM_SaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
-// The serialiser's share of the frame's part: the rest is the digest and the hand-over.
+// The serialiser's share of the frame's part (into a reused buffer, as a save does): the rest is
+// the digest and the hand-over. BM_SerialiseThroughJsonTree is the tree the text was printed
+// from before, for comparison.
 void BM_SerialiseOnly(benchmark::State& state) {
     SaveFixture f(/*background=*/false);
     std::string text;
-    Timed(state, [&] { text = bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData()); });
+    bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData(), text);
+    Timed(state, [&] { bs::SaveGameFile::SerialiseWithoutDigest(f.controller->SaveGameData(), text); });
     benchmark::DoNotOptimize(text);
 }
 BENCHMARK(BM_SerialiseOnly)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void BM_SerialiseThroughJsonTree(benchmark::State& state) {
+    SaveFixture f(/*background=*/false);
+    std::string text;
+    Timed(state, [&] { text = bs::SaveGameFile::SerialiseThroughJsonTree(f.controller->SaveGameData(), false); });
+    benchmark::DoNotOptimize(text);
+}
+BENCHMARK(BM_SerialiseThroughJsonTree)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_LoadGame(benchmark::State& state) {
     SaveFixture f(/*background=*/false);

@@ -1,5 +1,6 @@
 #include "progress/AudioController.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
@@ -64,6 +65,15 @@ void AudioController::OnCreate() {
     }
     // Reserved now so that the first ten effects only pay for their player, never for the list.
     soundEffectsAudioSourceList_.reserve(kMaxSoundEffectPlayers);
+    // Every clip goes to the device now, at scene build: an effect's first play used to upload its
+    // clip (and grow the device's list of buffers) in the middle of a room.
+    AudioBackend& backend = AudioDevice::Backend();
+    for (const auto& clip : audioAsset_->BackgroundMusicDictionary) {
+        if (clip) clip->BufferIn(backend);
+    }
+    for (const SoundEffectData& effect : audioAsset_->SoundEffectDictionary) {
+        if (effect.AudioClip) effect.AudioClip->BufferIn(backend);
+    }
 }
 
 AudioSource* AudioController::NewPlayer() { return gameObject().AddComponent<AudioSource>(); }

@@ -68,9 +68,16 @@ void SaveGameController::LoadGame() { Load(/*mayErase=*/true); }
 void SaveGameController::EraseGame() { Erase(/*reload=*/true); }
 
 AtomicFileWriter& SaveGameController::Writer() {
-    // The data folder is set once by the shell; tests move it between controllers.
-    if (writer_ && writer_->path() != SaveFilePath()) FlushSaves();
-    if (!writer_ || writer_->path() != SaveFilePath()) writer_ = std::make_unique<AtomicFileWriter>(SaveFilePath());
+    // The data folder is set once by the shell; tests move it between controllers. Compared in
+    // pieces: building the path twice was four of a save's allocations on the main thread.
+    const auto samePath = [this] {
+        const std::string_view path = writer_->path();
+        const std::string& folder = Application::persistentDataPath();
+        return path.size() == folder.size() + std::char_traits<char>::length(kFileName) &&
+               path.substr(0, folder.size()) == folder && path.substr(folder.size()) == kFileName;
+    };
+    if (writer_ && !samePath()) FlushSaves();
+    if (!writer_ || !samePath()) writer_ = std::make_unique<AtomicFileWriter>(SaveFilePath());
     return *writer_;
 }
 
@@ -165,7 +172,7 @@ void SaveGameController::Erase(bool reload) {
 void SaveGameController::SaveGame() {
     if (hacked_ || !savingOffReason_.empty()) return;
     saveGameData_.Version = Application::version();
-    bytes_ = SaveGameFile::SerialiseWithoutDigest(saveGameData_);
+    SaveGameFile::SerialiseWithoutDigest(saveGameData_, bytes_);
     digest_ = SaveGameFile::DigestOf(bytes_);
     saveGameData_.HashOfContents = digest_;
     if (!SpliceDigest(bytes_, digest_)) bytes_ = SaveGameFile::Serialise(saveGameData_);

@@ -2,14 +2,17 @@
 
 #include "platform/app/JsonReader.h"
 #include "platform/crypto/Sha256.h"
-#include "util/StringExtension.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 namespace bs {
 namespace {
@@ -65,7 +68,8 @@ struct Int32Member {
     Field<std::int32_t> field;
     std::int32_t lo = 0;
     std::int32_t hi = kInt32Max;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const { r.*field = Int32Of(v, name, lo, hi); }
 };
 
@@ -74,7 +78,8 @@ struct Int64Member {
     Field<std::int64_t> field;
     std::int64_t lo;
     std::int64_t hi;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const {
         r.*field = std::clamp(WholeNumber(v, name, std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::max()),
@@ -87,7 +92,8 @@ struct FloatMember {
     Field<float> field;
     float lo;
     float hi;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const {
         if (!v.is_number()) Fail(name, "is not a number");
         const double d = v.get<double>();
@@ -101,7 +107,8 @@ struct FloatMember {
 struct BoolMember {
     const char* name;
     Field<bool> field;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.Bool(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const { r.*field = BoolOf(v, name); }
 };
 
@@ -111,7 +118,8 @@ struct TextMember {
     const char* name;
     Field<std::string> field;
     std::size_t maxBytes;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.Text(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const {
         if (!v.is_string()) Fail(name, "is not a text");
         const auto& text = v.get_ref<const std::string&>();
@@ -123,7 +131,14 @@ struct OptionalTextMember {
     const char* name;
     Field<std::optional<std::string>> field;
     std::size_t maxBytes;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field ? Json(*(r.*field)) : Json(nullptr); }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const {
+        if (r.*field) {
+            s.Text(name, *(r.*field));
+        } else {
+            s.Null(name);
+        }
+    }
     void Read(const Json& v, SaveGameData& r) const {
         if (v.is_null()) {
             (r.*field).reset();
@@ -142,7 +157,8 @@ struct IntListMember {
     std::size_t maxCount;
     std::int32_t lo = kInt32Min;
     std::int32_t hi = kInt32Max;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.List(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const {
         std::vector<std::int32_t> list;
         for (const Json& e : ListOf(v, name)) {
@@ -162,7 +178,8 @@ struct Int32ArrayMember {
     Field<std::array<std::int32_t, N>> field;
     std::int32_t lo;
     std::int32_t hi;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.List(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const {
         const Json& list = ListOf(v, name);
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -176,7 +193,8 @@ template <std::size_t N>
 struct BoolArrayMember {
     const char* name;
     Field<std::array<bool, N>> field;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = r.*field; }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.List(name, r.*field); }
     void Read(const Json& v, SaveGameData& r) const {
         const Json& list = ListOf(v, name);
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -193,7 +211,8 @@ struct IndexMember {
     const char* name;
     Field<T> field;
     std::int32_t count;
-    void Write(const SaveGameData& r, Json& j) const { j[name] = static_cast<std::int32_t>(r.*field); }
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, static_cast<std::int32_t>(r.*field)); }
     void Read(const Json& v, SaveGameData& r) const {
         const auto value = static_cast<std::int32_t>(WholeNumber(v, name, kInt32Min, kInt32Max));
         r.*field = value >= 0 && value < count ? static_cast<T>(value) : SaveGameData{}.*field;
@@ -249,13 +268,196 @@ void ForEachMember(Visit&& visit) {
     std::apply([&](const auto&... member) { (visit(member), ...); }, kMembers);
 }
 
-Json ToJson(const SaveGameData& r) {
-    Json j = Json::object();
-    ForEachMember([&](const auto& member) { member.Write(r, j); });
-    return j;
+// Writes the members into nlohmann's tree: the way the file was written before the direct writer,
+// kept as the reference the direct writer is compared against.
+class TreeSink {
+public:
+    explicit TreeSink(Json& j) : j_(j) {}
+    template <class T>
+    void Number(const char* name, T value) { j_[name] = value; }
+    void Bool(const char* name, bool value) { j_[name] = value; }
+    void Text(const char* name, const std::string& value) { j_[name] = value; }
+    void Null(const char* name) { j_[name] = nullptr; }
+    template <class Values>
+    void List(const char* name, const Values& list) { j_[name] = list; }
+
+private:
+    Json& j_;
+};
+
+// Writes the text straight from the table into a reused buffer, byte for byte what
+// `dump(2, ' ', false, replace)` makes of the tree: a save on the main thread used to build that
+// tree (87 allocations) only to print it. The top level is never empty (the table has members).
+class TextSink {
+public:
+    explicit TextSink(std::string& out) : out_(out) {}
+    void Close() { out_ += "\n}"; }
+
+    template <class T>
+    void Number(const char* name, T value) {
+        Key(name);
+        Scalar(value);
+    }
+    void Bool(const char* name, bool value) {
+        Key(name);
+        Scalar(value);
+    }
+    void Text(const char* name, std::string_view value) {
+        Key(name);
+        Quoted(value);
+    }
+    void Null(const char* name) {
+        Key(name);
+        out_ += "null";
+    }
+    template <class Values>
+    void List(const char* name, const Values& list) {
+        Key(name);
+        if (std::empty(list)) {
+            out_ += "[]";
+            return;
+        }
+        out_ += '[';
+        const char* separator = "\n    ";
+        for (const auto& value : list) {
+            out_ += separator;
+            separator = ",\n    ";
+            Scalar(value);
+        }
+        out_ += "\n  ]";
+    }
+
+private:
+    void Key(const char* name) {
+        out_ += first_ ? "{\n  " : ",\n  ";
+        first_ = false;
+        Quoted(name);
+        out_ += ": ";
+    }
+
+    void Scalar(bool value) { out_ += value ? "true" : "false"; }
+
+    template <class T>
+    void Scalar(T value) {
+        // Room for any int64 and for nlohmann's longest double (17 digits, sign, point, exponent).
+        std::array<char, 40> buffer{};
+        char* end = buffer.data();
+        if constexpr (std::is_floating_point_v<T>) {
+            // The tree held every number as a double; nlohmann writes what is not finite as null.
+            const auto d = static_cast<double>(value);
+            if (!std::isfinite(d)) {
+                out_ += "null";
+                return;
+            }
+            end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), d);
+        } else {
+            end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<std::int64_t>(value)).ptr;
+        }
+        out_.append(buffer.data(), end);
+    }
+
+    // nlohmann's escaping without ensure_ascii: the two-letter escapes, other control characters
+    // as a backslash, u and four hex digits, everything else as it is; a byte that breaks UTF-8
+    // becomes U+FFFD. Where a sequence breaks, the sequence so far is one U+FFFD and the byte
+    // that broke it is read again as a new start, as nlohmann's decoder does, so even a text the
+    // game never writes comes out alike.
+    void Quoted(std::string_view s) {
+        static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+        out_ += '"';
+        std::size_t i = 0;
+        while (i < s.size()) {
+            const auto lead = static_cast<unsigned char>(s[i]);
+            if (lead < 0x80) {
+                Escaped(static_cast<char>(lead));
+                ++i;
+                continue;
+            }
+            const Utf8Sequence sequence = SequenceOf(lead);
+            if (sequence.length == 0) {
+                out_ += kReplacement;
+                ++i;
+                continue;
+            }
+            std::size_t k = 1;
+            for (; k < sequence.length && i + k < s.size(); ++k) {
+                const auto next = static_cast<unsigned char>(s[i + k]);
+                const unsigned char lo = k == 1 ? sequence.secondLo : 0x80;
+                const unsigned char hi = k == 1 ? sequence.secondHi : 0xBF;
+                if (next < lo || next > hi) break;
+            }
+            if (k == sequence.length) {
+                out_.append(s.substr(i, k));
+            } else {
+                out_ += kReplacement;
+            }
+            i += k;
+        }
+        out_ += '"';
+    }
+
+    void Escaped(char c) {
+        switch (c) {
+            case '\b': out_ += "\\b"; return;
+            case '\t': out_ += "\\t"; return;
+            case '\n': out_ += "\\n"; return;
+            case '\f': out_ += "\\f"; return;
+            case '\r': out_ += "\\r"; return;
+            case '"': out_ += "\\\""; return;
+            case '\\': out_ += "\\\\"; return;
+            default: break;
+        }
+        if (static_cast<unsigned char>(c) <= 0x1F) {
+            static constexpr std::string_view kHex = "0123456789abcdef";
+            const auto u = static_cast<unsigned char>(c);
+            out_ += "\\u00";
+            out_ += kHex[u >> 4];
+            out_ += kHex[u & 0xF];
+            return;
+        }
+        out_ += c;
+    }
+
+    // Well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF): the length a
+    // lead byte starts and the range its second byte must lie in; length 0 for a byte no
+    // sequence starts with.
+    struct Utf8Sequence {
+        std::size_t length;
+        unsigned char secondLo;
+        unsigned char secondHi;
+    };
+    static Utf8Sequence SequenceOf(unsigned char lead) {
+        if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+        if (lead == 0xE0) return {3, 0xA0, 0xBF};
+        if (lead == 0xED) return {3, 0x80, 0x9F};
+        if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
+        if (lead == 0xF0) return {4, 0x90, 0xBF};
+        if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
+        if (lead == 0xF4) return {4, 0x80, 0x8F};
+        return {0, 0, 0};
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+// One walk of the table for both writers; without the digest its member is written as null.
+template <class Sink>
+void WriteMembers(const SaveGameData& r, Sink& sink, bool withDigest) {
+    ForEachMember([&](const auto& member) {
+        if (!withDigest && std::string_view(member.name) == SaveGameFile::kHashMember) {
+            sink.Null(member.name);
+        } else {
+            member.Write(r, sink);
+        }
+    });
 }
 
-std::string Dump(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::replace); }
+void WriteText(const SaveGameData& r, std::string& out, bool withDigest) {
+    out.clear();
+    TextSink sink(out);
+    WriteMembers(r, sink, withDigest);
+    sink.Close();
+}
 
 // Fields that only make sense together: the first item is every player's, and the item in hand
 // must be one the player owns.
@@ -296,15 +498,35 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }  // namespace
 
 std::string SaveGameFile::SerialiseWithoutDigest(const SaveGameData& record) {
-    Json j = ToJson(record);
-    j[kHashMember] = nullptr;
-    return Dump(j);
+    std::string text;
+    SerialiseWithoutDigest(record, text);
+    return text;
 }
 
-std::string SaveGameFile::Serialise(const SaveGameData& record) { return Dump(ToJson(record)); }
+void SaveGameFile::SerialiseWithoutDigest(const SaveGameData& record, std::string& out) {
+    WriteText(record, out, /*withDigest=*/false);
+}
+
+std::string SaveGameFile::Serialise(const SaveGameData& record) {
+    std::string text;
+    WriteText(record, text, /*withDigest=*/true);
+    return text;
+}
+
+std::string SaveGameFile::SerialiseThroughJsonTree(const SaveGameData& record, bool withDigest) {
+    Json j = Json::object();
+    TreeSink sink(j);
+    WriteMembers(record, sink, withDigest);
+    return j.dump(2, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string SaveGameFile::DigestOf(std::string_view text) {
-    return Sha256::HexDigest(StringExtension::RemoveEverythingAfterLast(WithoutByteOrderMark(text), kHashMember));
+    // The cut of StringExtension::RemoveEverythingAfterLast (a name at the very start counts as
+    // missing), taken as a view: a copy of the whole text was one more allocation in every save.
+    const std::string_view body = WithoutByteOrderMark(text);
+    const std::size_t name = body.rfind(kHashMember);
+    const bool cut = name != std::string_view::npos && name != 0;
+    return Sha256::HexDigest(cut ? body.substr(0, name + std::string_view(kHashMember).size()) : body);
 }
 
 SaveGameData SaveGameFile::Parse(std::string_view text) { return Read(text).record; }

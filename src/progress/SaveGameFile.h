@@ -32,6 +32,13 @@ public:
     static std::string Serialise(const SaveGameData& record);
     /// The record's text with the digest left out (null), before the digest is known.
     static std::string SerialiseWithoutDigest(const SaveGameData& record);
+    /// The same into `out`, whose memory is reused: a save on the main thread allocates nothing
+    /// here once the buffer has grown to a record's size.
+    static void SerialiseWithoutDigest(const SaveGameData& record, std::string& out);
+    /// The text nlohmann's dump (indent 2) makes of the record's JSON tree, built from the same
+    /// member table: the reference the direct writer is tested and benchmarked against, not
+    /// used to save. `withDigest` false writes the digest as null.
+    static std::string SerialiseThroughJsonTree(const SaveGameData& record, bool withDigest);
     /// The digest of a file text: SHA-256 (lowercase hex) of everything up to the end of the
     /// last "HashOfContents"; of the whole text when the name is missing. A leading byte-order
     /// mark is not part of the text (an editor may add one without changing a value).

@@ -26,7 +26,20 @@ Sprite SpikeSprite(bool visible) {
 
 }  // namespace
 
-void Obstacle::OnCreate() { FindParts(); }
+// The pool makes its obstacles when the scene is built: the spike pictures are loaded then, not at
+// the first spike trap of a run, in the middle of play.
+void Obstacle::OnCreate() {
+    FindParts();
+    LoadSprites();
+}
+
+void Obstacle::LoadSprites() {
+    if (spritesLoaded_ || spriteRenderer_ == nullptr) return;
+    hiddenSprite_ = SpikeSprite(false);
+    visibleSprite_ = SpikeSprite(true);
+    // Without the assets yet (an obstacle made before they load) the first Setup tries again.
+    spritesLoaded_ = hiddenSprite_.texture != nullptr && visibleSprite_.texture != nullptr;
+}
 
 void Obstacle::FindParts() {
     if (spriteRenderer_ == nullptr) spriteRenderer_ = GetComponentInChildren<SpriteRenderer>(/*includeInactive=*/true);
@@ -37,8 +50,7 @@ void Obstacle::ShowSpikes(bool visible) {
     spikesShown_ = visible;
     if (spriteRenderer_ == nullptr) return;
     if (!spritesLoaded_) {
-        hiddenSprite_ = SpikeSprite(false);
-        visibleSprite_ = SpikeSprite(true);
+        LoadSprites();
         spritesLoaded_ = true;
     }
     spriteRenderer_->SetSprite(visible ? visibleSprite_ : hiddenSprite_);

@@ -42,6 +42,7 @@ public:
 
 private:
     void FindParts();
+    void LoadSprites();
     void ShowSpikes(bool visible);
 
     ObstacleType obstacleType_ = ObstacleType::Spikes;

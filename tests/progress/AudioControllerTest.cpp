@@ -85,6 +85,30 @@ TEST_F(AudioControllerTest, CreationMakesOneSilentMusicPlayerPerTrackOnTheListen
     EXPECT_EQ(engine.Find("AudioController"), &controller->gameObject());
 }
 
+// A clip uploaded at its first play was an allocation in the middle of a room: every clip of the
+// asset is on the device once the controller is made, and no play uploads one.
+TEST_F(AudioControllerTest, EveryClipIsOnTheDeviceOnceTheControllerIsMadeAndNoPlayUploadsOne) {
+    // A controller of clips never played, made the way the scene makes it.
+    Destroy(&controller->gameObject());
+    Frames(1);
+    asset = SmallAsset();
+    const auto before = backend().buffersCreated();
+    controller = scene().CreateObject("AudioController")->AddComponent<AudioController>(asset);
+    Frames(1);
+    const std::size_t clips = asset.BackgroundMusicDictionary.size() + asset.SoundEffectDictionary.size();
+    EXPECT_EQ(backend().buffersCreated() - before, clips);
+    const auto playsBefore = backend().playCount();
+    for (std::size_t i = 0; i < asset.SoundEffectDictionary.size(); ++i) {
+        controller->PlaySoundEffect(static_cast<Effect>(i));
+        Frames(1, 0.25f);  // each effect over before the next
+    }
+    controller->PlayBackgroundMusic(Music::BackgroundMusic2);
+    Frames(1);
+    // Every effect and a track played (the playlist plays tracks of its own as well).
+    EXPECT_GE(backend().playCount() - playsBefore, asset.SoundEffectDictionary.size() + 1);
+    EXPECT_EQ(backend().buffersCreated() - before, clips);
+}
+
 TEST_F(AudioControllerTest, EffectsInTheFirstHundredthOfASecondAfterASceneLoadAreDropped) {
     LoadNextScene();
     controller->PlaySoundEffect(Effect::CoinCollect);  // 0 s

@@ -30,6 +30,7 @@ double NullAudioBackend::Position(const Voice& v) const {
 }
 
 AudioBackend::BufferId NullAudioBackend::CreateBuffer(const AudioClip& clip) {
+    ++buffersCreated_;
     for (std::size_t i = 0; i < buffers_.size(); ++i) {
         if (!buffers_[i].used) {
             buffers_[i] = {true, static_cast<double>(clip.frames()) / clip.frequency()};

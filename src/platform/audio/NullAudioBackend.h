@@ -40,6 +40,8 @@ public:
     float AppliedPitch(VoiceId voice) const;
     /// Times Play was called on any voice (for tests and the benchmark).
     std::uint64_t playCount() const { return playCount_; }
+    /// Times CreateBuffer was called: a clip uploaded (for tests).
+    std::uint64_t buffersCreated() const { return buffersCreated_; }
 
 private:
     struct Voice {
@@ -66,6 +68,7 @@ private:
     std::vector<Buffer> buffers_;
     std::size_t liveVoices_ = 0;
     std::uint64_t playCount_ = 0;
+    std::uint64_t buffersCreated_ = 0;
 };
 
 }  // namespace bs
