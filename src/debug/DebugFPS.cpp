@@ -33,7 +33,7 @@ void DebugFPS::OnCreate() {
     if (!enabled()) return;
     stringBuilder_.reserve(kTextCapacity);
     debugController = gameObject().GetComponent<DebugController>();
-    if (debugController == nullptr) return;  // no layer to show the panel on
+    if (!debugController) return;  // no layer to show the panel on
     panel_ = DebugPanel::Make(gameObject(), "Debug FPS", fontAsset, primaryFontSize, [this] { ChangeAnchorPosition(); });
     panel_.Place(*debugController, anchor, true);
     previousAnchor = anchor;
@@ -55,7 +55,7 @@ const std::string& DebugFPS::ColorFor(float value, float errorBelow, float warni
 }
 
 void DebugFPS::OnUpdate() {
-    if (debugController == nullptr || !panel_.alive()) return;
+    if (!debugController || !panel_.alive()) return;
     if (anchor != previousAnchor) {
         panel_.Place(*debugController, anchor, true);
         previousAnchor = anchor;

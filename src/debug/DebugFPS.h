@@ -47,7 +47,8 @@ public:
     /// Where the memory lines come from (tests put fixed counters here).
     SystemInfo::MemoryCounters (*memorySource)() = &SystemInfo::Memory;
 
-    DebugController* debugController = nullptr;
+    /// Held by handle: the layer may go before the panel (a callback destroying it).
+    Handle<DebugController> debugController;
 
     void OnCreate() override;
     void OnUpdate() override;

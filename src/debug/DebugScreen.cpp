@@ -9,7 +9,7 @@ namespace bs {
 void DebugScreen::OnCreate() {
     if (!enabled()) return;
     debugController = gameObject().GetComponent<DebugController>();
-    if (debugController == nullptr) return;  // entries are still kept, just not shown
+    if (!debugController) return;  // entries are still kept, just not shown
     panel_ = DebugPanel::Make(gameObject(), "Debug Screen", fontAsset, fontSize, [this] { ChangeAnchorPosition(); });
     panel_.Place(*debugController, anchor, false);
     previousAnchor = anchor;
@@ -17,7 +17,7 @@ void DebugScreen::OnCreate() {
 }
 
 void DebugScreen::OnUpdate() {
-    if (debugController == nullptr || anchor == previousAnchor) return;
+    if (!debugController || anchor == previousAnchor) return;
     panel_.Place(*debugController, anchor, false);
     previousAnchor = anchor;
 }

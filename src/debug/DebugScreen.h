@@ -27,7 +27,8 @@ public:
     std::string errorColor = "<#F95B5BFF>";
     std::string exceptionColor = "<#E35BF9FF>";
 
-    DebugController* debugController = nullptr;
+    /// Held by handle: the layer may go before the panel (a callback destroying it).
+    Handle<DebugController> debugController;
 
     void OnCreate() override;
     void OnUpdate() override;

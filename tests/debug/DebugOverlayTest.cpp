@@ -253,6 +253,25 @@ TEST_F(DebugOverlayTest, TappingAPanelMovesItAcrossAndTheEmptySlotHides) {
     }
 }
 
+// Whatever a callback tears away, the panels carry on without touching what is gone: the log's
+// own object, then the layer, each destroyed while the panels still count and log.
+TEST_F(DebugOverlayTest, PanelsOutliveTheirObjectAndTheLayer) {
+    Make();
+    screen->Log("before");
+    Destroy(&*screen->panel().object);
+    Frames(1);
+    screen->LogError("after the panel");
+    screen->ChangeAnchorPosition();
+    Frames(61);
+    EXPECT_EQ(screen->textArray().size(), 2u);
+    Destroy(controller);
+    Frames(1);
+    fps->ChangeAnchorPosition();
+    screen->ChangeAnchorPosition();
+    Frames(61);
+    EXPECT_EQ(DebugController::Instance, nullptr);
+}
+
 TEST(DebugTextTest, NumbersPrintSignificantDigitsAndNeverABlank) {
     struct Case {
         double value;
