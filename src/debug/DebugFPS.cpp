@@ -27,6 +27,24 @@ const char* PlatformName() {
     return "Editor";
 }
 
+/// "FPS: 60 [16.67 MS]" in its colour.
+void AppendRateLine(std::string& s, const std::string& color, const char* label, float rate, float ms) {
+    s += color;
+    s += label;
+    DebugText::AppendNumber(s, rate, 0);
+    s += " [";
+    DebugText::AppendNumber(s, ms, 2);
+    s += " MS]\n";
+}
+
+/// "MEM TOTAL: 33.28 MB" in its colour.
+void AppendMemoryLine(std::string& s, const std::string& color, const char* label, double mebibytes) {
+    s += color;
+    s += label;
+    DebugText::AppendNumber(s, mebibytes, 2);
+    s += " MB\n";
+}
+
 }  // namespace
 
 void DebugFPS::OnCreate() {
@@ -86,32 +104,16 @@ void DebugFPS::Refresh(float fps, float ms, float avg, float avgMs) {
     s.clear();
     if (fontAsset.empty()) s += "<b>";
     if (fpsData) {
-        s += *fpsColor;
-        s += "FPS: ";
-        AppendNumber(s, fps, 0);
-        s += " [";
-        AppendNumber(s, ms, 2);
-        s += " MS]\n";
-        s += *fpsAvgColor;
-        s += "AVG: ";
-        AppendNumber(s, avg, 0);
-        s += " [";
-        AppendNumber(s, avgMs, 2);
-        s += " MS]\n";
+        AppendRateLine(s, *fpsColor, "FPS: ", fps, ms);
+        AppendRateLine(s, *fpsAvgColor, "AVG: ", avg, avgMs);
     }
     if (memory) {
         const SystemInfo::MemoryCounters counters = memorySource != nullptr ? memorySource() : SystemInfo::MemoryCounters{};
         const double reserved = static_cast<double>(counters.reservedBytes) / kMebibyte;
         const double allocated = static_cast<double>(counters.allocatedBytes) / kMebibyte;
         memColor = reserved < 25.0 ? &goodColor : reserved < 50.0 ? &warningColor : &errorColor;
-        s += *memColor;
-        s += "MEM TOTAL: ";
-        AppendNumber(s, reserved, 2);
-        s += " MB\n";
-        s += *memColor;
-        s += "MEM ALLOC: ";
-        AppendNumber(s, allocated, 2);
-        s += " MB\n";
+        AppendMemoryLine(s, *memColor, "MEM TOTAL: ", reserved);
+        AppendMemoryLine(s, *memColor, "MEM ALLOC: ", allocated);
     }
     s += deviceColor;
     s += "<size=";

@@ -50,9 +50,22 @@ std::string CpuModel() {
     return "unknown";
 }
 
-const RenderBackend* Backend() {
+struct RendererFacts {
+    const char* name;
+    const char* type;
+};
+
+/// What draws the game now: the running render system's backend.
+RendererFacts CurrentRenderer() {
     RenderSystem* system = RenderSystem::Current();
-    return system != nullptr ? &system->backend() : nullptr;
+    if (system != nullptr) {
+        switch (system->backend().kind()) {
+            case RenderBackendKind::Offscreen: return {"SDL software renderer", "software"};
+            case RenderBackendKind::Window: return {"SDL window renderer", "window"};
+            case RenderBackendKind::Null: break;
+        }
+    }
+    return {"none", "none"};
 }
 
 }  // namespace
@@ -91,16 +104,7 @@ int SystemInfo::systemMemorySize() {
     return static_cast<int>(static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(page) / (1024u * 1024u));
 }
 
-const char* SystemInfo::graphicsDeviceName() {
-    const RenderBackend* backend = Backend();
-    if (backend == nullptr) return "none";
-    switch (backend->kind()) {
-        case RenderBackendKind::Offscreen: return "SDL software renderer";
-        case RenderBackendKind::Window: return "SDL window renderer";
-        case RenderBackendKind::Null: break;
-    }
-    return "none";
-}
+const char* SystemInfo::graphicsDeviceName() { return CurrentRenderer().name; }
 
 const std::string& SystemInfo::graphicsDeviceVersion() {
     static const std::string text = [] {
@@ -111,16 +115,7 @@ const std::string& SystemInfo::graphicsDeviceVersion() {
     return text;
 }
 
-const char* SystemInfo::graphicsDeviceType() {
-    const RenderBackend* backend = Backend();
-    if (backend == nullptr) return "none";
-    switch (backend->kind()) {
-        case RenderBackendKind::Offscreen: return "software";
-        case RenderBackendKind::Window: return "window";
-        case RenderBackendKind::Null: break;
-    }
-    return "none";
-}
+const char* SystemInfo::graphicsDeviceType() { return CurrentRenderer().type; }
 
 int SystemInfo::graphicsShaderLevel() { return 0; }
 
