@@ -1,7 +1,9 @@
 #include "game/GameControllers.h"
 
 #include "animation/FloatingTextTemplate.h"
+#include "debug/DebugController.h"
 #include "debug/DebugException.h"
+#include "debug/DebugFPS.h"
 #include "debug/DebugFile.h"
 #include "debug/DebugScreen.h"
 #include "platform/app/Application.h"
@@ -33,14 +35,28 @@ T& Controller(Scene& scene, const char* name, Args&&... args) {
     return *scene.CreateObject(name)->AddComponent<T>(std::forward<Args>(args)...);
 }
 
-GameObject& AddDebugObject(Scene& scene, bool logging) {
+/// The debug object: the log file and the exception catcher in every build (switched off in a
+/// publish build), and in development builds the overlays too. A publish build carries no
+/// overlay component at all, so it pays nothing for them a frame. The layer comes first: the
+/// panels find it at their creation.
+GameObject& AddDebugObject(Scene& scene, bool development) {
     GameObject* debug = scene.CreateObject("DebugController");
     debug->SetActive(false);  // every component exists before any of them is created
+    if (development) debug->AddComponent<DebugController>();
     auto* file = debug->AddComponent<DebugFile>();
     auto* exceptions = debug->AddComponent<DebugException>();
-    debug->AddComponent<DebugScreen>();
-    file->SetEnabled(logging);
-    exceptions->SetEnabled(logging);
+    file->SetEnabled(development);
+    exceptions->SetEnabled(development);
+    if (development) {
+        auto* fps = debug->AddComponent<DebugFPS>();
+        fps->anchor = DebugController::AnchorType::BottomLeft;
+        fps->platform = true;
+        fps->cpuModel = true;
+        fps->ramSize = true;
+        fps->screenData = true;
+        fps->secondaryFontSize = 3.5f;
+        debug->AddComponent<DebugScreen>()->anchor = DebugController::AnchorType::BottomLeft;
+    }
     debug->SetActive(true);
     return *debug;
 }

@@ -142,8 +142,8 @@ TEST_F(DebugLogTest, UncaughtExceptionAddsMessageAndFirstTraceFrame) {
     ASSERT_THAT(lines, SizeIs(2));
     EXPECT_THAT(lines[0], EndsWith(" - LogException: std::runtime_error: kaboom"));
     EXPECT_THAT(lines[1], EndsWith(" - LogException: Thrower.OnUpdate ()"));
-    ASSERT_THAT(screen->lines(), SizeIs(2));
-    EXPECT_EQ(screen->lines()[1], "Thrower.OnUpdate ()");
+    ASSERT_THAT(screen->textArray(), SizeIs(2));
+    EXPECT_EQ(screen->textArray()[1], screen->exceptionColor + "Thrower.OnUpdate ()</color>\n");
 }
 
 TEST_F(DebugLogTest, ExceptionHandlerIgnoresOtherLogTypesAndCutsAtFirstParenthesis) {
