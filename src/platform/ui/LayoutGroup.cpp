@@ -41,14 +41,41 @@ void ForEachLaidOutChild(const Transform& parent, F&& f) {
 // --- LayoutUtility -------------------------------------------------------------------------------
 
 namespace {
-int gActiveControllers = 0;
+
+/// The groups and fitters switched on, so the layout pass visits only the trees that hold one.
+std::vector<const Component*>& ActiveControllers() {
+    static std::vector<const Component*> all = [] {
+        std::vector<const Component*> v;
+        v.reserve(64);  // a screen's worth, so switching panels on and off allocates nothing
+        return v;
+    }();
+    return all;
 }
 
-int LayoutUtility::activeControllers() { return gActiveControllers; }
-void HorizontalOrVerticalLayoutGroup::OnEnable() { ++gActiveControllers; }
-void HorizontalOrVerticalLayoutGroup::OnDisable() { --gActiveControllers; }
-void ContentSizeFitter::OnEnable() { ++gActiveControllers; }
-void ContentSizeFitter::OnDisable() { --gActiveControllers; }
+void Activate(const Component* c) { ActiveControllers().push_back(c); }
+
+void Deactivate(const Component* c) {
+    auto& all = ActiveControllers();
+    all.erase(std::remove(all.begin(), all.end(), c), all.end());
+}
+
+}  // namespace
+
+int LayoutUtility::activeControllers() { return static_cast<int>(ActiveControllers().size()); }
+
+bool LayoutUtility::HasActiveControllerUnder(const Transform& root) {
+    for (const Component* c : ActiveControllers()) {
+        for (const Transform* t = &c->transform(); t != nullptr; t = t->parent()) {
+            if (t == &root) return true;
+        }
+    }
+    return false;
+}
+
+void HorizontalOrVerticalLayoutGroup::OnEnable() { Activate(this); }
+void HorizontalOrVerticalLayoutGroup::OnDisable() { Deactivate(this); }
+void ContentSizeFitter::OnEnable() { Activate(this); }
+void ContentSizeFitter::OnDisable() { Deactivate(this); }
 
 float LayoutUtility::MinSize(const RectTransform& rt, int axis) {
     const GameObject& g = rt.gameObject();
@@ -127,7 +154,7 @@ void PlaceTopDown(Transform& t) {
 }  // namespace
 
 void LayoutUtility::LayoutTree(Transform& root) {
-    if (gActiveControllers <= 0) return;
+    if (!HasActiveControllerUnder(root)) return;
     MeasureBottomUp(root);
     PlaceTopDown(root);
 }

@@ -119,6 +119,9 @@ struct LayoutUtility {
     /// Groups and fitters switched on in the process: with none (the play screen's HUD) the
     /// layout pass skips its walk.
     static int activeControllers();
+    /// Whether a switched-on group or fitter lies at or under `root`: a canvas without one (the
+    /// screens beside the debug panels) is not walked.
+    static bool HasActiveControllerUnder(const Transform& root);
 };
 
 }  // namespace bs
