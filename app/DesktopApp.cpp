@@ -344,12 +344,6 @@ int DesktopApp::Run() {
         ReportError(error);
         return 1;
     }
-    // Held until Run returns: a second instance on the folder would overwrite this one's saves.
-    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error);
-    if (!folderLock.held()) {
-        ReportError(error);
-        return 1;
-    }
     FindAssets();
     int exitCode = 1;
     if (!LoadSettings(error, exitCode)) {
@@ -359,6 +353,14 @@ int DesktopApp::Run() {
     if (!replay_.Begin(options_, error)) {  // replay hook: may set seed, platform, build, frames
         ReportError(error);
         return 2;
+    }
+    // Held until Run returns: a second instance on the folder would overwrite this one's saves.
+    // Taken after the replay has moved to a folder of its own, so watching a replay does not
+    // collide with the game open on the player's folder.
+    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error);
+    if (!folderLock.held()) {
+        ReportError(error);
+        return 1;
     }
     if (!options_.screen.empty() && options_.build == "publish") {  // --screen is for designers and QA
         ReportError("--screen is not available in publish builds");

@@ -2,6 +2,7 @@
 #include "GameProcess.h"
 #include "Replay.h"
 #include "platform/app/Application.h"
+#include "platform/app/FileSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/input/Input.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -46,8 +48,18 @@ TEST(ReplayTest, AReplayOfTenThousandAutoplayFramesEndsWithTheRecordedSummary) {
     r = test::RunBuiltGame("--headless --autoplay --seed 7 --frames 10000 --data-dir " + dir.file("data") + " --record " +
                            dir.file("run.replay") + " --summary " + dir.file("recorded.json"));
     ASSERT_EQ(r.status, 0) << r.output;
-    r = test::RunBuiltGame("--headless --replay " + dir.file("run.replay") + " --summary " + dir.file("replayed.json"));
-    ASSERT_EQ(r.status, 0) << r.output;
+    {
+        // A game open on the player's own folder does not stop a replay: it plays in a folder of
+        // its own.
+        const std::string own = dir.file("xdg") + "/bladespire";
+        std::filesystem::create_directories(own);
+        std::string error;
+        const FolderLock playing = FolderLock::Acquire(own, &error);
+        ASSERT_TRUE(playing.held()) << error;
+        r = test::RunProgram("env XDG_DATA_HOME=" + dir.file("xdg") + " " + BLADESPIRE_BINARY_DIR + "/bladespire",
+                             "--headless --replay " + dir.file("run.replay") + " --summary " + dir.file("replayed.json"));
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
 
     nlohmann::json recorded = ReadJson(dir.file("recorded.json"));
     nlohmann::json replayed = ReadJson(dir.file("replayed.json"));
