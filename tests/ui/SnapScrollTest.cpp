@@ -1,3 +1,6 @@
+#include "debug/DebugFile.h"
+#include "platform/app/Application.h"
+#include "platform/app/FileSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -7,6 +10,7 @@
 #include "ui/UIScrollRectSnapScroll.h"
 
 #include "platform/ui/UiFixture.h"
+#include "support/TempDir.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@ class SnapScrollTest : public UiTest {
 protected:
     SnapScrollTest() { EventSystem::Get().SetDragThreshold(1.0f); }
     ~SnapScrollTest() override { Time::SetTimeScale(1.0f); }
+    TempDir dir;
 
     static SnapScrollDef Pages(int count, Vector2 size = {300.0f, 400.0f}, bool horizontal = true) {
         SnapScrollDef def;
@@ -261,9 +266,12 @@ TEST_F(SnapScrollTest, APagerWithoutPagesOrWithoutAScrollViewDoesNothing) {
     EXPECT_EQ(lone->CurrentPage(), 0);
 }
 
-TEST_F(SnapScrollTest, AViewScrollingBothWaysPagesHorizontally) {
+TEST_F(SnapScrollTest, AViewScrollingBothWaysLogsItOnceAndPagesHorizontally) {
+    Application::SetPersistentDataPath(dir.path());
+    GameObject* debug = scene().CreateObject("DebugController");
+    DebugFile* file = debug->AddComponent<DebugFile>();
     SnapScroll s = MakeSnapScroll(scene(), &canvasObject->transform(), Pages(3));
-    // Rebuilt by hand with both directions on: the pager is added to a fresh scroll view.
+    // Built by hand with both directions on: the pager is added to a fresh scroll view.
     GameObject* view = scene().CreateObject<RectTransform>("Both", &canvasObject->transform());
     view->SetActive(false);
     static_cast<RectTransform&>(view->transform()).SetSizeDelta({300.0f, 400.0f});
@@ -278,6 +286,12 @@ TEST_F(SnapScrollTest, AViewScrollingBothWaysPagesHorizontally) {
     EXPECT_TRUE(snap->Horizontal());
     EXPECT_EQ(snap->PagePositionList(), (std::vector<Vector2>{{150.0f, 0.0f}, {-150.0f, 0.0f}}));
     EXPECT_TRUE(s.snap->Horizontal());
+    Frames(3);
+    file->Flush();
+    const auto lines = FileSystem::ReadAllLines(DebugFile::FilePath()).value_or(std::vector<std::string>{});
+    int found = 0;
+    for (const std::string& line : lines) found += line.find(UIScrollRectSnapScroll::kDirectionMessage) != std::string::npos;
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace
