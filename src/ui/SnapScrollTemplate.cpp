@@ -89,11 +89,7 @@ SnapScroll MakeSnapScroll(Scene& scene, Transform* parent, const SnapScrollDef& 
     }
 
     built.snap = view->AddComponent<UIScrollRectSnapScroll>();
-    built.snap->startPage = def.startPage;
-    built.snap->fastSwipeThresholdTime = def.fastSwipeThresholdTime;
-    built.snap->fastSwipeThresholdDistance = def.fastSwipeThresholdDistance;
-    built.snap->decelerationRate = def.decelerationRate;
-    built.snap->childFadeAmount = def.childFadeAmount;
+    static_cast<SnapScrollSettings&>(*built.snap) = def.settings;
     if (def.pageButtons) {
         built.previousButton = MakePageButton(scene, root, def, def.previousButton, built.snap,
                                               &UIScrollRectSnapScroll::PreviousPage, built.previousPicture);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "ui/UIElements.h"
+#include "ui/UIScrollRectSnapScroll.h"
 
 #include <vector>
 
@@ -14,7 +15,6 @@ class RectTransform;
 class Scene;
 class ScrollRect;
 class Transform;
-class UIScrollRectSnapScroll;
 
 /// A paging scroll view as a table: the view's rectangle, the direction, the pages (one block of
 /// colour each, which the screen fills), the pager's settings and the optional page buttons.
@@ -26,11 +26,7 @@ struct SnapScrollDef {
     /// The view's own colour, behind the pages; also what catches a drag between them.
     Color background{0, 0, 0, 0};
 
-    int startPage = 0;
-    float fastSwipeThresholdTime = 20.0f;
-    int fastSwipeThresholdDistance = 3;
-    float decelerationRate = 25.0f;
-    float childFadeAmount = 0.6f;
+    SnapScrollSettings settings;
 
     /// Previous and next buttons beside the view, each with a picture the pager greys at its end.
     bool pageButtons = false;

@@ -14,16 +14,9 @@ class Image;
 class RectTransform;
 class ScrollRect;
 
-/// Turns the scroll view on its own object into a pager: the content's children are pages laid
-/// edge to edge, and after a drag the content glides to a whole page. A quick, short swipe turns
-/// one page; any other drag settles on the nearest one. It hears the same drag events as the
-/// scroll view beside it, so add the ScrollRect (with its content set) first.
-///
-/// The glide and the swipe clock run on real time: the shop and the tutorial page while play is
-/// frozen. Canvas units throughout; page sizes are whole numbers.
-class UIScrollRectSnapScroll : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
-    // Settings, made by the screen's template.
+/// The pager's settings, written once: the component carries them as its own fields and a
+/// screen's definition holds one to copy in.
+struct SnapScrollSettings {
     int startPage = 0;
     /// Seconds: a swipe quicker than this may turn a page.
     float fastSwipeThresholdTime = 20.0f;
@@ -33,6 +26,21 @@ public:
     float decelerationRate = 25.0f;
     /// Opacity of a page button's picture while the button leads nowhere.
     float childFadeAmount = 0.6f;
+};
+
+/// Turns the scroll view on its own object into a pager: the content's children are pages laid
+/// edge to edge, and after a drag the content glides to a whole page. A quick, short swipe turns
+/// one page; any other drag settles on the nearest one. It hears the same drag events as the
+/// scroll view beside it, so add the ScrollRect (with its content set) first.
+///
+/// The glide and the swipe clock run on real time: the shop and the tutorial page while play is
+/// frozen. Canvas units throughout; page sizes are whole numbers.
+class UIScrollRectSnapScroll : public Component,
+                               public SnapScrollSettings,
+                               public IBeginDragHandler,
+                               public IDragHandler,
+                               public IEndDragHandler {
+public:
     void SetPreviousPageButton(Button* button, Image* childImage);
     void SetNextPageButton(Button* button, Image* childImage);
 

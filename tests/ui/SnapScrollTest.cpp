@@ -85,7 +85,7 @@ TEST_F(SnapScrollTest, PagesAreLaidEdgeToEdgeInWholeUnitsForEveryCountAndSize) {
     for (const Case& c : cases) {
         const std::string why = std::to_string(c.pages) + " pages of " + std::to_string(c.s);
         SnapScrollDef def = Pages(c.pages, c.size, c.horizontal);
-        def.startPage = c.startPage;
+        def.settings.startPage = c.startPage;
         SnapScroll s = Make(def);
         UIScrollRectSnapScroll& snap = *s.snap;
         EXPECT_EQ(snap.PageCount(), c.pages) << why;
@@ -147,8 +147,8 @@ TEST_F(SnapScrollTest, ASwipeTurnsOnePageWhenQuickAndShortAndOtherwiseSettlesOnT
     };
     for (const Case& c : cases) {
         SnapScrollDef def = Pages(3);
-        def.startPage = c.startPage;
-        def.fastSwipeThresholdTime = c.thresholdTime;
+        def.settings.startPage = c.startPage;
+        def.settings.fastSwipeThresholdTime = c.thresholdTime;
         SnapScroll s = Make(def);
         RunFor(0.5);
         ExpectRestsOn(s, c.startPage, c.name);
@@ -207,7 +207,7 @@ TEST_F(SnapScrollTest, PagingGoesOnWhilePlayIsFrozen) {
 TEST_F(SnapScrollTest, ThePageButtonsAreGreyedAtTheEnds) {
     SnapScrollDef def = Pages(3);
     def.pageButtons = true;
-    def.childFadeAmount = 0.25f;
+    def.settings.childFadeAmount = 0.25f;
     SnapScroll s = Make(def);
     auto expectButtons = [&](bool previous, bool next, const char* why) {
         EXPECT_EQ(s.previousButton->interactable(), previous) << why;
