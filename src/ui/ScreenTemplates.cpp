@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIAction.h"
@@ -108,6 +109,8 @@ UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def) {
     AttachUIAction(*built.background, [] {
         if (UIController* controller = UIController::Instance) controller->UIBackground();
     })->SetInteractable(false);
+    // A tap on it closes a dialog; Tab goes to the dialog's own buttons.
+    if (auto* button = built.background->GetComponent<Button>()) button->SetNavigable(false);
 
     // Later siblings draw on top: the stack's order, so a dialog lies over the screen it opens on.
     MakeScreens(static_cast<UIScreenClasses*>(nullptr), scene, canvas, def, built);

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/AudioController.h"
@@ -145,6 +146,7 @@ void UIController::PushUI(UIType activeUI) {
     previousUI_ = activeUI_;
     uiStack_.push_back(activeUI);
     activeUI_ = activeUI;
+    FollowFocus();
 }
 
 // The base entry stays: an unmatched hide would otherwise leave no active screen at all.
@@ -156,6 +158,17 @@ void UIController::PopUI() {
     previouslyUsedUI_ = activeUI_;
     uiStack_.pop_back();
     activeUI_ = uiStack_.back();
+    FollowFocus();
+}
+
+// Keyboard and pad focus moves among the active screen's controls only: the screen beneath a
+// dialog, and the put-away screens beside it, must not take a Tab. The base entry has the HUD's
+// (no controls), so nothing is focused in play.
+void UIController::FollowFocus() const {
+    const UIScreen* screen = Screen(activeUI_ == UIType::Display ? UIType::Game : activeUI_);
+    EventSystem& events = EventSystem::Get();
+    events.SetSelected(nullptr);
+    events.SetNavigationRoot(screen != nullptr ? &screen->transform() : nullptr);
 }
 
 void UIController::PlayClick() const {

@@ -115,6 +115,7 @@ public:
 
 private:
     void PlayClick() const;
+    void FollowFocus() const;
     void DisplayScreen(UIType type, bool displayUIBackground) const;
     void HideScreen(UIType type, bool hideUIBackground) const;
     /// The dialogs' hide rule: keep the background when the screen beneath shows one itself.

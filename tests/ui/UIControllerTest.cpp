@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIHitTest.h"
 #include "support/Need.h"
@@ -354,6 +355,25 @@ TEST_F(UIControllerTest, TappingABackButtonOrTheBackgroundClosesTheScreen) {
         if (ui->ActiveUI() == c.open) ui->UIHide();
         Settle();
     }
+}
+
+/// The keyboard reaches the active screen's controls and nothing else: Tab focuses the pause
+/// screen's BACK button, not a control of a put-away screen, and Enter presses it.
+TEST_F(UIControllerTest, TabAndEnterPressTheActiveScreensButton) {
+    Screen::SetFallback(1080, 1920);
+    Reach(T::MainMenu);
+    ui->DisplayUIGame();
+    Settle();
+    ui->DisplayUIPause();
+    Settle();
+    Input::InjectKeyPress(KeyCode::Tab);
+    Frames(1);
+    GameObject* focused = EventSystem::Get().selected();
+    EXPECT_EQ(focused, &Need(ui->UIPause()->BackButton()).gameObject()) << (focused ? focused->name() : "nothing");
+    Input::InjectKeyPress(KeyCode::Return);
+    Frames(2);
+    Settle();
+    EXPECT_EQ(ui->ActiveUI(), T::Game);
 }
 
 /// Put-away screens and the put-away background lie beyond every edge, so in play nothing of them

@@ -285,7 +285,7 @@ void EventSystem::NavigationOrder(std::vector<Selectable*>& out) const {
     GameObject* root = navigationRoot_.get();
     if (navigationRoot_.wasSet() && root == nullptr) return;  // the screen is gone: nothing to focus
     for (Selectable* s : Selectable::all()) {
-        if (!s->IsInteractable() || s->gameObject().destroyed()) continue;
+        if (!s->IsInteractable() || !s->navigable() || s->gameObject().destroyed()) continue;
         if (root != nullptr && !IsUnder(&s->gameObject(), root)) continue;
         if (s->rectTransform() == nullptr) continue;
         out.push_back(s);

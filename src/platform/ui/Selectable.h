@@ -41,6 +41,10 @@ public:
     void SetInteractable(bool interactable);
     /// Interactable, and active and enabled.
     bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    /// Whether keyboard and pad focus stops here; a tap target that is not a control to the
+    /// player (a screen's dimmed background) is passed over.
+    bool navigable() const { return navigable_; }
+    void SetNavigable(bool navigable) { navigable_ = navigable; }
     /// The graphic the state tints (its tint colour; its own colour stays the screen's); by
     /// default the first graphic on the control's object.
     Graphic* targetGraphic() const { return target_.get(); }
@@ -83,6 +87,7 @@ private:
     Color TargetTint() const;
 
     bool interactable_ = true;
+    bool navigable_ = true;
     Handle<Graphic> target_;
     bool targetChosen_ = false;
     ColorBlock colors_;
