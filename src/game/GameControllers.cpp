@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
+#include "services/AdController.h"
 #include "services/AnalyticsController.h"
 #include "services/AttributionController.h"
 #include "ui/UIController.h"
@@ -155,6 +156,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
                                               options.audio);
     auto& analytics = Controller<AnalyticsController>(scene, "AnalyticsController");
     auto& attribution = Controller<AttributionController>(scene, "AttributionController");
+    auto& ads = Controller<AdController>(scene, "AdController");
     auto& game = Controller<GameController>(scene, "GameController");
     game.SetDebugControllerObject(&debug);
     auto& fairness = Controller<FairnessController>(scene, "FairnessController");
@@ -176,7 +178,14 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
 
-    return GameControllers{debug, save, assets, audio, analytics, attribution, game, fairness,
+    // The ads pay into screens and the coin bank above their layer.
+    AdController::Hooks adHooks;
+    adHooks.uiHide = [&ui] { ui.UIHide(); };
+    adHooks.displayUIGameOver = [&ui] { ui.DisplayUIGameOver(); };
+    adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
+    ads.SetHooks(std::move(adHooks));
+
+    return GameControllers{debug, save, assets, audio, analytics, attribution, ads, game, fairness,
                            camera, follow, pools, ui, screens, world};
 }
 

@@ -12,6 +12,7 @@
 
 namespace bs {
 
+class AdController;
 class AnalyticsController;
 class AssetController;
 class AttributionController;
@@ -62,6 +63,7 @@ struct GameControllers {
     AudioController& audio;
     AnalyticsController& analytics;
     AttributionController& attribution;
+    AdController& ads;
     GameController& game;
     FairnessController& fairness;
     Camera& camera;

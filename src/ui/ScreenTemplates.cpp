@@ -22,19 +22,6 @@ UIRectDef Named(UIRectDef rect, const char* name) {
     return rect;
 }
 
-Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour) {
-    Image* image = MakeUIImage(scene, parent, {rect, ""});
-    image->SetColor(colour);
-    return image;
-}
-
-/// The framed block: returns the inner block, where the frame's content goes.
-Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def) {
-    Image* edge = MakeColourBlock(scene, parent, def.rect, def.edge);
-    const UIRectDef inner{"Inner", &RectExtension::SetStretchStretchAnchor, {-2.0f * def.border, -2.0f * def.border}, {}};
-    return MakeColourBlock(scene, &edge->transform(), inner, def.fill);
-}
-
 /// A screen's object: full-screen, with its animator; the content panel is its first child.
 GameObject* MakeScreenObject(Scene& scene, Transform* canvas, const ScreenDef& screen, const UIDef& def) {
     GameObject* g = MakeUIRect(scene, canvas, Named(kFullScreen, UITypeName(screen.type).data()));
@@ -45,9 +32,23 @@ GameObject* MakeScreenObject(Scene& scene, Transform* canvas, const ScreenDef& s
     return g;
 }
 
+}  // namespace
+
+Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour) {
+    Image* image = MakeUIImage(scene, parent, {rect, ""});
+    image->SetColor(colour);
+    return image;
+}
+
+Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def) {
+    Image* edge = MakeColourBlock(scene, parent, def.rect, def.edge);
+    const UIRectDef inner{"Inner", &RectExtension::SetStretchStretchAnchor, {-2.0f * def.border, -2.0f * def.border}, {}};
+    return MakeColourBlock(scene, &edge->transform(), inner, def.fill);
+}
+
 /// The stand-in content: a framed panel with the title, a line of text and a back button that
 /// runs the back action.
-void MakePlaceholderPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
     GameObject* panel = MakeUIRect(scene, &screen.gameObject().transform(), Named(kFullScreen, "Panel"));
     UIFrameDef frameDef = def.frame;
     if (screenDef.dialog) frameDef.rect.size = def.dialogFrameSize;
@@ -68,6 +69,8 @@ void MakePlaceholderPanel(Scene& scene, UIScreen& screen, const ScreenDef& scree
     screen.SetParts(title, message, back);
 }
 
+namespace {
+
 template <class Screen>
 void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuilt& built) {
     const ScreenDef* screenDef = nullptr;
@@ -81,7 +84,9 @@ void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuil
     if constexpr (Screen::kType == UIType::Game) {
         built.hud = MakeHud(scene, &g->transform(), def.hud);
     } else {
-        MakePlaceholderPanel(scene, *screen, sd, def);
+        // A screen with a layout of its own has an overload for its class (declared beside the
+        // class); the others take the framed stand-in above.
+        MakeScreenPanel(scene, *screen, sd, def);
     }
     built.screens[static_cast<int>(Screen::kType)] = screen;
 }

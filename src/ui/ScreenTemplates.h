@@ -12,6 +12,7 @@ namespace bs {
 
 class Canvas;
 class GameObject;
+class Image;
 class Scene;
 class Transform;
 class UIController;
@@ -89,5 +90,15 @@ struct UIScreensBuilt {
 /// Call while that object is inactive, then activate it: the controller is created first, then
 /// the animators that read its background.
 UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def = {});
+
+/// A plain block of colour (a panel's fill, the dimmed background).
+Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour);
+/// The framed block; returns the inner block, where the frame's content goes.
+Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def);
+
+/// A screen's content under its object. This one is the framed stand-in (title, a line of text and
+/// a back button); a screen with a layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&,
+/// const ScreenDef&, const UIDef&)` beside its class, in its own file, and MakeUIScreens picks it.
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def);
 
 }  // namespace bs
