@@ -14,6 +14,7 @@
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
+#include "services/IAPController.h"
 #include "services/AttributionController.h"
 #include "ui/UIController.h"
 #include "world/CameraFollow.h"
@@ -157,6 +158,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& analytics = Controller<AnalyticsController>(scene, "AnalyticsController");
     auto& attribution = Controller<AttributionController>(scene, "AttributionController");
     auto& ads = Controller<AdController>(scene, "AdController");
+    auto& iap = Controller<IAPController>(scene, "IAPController");
     auto& game = Controller<GameController>(scene, "GameController");
     game.SetDebugControllerObject(&debug);
     auto& fairness = Controller<FairnessController>(scene, "FairnessController");
@@ -185,7 +187,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
     ads.SetHooks(std::move(adHooks));
 
-    return GameControllers{debug, save, assets, audio, analytics, attribution, ads, game, fairness,
+    return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
                            camera, follow, pools, ui, screens, world};
 }
 

@@ -22,6 +22,7 @@ class CameraFollow;
 class FairnessController;
 class GameController;
 class GameObject;
+class IAPController;
 class SaveGameController;
 class Scene;
 class WorldController;
@@ -64,6 +65,7 @@ struct GameControllers {
     AnalyticsController& analytics;
     AttributionController& attribution;
     AdController& ads;
+    IAPController& iap;
     GameController& game;
     FairnessController& fairness;
     Camera& camera;
