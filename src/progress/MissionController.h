@@ -26,9 +26,13 @@ public:
     /// Start-of-run clearing of the per-run mission group.
     void ResetCurrentMissionCheckOnGameplay();
     void ResetAllMissionsAndStartAtFirstMission();
+    /// A mission was completed during the run now ending; the game-over screen asks to claim it.
+    bool MissionCompleteDuringGameplay() const { return missionCompleteDuringGameplay_; }
+    void ResetMissionCompleteDuringGameplay() { missionCompleteDuringGameplay_ = false; }
 
 private:
     std::vector<MissionType> scoreMissionTypeGroupList_;
+    bool missionCompleteDuringGameplay_ = false;
 };
 
 }  // namespace bs

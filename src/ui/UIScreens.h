@@ -4,6 +4,7 @@
 // of all fourteen screen classes. A screen that grows its own behaviour moves to its own file.
 
 #include "ui/UIGameContinue.h"
+#include "ui/UIOptions.h"
 #include "ui/UIPause.h"
 #include "ui/UIScreen.h"
 #include "ui/UIShop.h"
@@ -23,7 +24,6 @@ public:
 /// The in-game screen: the HUD is its content panel.
 class UIGame final : public UIScreenOf<UIType::Game> {};
 class UIMainMenu final : public UIScreenOf<UIType::MainMenu> {};
-class UIOptions final : public UIScreenOf<UIType::Options> {};
 class UICredits final : public UIScreenOf<UIType::Credits> {};
 class UIIAPShop final : public UIScreenOf<UIType::IAPShop> {};
 class UIMission final : public UIScreenOf<UIType::Mission> {};
