@@ -185,6 +185,8 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.uiHide = [&ui] { ui.UIHide(); };
     adHooks.displayUIGameOver = [&ui] { ui.DisplayUIGameOver(); };
     adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
+    adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
+    adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
     ads.SetHooks(std::move(adHooks));
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,

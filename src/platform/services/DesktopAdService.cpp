@@ -1,0 +1,570 @@
+#include "platform/services/DesktopAdService.h"
+
+#include "platform/app/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace bs {
+
+namespace {
+AdService*& Installed() {
+    static AdService* service = nullptr;
+    return service;
+}
+}  // namespace
+
+AdService& AdService::Current() {
+    static DesktopAdService fallback;
+    return Installed() != nullptr ? *Installed() : fallback;
+}
+
+void AdService::SetCurrent(AdService* service) { Installed() = service; }
+
+const std::string* AdRequest::Extra(std::string_view key) const {
+    for (const auto& [k, v] : extras) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
+
+DesktopAdSettings DesktopAdSettings::FromSettings() {
+    DesktopAdSettings s;
+    // Negative times would make a load finish before it started; they mean "at once".
+    s.loadSeconds = std::max(0.0f, Settings::Get<float>("ads/desktop/loadSeconds", s.loadSeconds));
+    s.failBannerLoads = Settings::Get<bool>("ads/desktop/failBannerLoads", s.failBannerLoads);
+    s.failInterstitialLoads = Settings::Get<bool>("ads/desktop/failInterstitialLoads", s.failInterstitialLoads);
+    s.failRewardBasedVideoLoads = Settings::Get<bool>("ads/desktop/failRewardBasedVideoLoads", s.failRewardBasedVideoLoads);
+    s.interstitialCloseSeconds =
+        std::max(0.0f, Settings::Get<float>("ads/desktop/interstitialCloseSeconds", s.interstitialCloseSeconds));
+    s.rewardBasedVideoSeconds =
+        std::max(0.0f, Settings::Get<float>("ads/desktop/rewardBasedVideoSeconds", s.rewardBasedVideoSeconds));
+    return s;
+}
+
+// ---- one ad's state, shared by the object the game holds and the service's frame step ----
+
+struct DesktopAdService::State {
+    DesktopAdService* service = nullptr;
+    AdKind kind = AdKind::Banner;
+    std::string unitId;
+    AdSize size;
+    AdPosition position = AdPosition::Bottom;
+
+    bool loading = false;
+    float loadLeft = 0.0f;
+    bool loadFails = false;
+    bool loaded = false;
+    bool wantShown = false;  // a banner asked to show, waiting for its load
+
+    bool showing = false;  // a full-screen ad on screen
+    float shownFor = 0.0f;
+    bool paid = false;
+
+    UIEvent<> loadedEvent, openingEvent, closedEvent, leavingEvent;
+    UIEvent<const AdReward&> rewardedEvent;
+    UIEvent<const std::string&> failedEvent;
+
+    Handle<GameObject> visual;
+    Handle<GameObject> closeButton;
+    Handle<TextLabel> countdown;
+    Handle<Image> progress;
+};
+
+class DesktopAdService::Overlay : public Component {
+public:
+    explicit Overlay(DesktopAdService* service) : service_(service) {}
+    void Detach() { service_ = nullptr; }
+    void OnUpdate() override {
+        if (service_ != nullptr) service_->Step(Time::unscaledDeltaTime());
+    }
+
+private:
+    DesktopAdService* service_;
+};
+
+struct DesktopAdService::OverlayLink {
+    Handle<Overlay> overlay;
+};
+
+namespace {
+
+using Kind = DesktopAdService::AdKind;
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Banner: return "Banner";
+        case Kind::Interstitial: return "Interstitial";
+        case Kind::RewardBasedVideo: return "RewardBasedVideo";
+    }
+    return "";
+}
+
+/// The overlay's canvas is laid out in the density-independent pixels of a phone held upright,
+/// so the 320 by 50 banner takes the width a real one takes on a phone.
+constexpr Vector2 kOverlayReference{360.0f, 640.0f};
+/// Above every canvas of the game: an ad covers the screens and takes their clicks.
+constexpr int kOverlaySortingOrder = 30000;
+
+// The house colours: the dungeon's stone, the torchlight gold of the game's title.
+constexpr Color kStone{0.10f, 0.09f, 0.13f, 1.0f};
+constexpr Color kStoneEdge{0.35f, 0.30f, 0.22f, 1.0f};
+constexpr Color kGold{1.0f, 0.80f, 0.30f, 1.0f};
+constexpr Color kPale{0.85f, 0.85f, 0.90f, 1.0f};
+constexpr Color kCurtain{0.03f, 0.03f, 0.05f, 0.97f};
+
+Sprite LoadArt(const char* path) {
+    RenderSystem* rs = RenderSystem::Current();
+    return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
+}
+
+struct Box {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 position{};
+    Vector2 size{};
+};
+
+GameObject* MakeBox(Scene& scene, Transform* parent, const char* name, const Box& box) {
+    GameObject* g = scene.CreateObject<RectTransform>(name, parent);
+    auto& rect = static_cast<RectTransform&>(g->transform());
+    rect.SetAnchorMin(box.anchorMin);
+    rect.SetAnchorMax(box.anchorMax);
+    rect.SetPivot(box.pivot);
+    rect.SetSizeDelta(box.size);
+    rect.SetAnchoredPosition({box.position.x, box.position.y, 0.0f});
+    return g;
+}
+
+Box Stretch() { return Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}; }
+
+Image* MakeFill(Scene& scene, Transform* parent, const char* name, const Box& box, Color color, bool catchesClicks) {
+    auto* image = MakeBox(scene, parent, name, box)->AddComponent<Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(catchesClicks);
+    return image;
+}
+
+Image* MakeArt(Scene& scene, Transform* parent, const char* name, const Box& box, const char* path) {
+    auto* image = MakeBox(scene, parent, name, box)->AddComponent<Image>(LoadArt(path));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+TextLabel* MakeText(Scene& scene, Transform* parent, const Box& box, std::string_view text, float size, Color color,
+                    TextLabel::Alignment alignment = TextLabel::Alignment::Center) {
+    auto* label = MakeBox(scene, parent, "Text", box)->AddComponent<TextLabel>(text, size);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+/// The small gold tag every ad carries, so nobody takes it for part of the game.
+void MakeAdTag(Scene& scene, Transform* parent, Box box) {
+    box.size = {22.0f, 12.0f};
+    auto* tag = MakeFill(scene, parent, "AdTag", box, kGold, false);
+    MakeText(scene, &tag->transform(), Stretch(), "Ad", 9.0f, kStone);
+}
+
+Box BannerBox(AdPosition position, AdSize size) {
+    Box box;
+    box.size = {static_cast<float>(size.width), static_cast<float>(size.height)};
+    auto at = [&](float x, float y) {
+        box.anchorMin = box.anchorMax = box.pivot = {x, y};
+    };
+    switch (position) {
+        case AdPosition::Top: at(0.5f, 1.0f); break;
+        case AdPosition::Bottom: at(0.5f, 0.0f); break;
+        case AdPosition::TopLeft: at(0.0f, 1.0f); break;
+        case AdPosition::TopRight: at(1.0f, 1.0f); break;
+        case AdPosition::BottomLeft: at(0.0f, 0.0f); break;
+        case AdPosition::BottomRight: at(1.0f, 0.0f); break;
+        case AdPosition::Center: at(0.5f, 0.5f); break;
+    }
+    return box;
+}
+
+/// Raises an event with the state held, so a listener that drops the last ad object (a new
+/// interstitial replacing the one that just closed) does not pull the event from under the call.
+template <class Event, class... Args>
+void Raise(const std::shared_ptr<DesktopAdService::State>& held, Event DesktopAdService::State::*event,
+           const Args&... args) {
+    (held.get()->*event).Invoke(args...);
+}
+
+}  // namespace
+
+// ---- the objects the game holds ----
+
+class DesktopBannerView final : public BannerView {
+public:
+    explicit DesktopBannerView(std::shared_ptr<DesktopAdService::State> s) : s_(std::move(s)) {}
+    ~DesktopBannerView() override {
+        if (GameObject* g = s_->visual.get()) Destroy(g);
+    }
+    UIEvent<>& OnAdLoaded() override { return s_->loadedEvent; }
+    UIEvent<>& OnAdOpening() override { return s_->openingEvent; }
+    UIEvent<>& OnAdClosed() override { return s_->closedEvent; }
+    void LoadAd(const AdRequest& request) override {
+        if (s_->service != nullptr) s_->service->Load(s_, request, s_->unitId);
+    }
+    void Show() override {
+        if (s_->service == nullptr) return;
+        s_->service->Record("ShowBanner");
+        s_->wantShown = true;
+        s_->service->Refresh(*s_);
+    }
+    void Hide() override {
+        if (s_->service == nullptr) return;
+        s_->service->Record("HideBanner");
+        s_->wantShown = false;
+        s_->service->Refresh(*s_);
+    }
+
+private:
+    std::shared_ptr<DesktopAdService::State> s_;
+};
+
+class DesktopInterstitialAd final : public InterstitialAd {
+public:
+    explicit DesktopInterstitialAd(std::shared_ptr<DesktopAdService::State> s) : s_(std::move(s)) {}
+    UIEvent<>& OnAdClosed() override { return s_->closedEvent; }
+    UIEvent<>& OnAdLeavingApplication() override { return s_->leavingEvent; }
+    void LoadAd(const AdRequest& request) override {
+        if (s_->service != nullptr) s_->service->Load(s_, request, s_->unitId);
+    }
+    bool IsLoaded() const override { return s_->loaded; }
+    void Show() override {
+        if (s_->service == nullptr) return;
+        s_->service->Record("ShowInterstitial");
+        s_->service->ShowFullScreen(s_);
+    }
+
+private:
+    std::shared_ptr<DesktopAdService::State> s_;
+};
+
+class DesktopRewardBasedVideoAd final : public RewardBasedVideoAd {
+public:
+    explicit DesktopRewardBasedVideoAd(std::shared_ptr<DesktopAdService::State> s) : s_(std::move(s)) {}
+    UIEvent<const AdReward&>& OnAdRewarded() override { return s_->rewardedEvent; }
+    UIEvent<>& OnAdClosed() override { return s_->closedEvent; }
+    UIEvent<>& OnAdLeavingApplication() override { return s_->leavingEvent; }
+    UIEvent<const std::string&>& OnAdFailedToLoad() override { return s_->failedEvent; }
+    void LoadAd(const AdRequest& request, std::string_view unitId) override {
+        if (s_->service == nullptr) return;
+        s_->unitId = std::string(unitId);
+        s_->service->Load(s_, request, unitId);
+    }
+    bool IsLoaded() const override { return s_->loaded; }
+    void Show() override {
+        if (s_->service == nullptr) return;
+        s_->service->Record("ShowRewardBasedVideo");
+        s_->service->ShowFullScreen(s_);
+    }
+
+private:
+    std::shared_ptr<DesktopAdService::State> s_;
+};
+
+// ---- the service ----
+
+DesktopAdService::DesktopAdService(DesktopAdSettings settings) : settings_(settings) {}
+
+DesktopAdService::~DesktopAdService() {
+    for (auto& weak : states_) {
+        if (auto s = weak.lock()) {
+            s->service = nullptr;
+            if (GameObject* g = s->visual.get()) Destroy(g);
+        }
+    }
+    if (overlay_) {
+        if (Overlay* o = overlay_->overlay.get()) {
+            o->Detach();
+            Destroy(&o->gameObject());
+        }
+    }
+}
+
+std::shared_ptr<DesktopAdService::State> DesktopAdService::MakeState(AdKind kind, std::string_view unitId) {
+    auto s = std::make_shared<State>();
+    s->service = this;
+    s->kind = kind;
+    s->unitId = std::string(unitId);
+    std::erase_if(states_, [](const std::weak_ptr<State>& w) { return w.expired(); });
+    states_.push_back(s);
+    return s;
+}
+
+void DesktopAdService::Initialize(std::string_view appId) {
+    Record("Initialize");
+    appId_ = std::string(appId);
+}
+
+std::unique_ptr<BannerView> DesktopAdService::CreateBanner(std::string_view unitId, AdSize size, AdPosition position) {
+    Record("CreateBanner");
+    auto s = MakeState(AdKind::Banner, unitId);
+    s->size = size;
+    s->position = position;
+    return std::make_unique<DesktopBannerView>(std::move(s));
+}
+
+std::unique_ptr<InterstitialAd> DesktopAdService::CreateInterstitial(std::string_view unitId) {
+    Record("CreateInterstitial");
+    return std::make_unique<DesktopInterstitialAd>(MakeState(AdKind::Interstitial, unitId));
+}
+
+RewardBasedVideoAd& DesktopAdService::RewardBasedVideoInstance() {
+    Record("RewardBasedVideoInstance");
+    if (!rewardBasedVideo_) rewardBasedVideo_ = std::make_unique<DesktopRewardBasedVideoAd>(MakeState(AdKind::RewardBasedVideo, {}));
+    return *rewardBasedVideo_;
+}
+
+void DesktopAdService::Load(const std::shared_ptr<State>& s, const AdRequest& request, std::string_view unitId) {
+    Record(std::string("Load") + KindName(s->kind));
+    requests_.push_back(Request{s->kind, std::string(unitId), request});
+    // A video on screen keeps playing; the load replaces it once it has been closed.
+    s->loading = true;
+    s->loadLeft = settings_.loadSeconds;
+    s->loadFails = s->kind == AdKind::Banner          ? settings_.failBannerLoads
+                   : s->kind == AdKind::Interstitial ? settings_.failInterstitialLoads
+                                                      : settings_.failRewardBasedVideoLoads;
+    if (!s->showing) s->loaded = false;
+    EnsureOverlay();
+}
+
+std::shared_ptr<DesktopAdService::State> DesktopAdService::FullScreen() const {
+    auto s = fullScreen_.lock();
+    return s && s->showing ? s : nullptr;
+}
+
+void DesktopAdService::ShowFullScreen(const std::shared_ptr<State>& s) {
+    // One full-screen ad at a time, and only a loaded one: the network shows nothing otherwise.
+    if (!s->loaded || s->showing || FullScreen()) return;
+    s->loaded = false;  // an ad is seen once
+    s->showing = true;
+    s->shownFor = 0.0f;
+    s->paid = false;
+    fullScreen_ = s;
+    EnsureOverlay();
+    Refresh(*s);
+}
+
+void DesktopAdService::CloseFullScreen() {
+    std::shared_ptr<State> s = FullScreen();
+    if (!s) return;
+    s->showing = false;
+    fullScreen_.reset();
+    Refresh(*s);
+    Raise(s, &State::closedEvent);
+}
+
+bool DesktopAdService::PressClose() {
+    std::shared_ptr<State> s = FullScreen();
+    if (!s) return false;
+    if (s->kind == AdKind::Interstitial && s->shownFor < settings_.interstitialCloseSeconds) return false;
+    CloseFullScreen();
+    return true;
+}
+
+bool DesktopAdService::PressAdBody() {
+    std::shared_ptr<State> s = FullScreen();
+    if (!s) return false;
+    // There is no advertiser's page on the desktop; the player stays, and the game hears the
+    // event a real network would raise.
+    Raise(s, &State::leavingEvent);
+    return true;
+}
+
+bool DesktopAdService::BannerShowing() const {
+    for (const auto& weak : states_) {
+        auto s = weak.lock();
+        if (s && s->kind == AdKind::Banner && s->loaded && s->wantShown) return true;
+    }
+    return false;
+}
+
+bool DesktopAdService::InterstitialShowing() const {
+    auto s = FullScreen();
+    return s && s->kind == AdKind::Interstitial;
+}
+
+bool DesktopAdService::RewardBasedVideoShowing() const {
+    auto s = FullScreen();
+    return s && s->kind == AdKind::RewardBasedVideo;
+}
+
+float DesktopAdService::RewardBasedVideoSecondsLeft() const {
+    auto s = FullScreen();
+    if (!s || s->kind != AdKind::RewardBasedVideo || s->paid) return 0.0f;
+    return std::max(0.0f, settings_.rewardBasedVideoSeconds - s->shownFor);
+}
+
+void DesktopAdService::Step(float dt) {
+    // A copy: listeners may make and drop ads while we walk.
+    std::vector<std::shared_ptr<State>> live;
+    live.reserve(states_.size());
+    for (const auto& weak : states_) {
+        if (auto s = weak.lock()) live.push_back(std::move(s));
+    }
+    for (const auto& s : live) {
+        if (s->service == nullptr) continue;
+        if (s->loading) {
+            s->loadLeft -= dt;
+            if (s->loadLeft <= 0.0f) {
+                s->loading = false;
+                // Finished under a video still on screen, it is ready for the next show.
+                s->loaded = !s->loadFails;
+                if (s->loaded) {
+                    Refresh(*s);
+                    if (s->kind == AdKind::Banner) Raise(s, &State::loadedEvent);
+                } else if (s->kind == AdKind::RewardBasedVideo) {
+                    Raise(s, &State::failedEvent, std::string("No fill"));
+                }
+            }
+        }
+        if (s->showing) {
+            s->shownFor += dt;
+            Refresh(*s);
+            if (s->kind == AdKind::RewardBasedVideo && !s->paid && s->shownFor >= settings_.rewardBasedVideoSeconds) {
+                s->paid = true;
+                Refresh(*s);
+                Raise(s, &State::rewardedEvent, AdReward{"coins", 1.0});
+            }
+        }
+    }
+}
+
+void DesktopAdService::EnsureOverlay() {
+    if (!overlay_) overlay_ = std::make_unique<OverlayLink>();
+    if (overlay_->overlay) return;
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return;  // nothing to draw on: loads wait for an engine
+    Scene& scene = engine->activeScene();
+    GameObject* g = scene.CreateObject<RectTransform>("DesktopAds");
+    g->DontDestroyOnLoad();
+    auto* scaler = g->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kOverlayReference);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    g->AddComponent<Canvas>()->SetSortingOrder(kOverlaySortingOrder);
+    overlay_->overlay = g->AddComponent<Overlay>(this);
+}
+
+void DesktopAdService::Refresh(State& s) {
+    const bool wanted = s.kind == AdKind::Banner ? (s.loaded && s.wantShown) : s.showing;
+    if (!wanted) {
+        if (GameObject* g = s.visual.get()) {
+            if (s.kind == AdKind::Banner) {
+                g->SetActive(false);
+            } else {
+                Destroy(g);
+                s.visual.reset();
+            }
+        }
+        return;
+    }
+    EnsureOverlay();
+    Overlay* overlay = overlay_ ? overlay_->overlay.get() : nullptr;
+    if (overlay == nullptr) return;
+    Scene& scene = overlay->gameObject().scene();
+    Transform* root = &overlay->transform();
+    std::weak_ptr<State> weak;
+    for (const auto& w : states_) {
+        if (w.lock().get() == &s) weak = w;
+    }
+
+    if (!s.visual) {
+        if (s.kind == AdKind::Banner) {
+            GameObject* banner = MakeBox(scene, root, "HouseBanner", BannerBox(s.position, s.size));
+            auto* frame = banner->AddComponent<Image>();
+            frame->SetColor(kStoneEdge);
+            Transform* b = &banner->transform();
+            Box inner = Stretch();
+            inner.size = {-4.0f, -4.0f};
+            MakeFill(scene, b, "Stone", inner, kStone, false);
+            MakeArt(scene, b, "Hero", Box{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f}},
+                    "sprites/hero_idle.png");
+            MakeText(scene, b, Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, 8.0f}, {-90.0f, -20.0f}},
+                     "BLADESPIRE", 15.0f, kGold, TextLabel::Alignment::Left);
+            MakeText(scene, b, Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, -10.0f}, {-90.0f, -30.0f}},
+                     "How high can you climb?", 10.0f, kPale, TextLabel::Alignment::Left);
+            MakeAdTag(scene, b, Box{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-4.0f, -4.0f}, {}});
+            // A tap opens the ad's page over the game; on the desktop it is closed at once.
+            banner->AddComponent<Button>()->onClick().AddListener([weak] {
+                if (auto held = weak.lock()) {
+                    Raise(held, &State::openingEvent);
+                    Raise(held, &State::closedEvent);
+                }
+            });
+            s.visual = banner;
+        } else {
+            const bool video = s.kind == AdKind::RewardBasedVideo;
+            Image* curtain = MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Stretch(),
+                                      kCurtain, true);
+            Transform* p = &curtain->transform();
+            curtain->gameObject().AddComponent<Button>()->onClick().AddListener([this, weak] {
+                if (auto held = weak.lock(); held && held->service == this) PressAdBody();
+            });
+            MakeArt(scene, p, "Hero", Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 160.0f}},
+                    "sprites/hero_idle.png");
+            MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 170.0f}, {320.0f, 48.0f}},
+                     "BLADESPIRE", 36.0f, kGold);
+            MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 40.0f}},
+                     "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, kPale);
+            MakeAdTag(scene, p, Box{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, -10.0f}, {}});
+            if (video) {
+                Box bar{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 10.0f}};
+                MakeFill(scene, p, "VideoTrack", bar, kStoneEdge, false);
+                Image* fill = MakeFill(scene, p, "VideoProgress", bar, kGold, false);
+                fill->SetType(Image::Type::Filled);
+                fill->SetFillMethod(Image::FillMethod::Horizontal);
+                fill->SetFillAmount(0.0f);
+                s.progress = fill;
+                s.countdown = MakeText(scene, p, Box{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 24.0f}},
+                                       "", 14.0f, kPale);
+            }
+            GameObject* close =
+                MakeBox(scene, p, "Close", Box{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {36.0f, 36.0f}});
+            close->AddComponent<Image>()->SetColor(kStoneEdge);
+            MakeText(scene, &close->transform(), Stretch(), "X", 18.0f, kPale);
+            close->AddComponent<Button>()->onClick().AddListener([this, weak] {
+                if (auto held = weak.lock(); held && held->service == this && FullScreen() == held) PressClose();
+            });
+            s.closeButton = close;
+            s.visual = &curtain->gameObject();
+        }
+    }
+    if (GameObject* g = s.visual.get(); g != nullptr && !g->activeSelf()) g->SetActive(true);
+    if (s.kind == AdKind::Interstitial) {
+        if (GameObject* close = s.closeButton.get()) close->SetActive(s.shownFor >= settings_.interstitialCloseSeconds);
+    }
+    if (s.kind == AdKind::RewardBasedVideo) {
+        const float length = settings_.rewardBasedVideoSeconds;
+        const float done = length > 0.0f ? std::min(1.0f, s.shownFor / length) : 1.0f;
+        if (Image* fill = s.progress.get()) fill->SetFillAmount(done);
+        if (TextLabel* text = s.countdown.get()) {
+            const int left = static_cast<int>(std::ceil(std::max(0.0f, length - s.shownFor)));
+            text->SetText(s.paid ? std::string("Reward earned: close the video")
+                                 : "Reward in " + std::to_string(left) + " s (closing now pays nothing)");
+        }
+    }
+}
+
+}  // namespace bs

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/services/AdService.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bs {
+
+/// How the desktop network behaves: the "ads/desktop" block of the settings, so a failing or
+/// slow network can be tried by hand (`--settings`) and by tests.
+struct DesktopAdSettings {
+    /// Seconds of real time a load takes.
+    float loadSeconds = 1.0f;
+    bool failBannerLoads = false;
+    bool failInterstitialLoads = false;
+    bool failRewardBasedVideoLoads = false;
+    /// Seconds of real time before an interstitial's close button appears.
+    float interstitialCloseSeconds = 3.0f;
+    /// Seconds of real time a rewarded video plays before it pays.
+    float rewardBasedVideoSeconds = 5.0f;
+
+    /// The defaults above, overridden by whatever the settings hold.
+    static DesktopAdSettings FromSettings();
+};
+
+/// The ad network on the desktop, doing the job locally: a house banner at the banner position,
+/// full-screen interstitials whose close button appears after a few seconds, and a rewarded
+/// video with a countdown that pays only when it has run to the end. They are drawn on a canvas
+/// of their own above the game's, made in the running engine's scene when first needed; loads
+/// and countdowns advance on real time, so they run while play is paused.
+///
+/// It also writes down every call and every request, so tests can read the tags and extras.
+class DesktopAdService final : public AdService {
+public:
+    enum class AdKind { Banner, Interstitial, RewardBasedVideo };
+    struct Request {
+        AdKind kind;
+        std::string unitId;
+        AdRequest request;
+    };
+
+    explicit DesktopAdService(DesktopAdSettings settings = DesktopAdSettings::FromSettings());
+    ~DesktopAdService() override;
+    DesktopAdService(const DesktopAdService&) = delete;
+    DesktopAdService& operator=(const DesktopAdService&) = delete;
+
+    void Initialize(std::string_view appId) override;
+    std::unique_ptr<BannerView> CreateBanner(std::string_view unitId, AdSize size, AdPosition position) override;
+    std::unique_ptr<InterstitialAd> CreateInterstitial(std::string_view unitId) override;
+    RewardBasedVideoAd& RewardBasedVideoInstance() override;
+
+    DesktopAdSettings& settings() { return settings_; }
+
+    /// Every call made on the service or its ads, in order ("Initialize", "CreateBanner",
+    /// "LoadBanner", "ShowBanner", "HideBanner", "CreateInterstitial", "LoadInterstitial",
+    /// "ShowInterstitial", "RewardBasedVideoInstance", "LoadRewardBasedVideo",
+    /// "ShowRewardBasedVideo"; queries are not calls).
+    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<Request>& requests() const { return requests_; }
+    const std::optional<std::string>& initializedAppId() const { return appId_; }
+
+    /// What is on screen now.
+    bool BannerShowing() const;
+    bool InterstitialShowing() const;
+    bool RewardBasedVideoShowing() const;
+    /// Seconds the rewarded video still has to play; 0 when none plays or it has paid.
+    float RewardBasedVideoSecondsLeft() const;
+    /// Presses the close button of the full-screen ad as the player would. False when none is
+    /// showing or its close button is not there yet.
+    bool PressClose();
+    /// Taps the full-screen ad's body, as a player who follows the ad would.
+    bool PressAdBody();
+
+    /// Advances loads and countdowns; the service's overlay calls it once a frame.
+    void Step(float unscaledSeconds);
+
+    struct State;
+    class Overlay;
+
+private:
+    std::shared_ptr<State> MakeState(AdKind kind, std::string_view unitId);
+    void Load(const std::shared_ptr<State>& state, const AdRequest& request, std::string_view unitId);
+    void ShowFullScreen(const std::shared_ptr<State>& state);
+    void CloseFullScreen();
+    void EnsureOverlay();
+    void Refresh(State& state);
+    std::shared_ptr<State> FullScreen() const;
+    void Record(std::string call) { calls_.push_back(std::move(call)); }
+
+    friend class DesktopBannerView;
+    friend class DesktopInterstitialAd;
+    friend class DesktopRewardBasedVideoAd;
+
+    DesktopAdSettings settings_;
+    std::vector<std::string> calls_;
+    std::vector<Request> requests_;
+    std::optional<std::string> appId_;
+    std::vector<std::weak_ptr<State>> states_;
+    std::weak_ptr<State> fullScreen_;
+    std::unique_ptr<RewardBasedVideoAd> rewardBasedVideo_;
+    struct OverlayLink;
+    std::unique_ptr<OverlayLink> overlay_;
+};
+
+}  // namespace bs
