@@ -1,0 +1,148 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/services/DesktopAdService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bs {
+namespace {
+
+using ::testing::ElementsAre;
+
+class DesktopAdServiceTest : public test::EngineTest {
+protected:
+    DesktopAdServiceTest() {
+        DesktopAdSettings s;
+        s.loadSeconds = 1.0f;
+        s.interstitialCloseSeconds = 3.0f;
+        s.rewardBasedVideoSeconds = 5.0f;
+        service = std::make_unique<DesktopAdService>(s);
+    }
+    AdRequest Request() const { return AdRequest::Builder().TagForChildDirectedTreatment(true).AddExtra("k", "v").Build(); }
+    std::unique_ptr<DesktopAdService> service;
+    std::vector<std::string> heard;
+};
+
+TEST_F(DesktopAdServiceTest, ABannerAppearsAtItsPositionOnceLoadedAndATapOpensAndClosesIt) {
+    auto banner = service->CreateBanner("unit-b", AdSize::Banner(), AdPosition::Top);
+    banner->OnAdLoaded().AddListener([this] { heard.push_back("loaded"); });
+    banner->OnAdOpening().AddListener([this] { heard.push_back("opening"); });
+    banner->OnAdClosed().AddListener([this] { heard.push_back("closed"); });
+    banner->LoadAd(Request());
+    banner->Show();  // asked while loading: it appears when the load is done
+    RunFor(0.5);
+    EXPECT_FALSE(service->BannerShowing());
+    RunFor(0.6);
+    EXPECT_TRUE(service->BannerShowing());
+    EXPECT_THAT(heard, ElementsAre("loaded"));
+
+    GameObject* shown = engine.Find("HouseBanner");
+    ASSERT_NE(shown, nullptr);
+    auto& rect = static_cast<RectTransform&>(shown->transform());
+    EXPECT_EQ(rect.sizeDelta(), (Vector2{320.0f, 50.0f}));
+    EXPECT_EQ(rect.anchorMin(), (Vector2{0.5f, 1.0f}));
+    auto* tap = shown->GetComponent<Button>();
+    ASSERT_NE(tap, nullptr);
+    tap->OnSubmit();
+    EXPECT_THAT(heard, ElementsAre("loaded", "opening", "closed"));
+
+    ASSERT_EQ(service->requests().size(), 1u);
+    EXPECT_EQ(service->requests()[0].unitId, "unit-b");
+    EXPECT_EQ(service->requests()[0].request.tagForChildDirectedTreatment, true);
+    ASSERT_NE(service->requests()[0].request.Extra("k"), nullptr);
+    EXPECT_EQ(*service->requests()[0].request.Extra("k"), "v");
+
+    banner->Hide();
+    EXPECT_FALSE(service->BannerShowing());
+    service->settings().failBannerLoads = true;
+    banner->LoadAd(Request());
+    banner->Show();
+    RunFor(1.1);
+    EXPECT_FALSE(service->BannerShowing()) << "a banner that failed to load shows nothing";
+}
+
+TEST_F(DesktopAdServiceTest, AnInterstitialCanBeClosedOnlyAfterItsDelayAndIsSeenOnce) {
+    auto ad = service->CreateInterstitial("unit-i");
+    ad->OnAdClosed().AddListener([this] { heard.push_back("closed"); });
+    ad->OnAdLeavingApplication().AddListener([this] { heard.push_back("leaving"); });
+    ad->Show();
+    EXPECT_FALSE(service->InterstitialShowing()) << "nothing to show before a load";
+    ad->LoadAd(Request());
+    RunFor(1.1);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    EXPECT_TRUE(service->InterstitialShowing());
+    EXPECT_FALSE(ad->IsLoaded());
+    GameObject* close = engine.Find("Close");
+    EXPECT_EQ(close, nullptr) << "the close button waits";
+    EXPECT_FALSE(service->PressClose());
+    RunFor(3.1);
+    EXPECT_NE(engine.Find("Close"), nullptr);
+    EXPECT_TRUE(service->PressAdBody());
+    EXPECT_TRUE(service->PressClose());
+    EXPECT_FALSE(service->InterstitialShowing());
+    EXPECT_THAT(heard, ElementsAre("leaving", "closed"));
+    ad->Show();
+    EXPECT_FALSE(service->InterstitialShowing()) << "a shown interstitial needs a new load";
+}
+
+TEST_F(DesktopAdServiceTest, TheRewardedVideoPaysOnlyAtTheEndOfItsCountdown) {
+    RewardBasedVideoAd& video = service->RewardBasedVideoInstance();
+    EXPECT_EQ(&video, &service->RewardBasedVideoInstance());
+    video.OnAdRewarded().AddListener([this](const AdReward&) { heard.push_back("rewarded"); });
+    video.OnAdClosed().AddListener([this] { heard.push_back("closed"); });
+    video.OnAdFailedToLoad().AddListener([this](const std::string&) { heard.push_back("failed"); });
+
+    for (double watched : {2.0, 5.1}) {
+        heard.clear();
+        video.LoadAd(Request(), "unit-v");
+        RunFor(1.1);
+        video.Show();
+        ASSERT_TRUE(service->RewardBasedVideoShowing());
+        RunFor(watched);
+        EXPECT_NEAR(service->RewardBasedVideoSecondsLeft(), watched < 5.0 ? 3.0f : 0.0f, 0.01f);
+        EXPECT_TRUE(service->PressClose()) << "closing is always allowed";
+        EXPECT_EQ(heard, (watched < 5.0 ? std::vector<std::string>{"closed"}
+                                        : std::vector<std::string>{"rewarded", "closed"}));
+    }
+    heard.clear();
+    service->settings().failRewardBasedVideoLoads = true;
+    video.LoadAd(Request(), "unit-v");
+    RunFor(1.1);
+    EXPECT_FALSE(video.IsLoaded());
+    EXPECT_THAT(heard, ElementsAre("failed"));
+}
+
+TEST_F(DesktopAdServiceTest, AListenerMayDropTheAdThatIsTellingIt) {
+    // The game replaces its interstitial from the closed event: the old one dies inside its call.
+    std::unique_ptr<InterstitialAd> ad = service->CreateInterstitial("unit-i");
+    int replaced = 0;
+    ad->OnAdClosed().AddListener([&] {
+        ad = service->CreateInterstitial("unit-i");
+        ++replaced;
+    });
+    ad->LoadAd(Request());
+    RunFor(1.1);
+    ad->Show();
+    RunFor(3.1);
+    EXPECT_TRUE(service->PressClose());
+    Frames(2);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(engine.Find("HouseInterstitial"), nullptr);
+
+    // And the service may go before the ads it made.
+    service.reset();
+    ad->LoadAd(Request());
+    ad->Show();
+    Frames(1);
+}
+
+}  // namespace
+}  // namespace bs
