@@ -130,6 +130,31 @@ void AdController::OnCreate() {
 
 void AdController::OnDestroy() { self_.reset(); }
 
+void AdController::OnStart() {
+    if (Application::buildKind() == Application::BuildKind::Publish) return;
+    std::string kind = Settings::Get<std::string>("ads/preview", "");
+    if (!kind.empty()) StartRoutine(Preview(std::move(kind)));
+}
+
+Routine AdController::Preview(std::string kind) {
+    // Without the age gate's call there is nothing loaded yet to look at.
+    if (!bannerView_ && !interstitialAd_ && rewardBasedVideoAd_ == nullptr) SetupAdNetwork();
+    if (kind == "banner" && bannerView_) {
+        bannerView_->Show();
+    } else if (kind == "interstitial" && interstitialAd_) {
+        co_await WaitUntil{[this] { return interstitialAd_ && interstitialAd_->IsLoaded(); }};
+        StopAudio();
+        interstitialAd_->Show();
+    } else if (kind == "rewardBasedVideo" && rewardBasedVideoAd_ != nullptr) {
+        co_await WaitUntil{[this] { return IsRewardBasedVideoAdLoaded(); }};
+        rewardBasedVideoAdType_ = RewardBasedVideoAdType::Currency;
+        StopAudio();
+        rewardBasedVideoAd_->Show();
+    } else {
+        Debug::LogWarning("AdController: nothing to preview for \"" + kind + "\"");
+    }
+}
+
 void AdController::SetupAdNetwork() {
     if (settings_.networkBannerAd) {
         RequestBanner();

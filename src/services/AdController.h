@@ -70,6 +70,10 @@ public:
     static std::optional<std::chrono::system_clock::time_point> ParseDate(std::string_view text);
 
     void OnCreate() override;
+    /// In debug and QA builds, shows the ad kind the settings name under "ads/preview" ("banner",
+    /// "interstitial" or "rewardBasedVideo") as soon as it has loaded, whatever the rules say, so
+    /// its look can be checked and screenshot.
+    void OnStart() override;
     void OnDestroy() override;
 
     /// Requests every enabled ad kind; called once the age range is known.
@@ -119,6 +123,7 @@ protected:
     void HandleRewardBasedVideoClosed();
     void HandleRewardBasedVideoFailedToLoad();
     Routine NextInterstitialTimer();
+    Routine Preview(std::string kind);
 
     /// The own banner from the feed server is another piece of work; until it lands these only
     /// keep its flags, and customAdInitialized_ stays false, so the network banner serves.
