@@ -10,6 +10,7 @@
 #include "services/UIPrivacyController.h"
 #include "util/StringExtension.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -428,23 +429,25 @@ void AdController::AdsTemporarilyDisabled() {
     SaveGameController::Get().SaveGame();
 }
 
-bool AdController::CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now) {
+int AdController::CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now) {
     SaveGameData& save = Save();
-    if (!save.AdsTemporarilyDisabled) return false;
+    if (!save.AdsTemporarilyDisabled) return 0;
     // Now as the save would write it, so both ends have lost their fractions of a second alike.
     const auto current = ParseDate(FormatDate(now));
     const auto start = ParseDate(save.AdsTemporarilyDisabledTimeLeft);
+    float elapsed = 60.0f;
     if (start && current) {
-        const double minutes = std::chrono::duration<double>(*current - *start).count() / 60.0;
         // nearbyint rounds halves to the even neighbour, as the window's rule wants: 59.5 is 60.
-        if (std::nearbyint(minutes) < 60.0) return true;
+        elapsed = std::nearbyint(static_cast<float>(std::chrono::duration<double>(*current - *start).count() / 60.0));
     } else {
         // An unreadable start would keep the ads away for good; the window ends instead.
         Debug::LogWarning("AdController: the ads-off window's start time cannot be read; the window ends");
     }
-    save.AdsTemporarilyDisabled = false;
-    SaveGameController::Get().SaveGame();
-    return false;
+    if (elapsed >= 60.0f) {
+        save.AdsTemporarilyDisabled = false;
+        SaveGameController::Get().SaveGame();
+    }
+    return static_cast<int>(std::max(0.0f, 60.0f - elapsed));
 }
 
 }  // namespace bs

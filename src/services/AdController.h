@@ -88,9 +88,9 @@ public:
     void CheckInternetConnectionAndRequest();
     /// Starts the one-hour window without banners and interstitials.
     void AdsTemporarilyDisabled();
-    /// The HUD's check, once a frame: ends the window once 60 whole minutes (rounded) have passed
-    /// since it began. True while the window stays open.
-    bool CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+    /// The HUD's check, once a frame while the window is open: ends it once 60 whole minutes
+    /// (rounded) have passed since it began. Returns the minutes left to show, 0 once it is over.
+    int CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
     /// While the own banner is on screen the back key does nothing.
     bool CustomAdDisplaying() const { return customAdDisplaying_; }
     bool CustomAdInitialized() const { return customAdInitialized_; }

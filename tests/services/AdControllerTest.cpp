@@ -331,18 +331,19 @@ TEST_F(AdControllerTest, TheAdsOffWindowClosesAtSixtyRoundedMinutes) {
 
     struct Case {
         std::chrono::seconds since;
-        bool open;
+        int minutesLeft;
     };
-    for (const Case& k : {Case{0s, true}, Case{59min + 29s, true}, Case{59min + 30s, false}, Case{61min, false}}) {
+    for (const Case& k : {Case{0s, 60}, Case{30s, 60}, Case{90s, 58}, Case{59min + 29s, 1}, Case{59min + 30s, 0},
+                          Case{61min, 0}}) {
         data().AdsTemporarilyDisabled = true;
         data().AdsTemporarilyDisabledTimeLeft = AdController::FormatDate(start);
-        EXPECT_EQ(ads->CheckAdsTemporarilyDisabled(start + k.since), k.open) << k.since.count();
-        EXPECT_EQ(data().AdsTemporarilyDisabled, k.open) << k.since.count();
+        EXPECT_EQ(ads->CheckAdsTemporarilyDisabled(start + k.since), k.minutesLeft) << k.since.count();
+        EXPECT_EQ(data().AdsTemporarilyDisabled, k.minutesLeft > 0) << k.since.count();
     }
     // A start that cannot be read would keep ads away for good: the window ends.
     data().AdsTemporarilyDisabled = true;
     data().AdsTemporarilyDisabledTimeLeft = "not a date";
-    EXPECT_FALSE(ads->CheckAdsTemporarilyDisabled(start));
+    EXPECT_EQ(ads->CheckAdsTemporarilyDisabled(start), 0);
     EXPECT_FALSE(data().AdsTemporarilyDisabled);
 }
 
