@@ -12,27 +12,33 @@
 namespace bs {
 namespace {
 
-bool YoungerThanThirteen() {
-    // Before the age gate exists the saved answer still holds.
-    const AgeRangeType age = UIPrivacyController::Instance != nullptr
-                                 ? UIPrivacyController::Instance->AgeRange()
-                                 : SaveGameController::Get().SaveGameData().AgeRangeType;
-    return age == AgeRangeType::YoungerThanThirteen;
-}
-
 /// How long the coin counter takes to count a pack up.
 constexpr float kCoinCountSeconds = 0.2f;
 
+bool YoungerThanThirteen() { return IAPController::PlayerYoungerThanThirteen(); }
+
 }  // namespace
+
+bool IAPController::PlayerYoungerThanThirteen() {
+    // Before the age gate exists the saved answer still holds.
+    AgeRangeType age = AgeRangeType::None;
+    if (UIPrivacyController::Instance != nullptr) {
+        age = UIPrivacyController::Instance->AgeRange();
+    } else if (const SaveGameController* save = SaveGameController::Instance) {
+        age = save->SaveGameData().AgeRangeType;
+    }
+    return age == AgeRangeType::YoungerThanThirteen;
+}
 
 IAPController::CurrencyProductDictionary IAPController::GameCurrencyProducts() {
     using T = CurrencyProductType;
-    // Sized against the shop: the small pack buys a mid-price item, the large one most of a row.
-    return {
-        {T::CurrencyProduct1, IAPProductData{250, "$0.99", ProductType::Consumable, IAPProductData::CurrencyType::Coin, ""}},
-        {T::CurrencyProduct2, IAPProductData{750, "$1.99", ProductType::Consumable, IAPProductData::CurrencyType::Coin, ""}},
-        {T::CurrencyProduct3, IAPProductData{2000, "$4.99", ProductType::Consumable, IAPProductData::CurrencyType::Coin, ""}},
+    const auto coins = [](int amount, const char* price) {
+        return IAPProductData{amount, price, ProductType::Consumable, IAPProductData::CurrencyType::Coin, ""};
     };
+    // Sized against the shop: the small pack buys a mid-price item, the large one most of a row.
+    return {{T::CurrencyProduct1, coins(250, "$0.99")},
+            {T::CurrencyProduct2, coins(750, "$1.99")},
+            {T::CurrencyProduct3, coins(2000, "$4.99")}};
 }
 
 std::string IAPController::ProductIdName() {

@@ -54,6 +54,9 @@ public:
     /// The price the remove-ads button's store question shows where the store has none.
     std::string removeAdsPrice = "$2.99";
 
+    /// The age rule every purchase entry point obeys: the age gate's answer, or the saved one
+    /// before the gate exists.
+    static bool PlayerYoungerThanThirteen();
     /// The application's product name as the ids carry it: lower case, no white space.
     static std::string ProductIdName();
 

@@ -10,7 +10,6 @@
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "services/IAPController.h"
-#include "services/UIPrivacyController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
@@ -21,14 +20,6 @@ namespace {
 bool AdsEnabled() {
     const SaveGameController* save = SaveGameController::Instance;
     return save != nullptr && save->SaveGameData().AdsEnabled;
-}
-
-bool YoungerThanThirteen() {
-    const AgeRangeType age = UIPrivacyController::Instance != nullptr ? UIPrivacyController::Instance->AgeRange()
-                             : SaveGameController::Instance != nullptr
-                                 ? SaveGameController::Instance->SaveGameData().AgeRangeType
-                                 : AgeRangeType::None;
-    return age == AgeRangeType::YoungerThanThirteen;
 }
 
 UIType ActiveUI() { return UIController::Instance != nullptr ? UIController::Instance->ActiveUI() : UIType::Display; }
@@ -72,8 +63,8 @@ RectTransform* UIRemoveAds::Rect() const {
 }
 
 void UIRemoveAds::DisplayRemoveAds() {
-    if (!AdsEnabled() || Network::reachability() == Network::Reachability::NotReachable || YoungerThanThirteen() ||
-        ActiveUI() != UIType::MainMenu) {
+    if (!AdsEnabled() || Network::reachability() == Network::Reachability::NotReachable ||
+        IAPController::PlayerYoungerThanThirteen() || ActiveUI() != UIType::MainMenu) {
         return;
     }
     GameObject* button = removeAdsObject_.get();

@@ -5,6 +5,7 @@
 #include "platform/services/DesktopPurchaseService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -101,6 +102,21 @@ TEST_F(PurchaseConfirmationTest, TheQuestionCoversTheGameAndOnlyItsButtonsAnswer
     Frames(1);
     EXPECT_EQ(listener.failed, 1);
     EXPECT_EQ(listener.bought, 1);
+
+    // From the keyboard: focus comes to the question on Cancel, so Enter alone never buys, and
+    // goes back to the game's controls after.
+    EventSystem& events = EventSystem::Get();
+    events.SetNavigationRoot(&canvas->transform());
+    service.InitiatePurchase(*service.FindProduct("remove_ads_x"));
+    const GameObject* focused = events.selected();
+    EXPECT_EQ(focused != nullptr ? std::string(focused->name()) : "", "Cancel");
+    Input::InjectKeyPress(KeyCode::Return);
+    Frames(3);
+    EXPECT_FALSE(service.ConfirmationShowing());
+    EXPECT_EQ(listener.failed, 2);
+    EXPECT_EQ(listener.bought, 1);
+    EXPECT_EQ(gameTaps, 2);
+    EXPECT_EQ(events.navigationRoot(), canvas);
 }
 
 }  // namespace

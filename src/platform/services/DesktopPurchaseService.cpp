@@ -52,6 +52,8 @@ DesktopPurchaseService::DesktopPurchaseService(Options options) : options_(std::
 
 DesktopPurchaseService::~DesktopPurchaseService() {
     writer_.reset();  // flushes the ledger
+    // The overlay's answers point at this store: take them away before the overlay goes.
+    if (PurchaseConfirmation* c = Confirmation()) c->Hide();
     if (PurchaseServiceRelay* relay = relay_.get()) {
         relay->service = nullptr;
         Destroy(&relay->gameObject());

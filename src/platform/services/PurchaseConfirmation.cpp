@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -110,13 +111,32 @@ void PurchaseConfirmation::Show(const std::string& title, const std::string& pri
         label->SetRichText(false);  // a store's title is data, not markup
         label->SetText(price.empty() ? title : title + "\n" + price);
     }
-    if (GameObject* root = root_.get()) root->SetActive(true);
+    GameObject* root = root_.get();
+    if (root == nullptr) return;
+    const bool wasShowing = root->activeSelf();
+    root->SetActive(true);
+    // Keyboard and pad focus comes to the question, on Cancel: Enter alone never spends money.
+    EventSystem& events = EventSystem::Get();
+    if (!wasShowing) previousNavigationRoot_ = events.navigationRoot();
+    events.SetNavigationRoot(&root->transform());
+    if (Button* no = cancelButton_.get()) events.SetSelected(&no->gameObject());
 }
 
 void PurchaseConfirmation::Hide() {
     buy_ = nullptr;
     cancel_ = nullptr;
-    if (GameObject* root = root_.get()) root->SetActive(false);
+    GameObject* root = root_.get();
+    if (root == nullptr || !root->activeSelf()) return;
+    root->SetActive(false);
+    // Focus goes back where it was (the screen below).
+    // A screen that took focus meanwhile (the back key closed the one below) keeps it.
+    EventSystem& events = EventSystem::Get();
+    if (events.navigationRoot() == root) {
+        events.SetSelected(nullptr);
+        GameObject* previous = previousNavigationRoot_.get();
+        events.SetNavigationRoot(previous != nullptr ? &previous->transform() : nullptr);
+    }
+    previousNavigationRoot_.reset();
 }
 
 bool PurchaseConfirmation::Showing() const {

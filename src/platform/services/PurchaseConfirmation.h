@@ -41,6 +41,8 @@ private:
     Handle<TextLabel> product_;
     Handle<Button> buyButton_;
     Handle<Button> cancelButton_;
+    /// Where keyboard focus moved before the question took it.
+    Handle<GameObject> previousNavigationRoot_;
     std::function<void()> buy_;
     std::function<void()> cancel_;
 };
