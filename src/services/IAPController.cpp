@@ -51,7 +51,8 @@ std::string IAPController::ProductIdName() {
 void IAPController::OnCreate() { ClaimInstance(); }
 
 void IAPController::OnDestroy() {
-    if (service_ != nullptr) service_->RemoveListener(*this);
+    // Only the installed service is still alive for sure: one taken out may be gone already.
+    if (service_ != nullptr && service_ == &PurchaseService::Current()) service_->RemoveListener(*this);
     service_ = nullptr;
     iStoreController_ = nullptr;
     iExtensionProvider_ = nullptr;

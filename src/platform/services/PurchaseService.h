@@ -100,7 +100,8 @@ public:
 
     /// The installed service; never null (falls back to the desktop service).
     static PurchaseService& Current();
-    /// Installs a service the caller keeps alive; null goes back to the desktop service.
+    /// Installs a service the caller keeps alive; null goes back to the desktop service. Take a
+    /// service out before destroying it: listeners then no longer call it.
     static void SetCurrent(PurchaseService* service);
 };
 
