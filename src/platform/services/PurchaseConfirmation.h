@@ -31,8 +31,9 @@ public:
     void Buy();
     void Cancel();
 
-    /// Above the screens, the dialogs and the debug overlays.
-    static constexpr int kSortingOrder = 30000;
+    /// Above the screens, the dialogs, the debug overlays and the desktop ads' overlays: a question
+    /// about money is never hidden under an advertisement.
+    static constexpr int kSortingOrder = 31000;
 
 private:
     void Answer(bool buy);
