@@ -17,6 +17,8 @@
 #include "services/IAPController.h"
 #include "services/AttributionController.h"
 #include "ui/UIController.h"
+#include "ui/UIRemoveAds.h"
+#include "ui/UIScreens.h"
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
 #include "world/FairnessController.h"
@@ -176,6 +178,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& pools = AddPools(scene, options.pools ? *options.pools : GamePools());
     UIScreensBuilt screens;
     auto& ui = AddUI(scene, options, screens);
+    MakeRemoveAds(scene, ui.UIMainMenu()->transform().GetChild(0));  // on the menu's panel: it slides with it
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
@@ -188,6 +191,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
     ads.SetHooks(std::move(adHooks));
+    iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); }});
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
                            camera, follow, pools, ui, screens, world};

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "ui/HudTemplates.h"
+#include "ui/IAPShopLayout.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIElements.h"
 #include "ui/UIType.h"
@@ -42,6 +43,7 @@ struct UIFrameDef {
 /// in-game screen's panel is the HUD.
 struct UIDef {
     HudDef hud;
+    IAPShopDef iapShop;
     /// Beyond every edge of the canvas (its longer side is 1920 units, and a taller phone adds
     /// some), so a slid-out panel or the put-away background shows nothing and takes no touch.
     float offscreenDistance = 4000.0f;

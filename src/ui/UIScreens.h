@@ -4,6 +4,7 @@
 // of all fourteen screen classes. A screen that grows its own behaviour moves to its own file.
 
 #include "ui/UIGameContinue.h"
+#include "ui/UIIAPShop.h"
 #include "ui/UIOptions.h"
 #include "ui/UIPause.h"
 #include "ui/UIScreen.h"
@@ -25,7 +26,6 @@ public:
 class UIGame final : public UIScreenOf<UIType::Game> {};
 class UIMainMenu final : public UIScreenOf<UIType::MainMenu> {};
 class UICredits final : public UIScreenOf<UIType::Credits> {};
-class UIIAPShop final : public UIScreenOf<UIType::IAPShop> {};
 class UIMission final : public UIScreenOf<UIType::Mission> {};
 class UIGameOver final : public UIScreenOf<UIType::GameOver> {};
 class UITutorial final : public UIScreenOf<UIType::Tutorial> {};

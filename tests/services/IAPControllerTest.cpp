@@ -1,0 +1,313 @@
+#include "platform/app/Application.h"
+#include "platform/app/FileSystem.h"
+#include "platform/app/Network.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/DesktopPurchaseService.h"
+#include "platform/services/PurchaseConfirmation.h"
+#include "platform/services/PurchaseService.h"
+#include "platform/ui/Button.h"
+#include "progress/SaveGameController.h"
+#include "progress/SaveGameFile.h"
+#include "services/IAPController.h"
+#include "support/TempDir.h"
+#include "ui/ScreenFixture.h"
+#include "ui/UIAction.h"
+#include "ui/UIIAPShop.h"
+#include "ui/UIRemoveAds.h"
+#include "ui/UIScreens.h"
+#include "world/GameController.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace bs {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Age = AgeRangeType;
+using Pack = IAPController::CurrencyProductType;
+
+/// A store that writes down every call made to it and answers only when told.
+struct RecordingStore : PurchaseService, StoreController, ExtensionProvider, AppleExtensions {
+    std::vector<std::string> calls;
+    std::vector<Product> products;
+    PurchaseListener* listener = nullptr;
+
+    void Initialize(PurchaseListener& l, const ConfigurationBuilder& builder) override {
+        listener = &l;
+        std::string line = "initialize";
+        products.clear();
+        for (const ProductDefinition& d : builder.products()) {
+            line += " " + d.id + (d.type == ProductType::NonConsumable ? "(non-consumable)" : "");
+            products.push_back(Product{d, true});
+        }
+        calls.push_back(line);
+    }
+    void RemoveListener(PurchaseListener& l) override {
+        if (listener == &l) listener = nullptr;
+    }
+    const Product* FindProduct(std::string_view id) const override {
+        for (const Product& p : products) {
+            if (p.definition.id == id) return &p;
+        }
+        return nullptr;
+    }
+    void InitiatePurchase(const Product& p) override { calls.push_back("purchase " + p.definition.id); }
+    AppleExtensions* GetAppleExtensions() override { return this; }
+    void RestoreTransactions(std::function<void(bool)>) override { calls.push_back("restore"); }
+
+    void Ready() { listener->OnInitialized(*this, *this); }
+    PurchaseProcessingResult Sell(const std::string& id) {
+        Product p;
+        p.definition.id = id;
+        return listener->ProcessPurchase(p);
+    }
+};
+
+class IAPControllerTest : public test::ScreenTest {
+protected:
+    IAPControllerTest() { PurchaseService::SetCurrent(&store); }
+    ~IAPControllerTest() override {
+        PurchaseService::SetCurrent(nullptr);
+        Application::SetPlatform(Application::RuntimePlatform::Android);
+        Network::SetReachabilityOverride(std::nullopt);
+    }
+    IAPController& iap() { return *IAPController::Instance; }
+    void SetAge(Age age) { save->SaveGameData().AgeRangeType = age; }
+    /// Set up and told ready by the store, as the age gate leaves it.
+    void Ready() {
+        SetAge(Age::EighteenAndOlder);
+        iap().Setup();
+        store.Ready();
+        store.calls.clear();
+    }
+    SaveGameData Saved() const {
+        return SaveGameFile::Parse(FileSystem::ReadAllText(SaveGameController::SaveFilePath(), 1 << 20).value_or(""));
+    }
+    RecordingStore store;
+};
+
+TEST_F(IAPControllerTest, ProductIdsCarryTheProductNameAndThePacksPlaceNotItsKey) {
+    EXPECT_EQ(IAPController::ProductIdName(), "bladespire");
+    SetAge(Age::ThirteenToSeventeen);
+    iap().Setup();
+    ASSERT_EQ(store.calls.size(), 1u);
+    EXPECT_EQ(store.calls[0],
+              "initialize remove_ads_bladespire(non-consumable) currencyproduct1_bladespire "
+              "currencyproduct2_bladespire currencyproduct3_bladespire");
+    EXPECT_FALSE(iap().IsInitialized());  // until the store says so
+    store.Ready();
+    EXPECT_TRUE(iap().IsInitialized());
+    iap().Setup();  // a later set-up does not initialise twice
+    EXPECT_EQ(store.calls.size(), 1u);
+
+    IAPProductData only;
+    only.Amount = 40;
+    only.Product = ProductType::NonConsumable;
+    iap().SetCurrencyProducts({{Pack::CurrencyProduct3, only}, {Pack::CurrencyProduct3, IAPProductData{}}});
+    store.listener = nullptr;
+    IAPController::Instance->OnDestroy();  // forget the store, as a fresh start would
+    iap().Setup();
+    EXPECT_EQ(store.calls.back(),
+              "initialize remove_ads_bladespire(non-consumable) currencyproduct1_bladespire(non-consumable)");
+    EXPECT_EQ(iap().CurrencyProduct(Pack::CurrencyProduct3)->ID, "currencyproduct1_bladespire");
+    EXPECT_EQ(iap().CurrencyProduct(Pack::CurrencyProduct1), nullptr);
+}
+
+TEST_F(IAPControllerTest, APlayerUnderThirteenNeverReachesTheStore) {
+    SetAge(Age::YoungerThanThirteen);
+    Application::SetPlatform(Application::RuntimePlatform::IPhonePlayer);
+    iap().Setup();
+    iap().BuyNoAdsProduct();
+    iap().BuyCurrencyProduct(Pack::CurrencyProduct1);
+    iap().RestorePurchases();
+    EXPECT_THAT(store.calls, IsEmpty());
+    EXPECT_FALSE(iap().IsInitialized());
+
+    // Set up while older, then the answer changes: the ready store is not used either.
+    Ready();
+    SetAge(Age::YoungerThanThirteen);
+    EXPECT_FALSE(iap().IsInitialized());
+    iap().BuyNoAdsProduct();
+    iap().BuyCurrencyProduct(Pack::CurrencyProduct2);
+    iap().RestorePurchases();
+    iap().Setup();
+    EXPECT_THAT(store.calls, IsEmpty());
+}
+
+TEST_F(IAPControllerTest, BuyingStartsOnlyWhenReadyAndForAListedProduct) {
+    SetAge(Age::EighteenAndOlder);
+    iap().Setup();
+    store.calls.clear();
+    iap().BuyNoAdsProduct();  // not ready yet
+    EXPECT_THAT(store.calls, IsEmpty());
+    store.Ready();
+    iap().BuyNoAdsProduct();
+    iap().BuyCurrencyProduct(Pack::CurrencyProduct2);
+    store.products[1].availableToPurchase = false;
+    iap().BuyCurrencyProduct(Pack::CurrencyProduct1);
+    store.products.pop_back();  // the store no longer lists pack 3
+    iap().BuyCurrencyProduct(Pack::CurrencyProduct3);
+    EXPECT_THAT(store.calls, ElementsAre("purchase remove_ads_bladespire", "purchase currencyproduct2_bladespire"));
+}
+
+TEST_F(IAPControllerTest, APurchasePaysWhatItSellsAndIsAlwaysCompleted) {
+    Ready();
+    const int coins = save->SaveGameData().Coin;
+    EXPECT_EQ(store.Sell("currencyproduct2_bladespire"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
+    EXPECT_EQ(Saved().Coin, coins + 750);
+
+    // A premium pack pays nothing here; an id nobody sells pays nothing; both are completed.
+    auto packs = iap().CurrencyProducts();
+    packs[0].second.Currency = IAPProductData::CurrencyType::PremiumCoin;
+    iap().SetCurrencyProducts(packs);
+    EXPECT_EQ(store.Sell("currencyproduct1_bladespire"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(store.Sell("currencyproduct9_bladespire"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(store.Sell("REMOVE_ADS_BLADESPIRE"), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
+    EXPECT_TRUE(save->SaveGameData().AdsEnabled);
+
+    EXPECT_EQ(store.Sell("remove_ads_bladespire"), PurchaseProcessingResult::Complete);
+    EXPECT_FALSE(save->SaveGameData().AdsEnabled);
+    EXPECT_FALSE(Saved().AdsEnabled);
+    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
+}
+
+TEST_F(IAPControllerTest, RestoreAsksTheStoreOnlyOnIPhone) {
+    iap().RestorePurchases();  // not set up
+    Ready();
+    for (auto platform : {Application::RuntimePlatform::Android, Application::RuntimePlatform::Editor}) {
+        Application::SetPlatform(platform);
+        iap().RestorePurchases();
+    }
+    EXPECT_THAT(store.calls, IsEmpty());
+    Application::SetPlatform(Application::RuntimePlatform::IPhonePlayer);
+    iap().RestorePurchases();
+    EXPECT_THAT(store.calls, ElementsAre("restore"));
+    // What the restore brings back arrives as a purchase.
+    store.Sell("remove_ads_bladespire");
+    EXPECT_FALSE(save->SaveGameData().AdsEnabled);
+}
+
+TEST_F(IAPControllerTest, TheCoinShopShowsThePacksAndItsButtonsBuyThem) {
+    Ready();
+    Reach(T::IAPShop);
+    Settle();
+    UIIAPShop& shop = *ui->UIIAPShop();
+    ASSERT_TRUE(Shows(T::IAPShop));
+    std::vector<std::string> texts;
+    for (const auto& row : shop.Rows()) texts.push_back(row.amount->text() + " | " + row.price->text());
+    EXPECT_THAT(texts, ElementsAre(::testing::HasSubstr("250"), ::testing::HasSubstr("750"), ::testing::HasSubstr("2,000")));
+    EXPECT_THAT(texts[2], ::testing::HasSubstr("$4.99"));
+    shop.Rows()[1].buy->Press();
+    EXPECT_THAT(store.calls, ElementsAre("purchase currencyproduct2_bladespire"));
+
+    // Two packs: the third row goes.
+    auto packs = iap().CurrencyProducts();
+    packs.pop_back();
+    iap().SetCurrencyProducts(packs);
+    shop.Refresh();
+    GameObject* second = shop.Rows()[1].row.get();
+    GameObject* third = shop.Rows()[2].row.get();
+    ASSERT_TRUE(second != nullptr && third != nullptr);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(third->activeSelf());
+}
+
+TEST_F(IAPControllerTest, TheRemoveAdsButtonShowsOnTheMenuOnlyWhenTheSaleCanHappen) {
+    const Network::Reachability wifi = Network::Reachability::ReachableViaLocalAreaNetwork;
+    Network::SetReachabilityOverride(wifi);
+    Ready();
+    auto* button = engine.FindComponent<UIRemoveAds>(true);
+    ASSERT_NE(button, nullptr);
+    Frames(1);
+    EXPECT_FALSE(button->RemoveAdsDisplayed());
+    ui->DisplayUIMainMenu();
+    Frames(1);
+    EXPECT_TRUE(button->RemoveAdsDisplayed());
+    // It slides in from its corner and rests there.
+    auto& rect = static_cast<RectTransform&>(*button->gameObject().transform().GetChild(0));
+    EXPECT_GT(rect.anchoredPosition().x, 0.0f);
+    RunFor(0.6);
+    EXPECT_EQ(rect.anchoredPosition(), Vector3{});
+
+    // Play hides it; the menu brings it back; a click buys and hides it.
+    ui->DisplayUIGame();
+    Frames(1);
+    EXPECT_FALSE(button->RemoveAdsDisplayed());
+    struct Case {
+        const char* what;
+        Age age;
+        Network::Reachability network;
+        bool adsEnabled;
+        bool shown;
+    };
+    for (const Case& k : {Case{"everything allows it", Age::EighteenAndOlder, wifi, true, true},
+                          Case{"under thirteen", Age::YoungerThanThirteen, wifi, true, false},
+                          Case{"no network", Age::EighteenAndOlder, Network::Reachability::NotReachable, true, false},
+                          Case{"ads already off", Age::ThirteenToSeventeen, wifi, false, false}}) {
+        SetAge(k.age);
+        Network::SetReachabilityOverride(k.network);
+        save->SaveGameData().AdsEnabled = k.adsEnabled;
+        BackToLaunch();
+        ui->DisplayUIMainMenu();
+        Frames(1);
+        EXPECT_EQ(button->RemoveAdsDisplayed(), k.shown) << k.what;
+        ui->DisplayUIGame();
+        Frames(1);
+    }
+    SetAge(Age::EighteenAndOlder);
+    Network::SetReachabilityOverride(wifi);
+    save->SaveGameData().AdsEnabled = true;
+    BackToLaunch();
+    ui->DisplayUIMainMenu();
+    Frames(1);
+    ASSERT_TRUE(button->RemoveAdsDisplayed());
+    store.calls.clear();
+    button->gameObject().GetComponentInChildren<UIAction>()->Press();
+    EXPECT_THAT(store.calls, ElementsAre("purchase remove_ads_bladespire"));
+    EXPECT_FALSE(button->RemoveAdsDisplayed());
+}
+
+/// The whole road on the desktop store: the button, the store's question, the ledger, a new start.
+class IAPDesktopStoreTest : public test::ScreenTest {
+protected:
+    ~IAPDesktopStoreTest() override { PurchaseService::SetCurrent(nullptr); }
+    void Press(const char* name) {
+        std::vector<Button*> buttons;
+        engine.FindComponents(buttons, true);
+        for (Button* b : buttons) {
+            if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) return b->OnSubmit();
+        }
+        FAIL() << "no button " << name;
+    }
+    DesktopPurchaseService store;
+};
+
+TEST_F(IAPDesktopStoreTest, RemovingAdsSurvivesAResetOfTheSave) {
+    PurchaseService::SetCurrent(&store);
+    save->SaveGameData().AgeRangeType = Age::EighteenAndOlder;
+    IAPController::Instance->Setup();
+    Frames(2);
+    ASSERT_TRUE(IAPController::Instance->IsInitialized());
+    IAPController::Instance->BuyNoAdsProduct();
+    ASSERT_TRUE(store.ConfirmationShowing());
+    Press("Buy");
+    Frames(1);
+    EXPECT_FALSE(save->SaveGameData().AdsEnabled);
+
+    // The save is reset; the store's next start (Android) hands the purchase back.
+    save->SaveGameData().AdsEnabled = true;
+    save->SaveGame();
+    IAPController::Instance->OnDestroy();
+    IAPController::Instance->Setup();
+    Frames(2);
+    EXPECT_FALSE(save->SaveGameData().AdsEnabled);
+}
+
+}  // namespace
+}  // namespace bs
