@@ -11,6 +11,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/web/WebView.h"
 #include "services/UIPrivacyController.h"
 
 #include <algorithm>
@@ -94,8 +95,15 @@ RectTransform* CustomBanner::CustomBannerAdvertisementRect() const {
 }
 
 void CustomBanner::Setup() {
-    // The banner area stays dark until a banner is asked for: the ad controller shows it.
-    if (GameObject* object = customBannerAdvertisementObject_.get()) object->SetActive(false);
+    if (GameObject* object = customBannerAdvertisementObject_.get()) {
+        WebView* view = object->GetComponent<WebView>();
+        if (view == nullptr) view = object->AddComponent<WebView>();
+        customBannerAdvertisementWebView_ = view;
+        // The page's pictures come the way the page did; its links leave through the allow-list.
+        view->SetFetch(fetch_);
+        // The banner area stays dark until a banner is asked for: the ad controller shows it.
+        object->SetActive(false);
+    }
     UpdateAdCanvasScalar();
     feedURL_ = GetFeedURL();
     RequestFeed();
@@ -154,6 +162,7 @@ void CustomBanner::RequestFeed() {
             return;
         }
         banner->feedPage_ = std::move(body);
+        if (WebView* view = banner->customBannerAdvertisementWebView_.get()) view->LoadHTML(banner->feedPage_, banner->feedURL_);
         banner->customAdInitialized_ = true;
         banner->CustomBannerPrivacyCheck();
     });
@@ -172,6 +181,7 @@ void CustomBanner::CustomBannerPrivacyCheck() {
     if (UnderEighteen(UIPrivacyController::CurrentAgeRange())) {
         customAdInitialized_ = false;
         feedPage_.clear();
+        if (WebView* view = customBannerAdvertisementWebView_.get()) view->Clear();
     }
 }
 

@@ -16,6 +16,7 @@ namespace bs {
 class CanvasScaler;
 class GameObject;
 class RectTransform;
+class WebView;
 
 /// The maker's own banner: an enciphered device record in the feed's address, one request at
 /// start, and the banner area placed and scaled. Sits on the ad controller's object, which calls
@@ -69,7 +70,8 @@ public:
     void SetCustomBannerAdvertisementObject(GameObject* object);
     void SetAdPosition(AdPosition position) { adPosition = position; }
 
-    /// Places and scales the banner area, builds the feed address and asks the feed once.
+    /// Prepares the web view, places and scales the banner area, builds the feed address and asks
+    /// the feed once.
     void Setup();
     /// The first canvas scaler under the controller scales by screen dots per inch / 160.
     void UpdateAdCanvasScalar();
@@ -96,6 +98,9 @@ public:
     const std::string& FeedBaseURL() const { return feedBaseURL_; }
     /// The feed's answer, the page the web view shows.
     const std::string& FeedPage() const { return feedPage_; }
+    /// The web view over the banner area (on the banner's object; made there at Setup if the
+    /// scene gave it none). It gets the feed's page, and its images come through the same fetch.
+    WebView* CustomBannerAdvertisementWebView() const { return customBannerAdvertisementWebView_.get(); }
     /// The rectangle of the banner's object; null without one.
     RectTransform* CustomBannerAdvertisementRect() const;
     CanvasScaler* AdvertismentCanvasScaler() const { return advertismentCanvasScaler_.get(); }
@@ -109,6 +114,7 @@ private:
     std::function<DeviceFacts()> deviceFacts_ = SystemDeviceFacts;
     Handle<GameObject> customBannerAdvertisementObject_;
     Handle<CanvasScaler> advertismentCanvasScaler_;
+    Handle<WebView> customBannerAdvertisementWebView_;
     std::string aesKey_;
     std::string aesIvBase64_;
     std::string feedBaseURL_;

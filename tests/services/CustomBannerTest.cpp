@@ -3,6 +3,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/web/WebView.h"
 #include "services/CustomBanner.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +128,16 @@ TEST_F(CustomBannerTest, A320DpiScreenScalesTheAdvertisingCanvasByTwo) {
 }
 
 TEST_F(CustomBannerTest, OnlyA200FromTheFeedTurnsTheBannerOn) {
+    // A feed that never answers (the client's time-out is the downloader's) leaves it off.
+    MakeBanner(Age::EighteenAndOlder);
+    banner->Setup();
+    Frames(30);
+    EXPECT_FALSE(banner->CustomAdInitialized());
+    Destroy(banner);
+    feed.urls.clear();
+    feed.pending.clear();
+    Frames(1);
+
     struct Case {
         bool ok;
         int code;
@@ -142,6 +153,8 @@ TEST_F(CustomBannerTest, OnlyA200FromTheFeedTurnsTheBannerOn) {
         feed.Answer(c.ok, c.code);
         EXPECT_EQ(banner->CustomAdInitialized(), c.on);
         EXPECT_EQ(banner->FeedPage().empty(), !c.on);
+        // The page is in the web view, which stays hidden until a banner is shown.
+        EXPECT_EQ(Must(Handle<WebView>(banner->CustomBannerAdvertisementWebView())).html(), c.on ? "<p>banner</p>" : "");
         Destroy(banner);
         feed.urls.clear();
         Frames(1);
@@ -170,6 +183,7 @@ TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
     gate->SubmitPrivacy();
     EXPECT_FALSE(banner->CustomAdInitialized());
     EXPECT_TRUE(banner->FeedPage().empty());
+    EXPECT_EQ(Must(Handle<WebView>(banner->CustomBannerAdvertisementWebView())).html(), "");
 
     // The gate first, the feed's answer after.
     Destroy(&gate->gameObject());
