@@ -61,16 +61,17 @@ std::chrono::year_month_day LocalToday() {
     return std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
 }
 
-/// What an age range may set up, in the order it is set up. Under 13 only the child-directed ads
-/// (and the check that keeps the own banner off); purchases and attribution wait for 13. A
-/// service whose controller the scene lacks is passed over.
+/// What an age range may set up, in the order it is set up. Under 13 nothing that talks to an ad
+/// or marketing server: nothing they send may be shown to a child, so not even child-directed
+/// ads are asked for; only the check that keeps the own banner off runs. Purchases and
+/// attribution wait for 13 too. A service whose controller the scene lacks is passed over.
 struct SceneService {
     const char* name;
     bool underThirteen;
     bool (*run)();
 };
 constexpr SceneService kSceneServices[] = {
-    {"AdController.SetupAdNetwork", true,
+    {"AdController.SetupAdNetwork", false,
      [] { return AdController::Instance != nullptr && (AdController::Instance->SetupAdNetwork(), true); }},
     {"CustomBanner.CustomBannerPrivacyCheck", true,
      [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->CustomBannerPrivacyCheck(), true); }},

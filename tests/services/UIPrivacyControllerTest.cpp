@@ -176,12 +176,12 @@ TEST_F(UIPrivacyControllerTest, DebugAndQABuildsUseTheDebugAgeRange) {
     EXPECT_EQ(gate->AgeRange(), Age::ThirteenToSeventeen);
 }
 
-TEST_F(UIPrivacyControllerTest, UnderThirteenGetsAdsOnlyAndMarkedObjectsHide) {
+TEST_F(UIPrivacyControllerTest, UnderThirteenNothingIsSetUpAndMarkedObjectsHide) {
     GameObject* marked = scene().CreateObject("RemoveAdsButton");
     marked->AddComponent<ObjectDisabledOnUnderAge>();
     MakeGate(Age::YoungerThanThirteen);
-    EXPECT_THAT(gate->ServicesSetUp(),
-                ElementsAre("AdController.SetupAdNetwork", "CustomBanner.CustomBannerPrivacyCheck"));
+    // No ad network, purchases or attribution: only the own banner's check, which keeps it off.
+    EXPECT_THAT(gate->ServicesSetUp(), ElementsAre("CustomBanner.CustomBannerPrivacyCheck"));
     EXPECT_FALSE(marked->activeSelf());
     // Shown again, it hides itself again.
     marked->SetActive(true);
