@@ -173,42 +173,33 @@ TEST_F(CustomBannerTest, NoRequestLeavesForAPlayerAlreadyKnownToBeUnder18) {
 }
 
 TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
-    // The feed first, then the gate learns the player is 15.
-    MakeBanner(Age::None);
-    MakeGate(Age::None);
-    banner->Setup();
-    feed.Answer(true, 200);
-    EXPECT_TRUE(banner->CustomAdInitialized());
-    Enter(6, "1", "2011");
-    gate->SubmitPrivacy();
-    EXPECT_FALSE(banner->CustomAdInitialized());
-    EXPECT_TRUE(banner->FeedPage().empty());
-    EXPECT_EQ(Must(Handle<WebView>(banner->CustomBannerAdvertisementWebView())).html(), "");
-
-    // The gate first, the feed's answer after.
-    Destroy(&gate->gameObject());
-    Destroy(banner);
-    Frames(1);
-    MakeBanner(Age::None);
-    MakeGate(Age::None);
-    banner->Setup();
-    ASSERT_EQ(feed.pending.size(), 1u);
-    Enter(6, "1", "2011");
-    gate->SubmitPrivacy();
-    feed.Answer(true, 200);
-    EXPECT_FALSE(banner->CustomAdInitialized());
-
-    // An adult keeps the banner in both orders.
-    Destroy(&gate->gameObject());
-    Destroy(banner);
-    Frames(1);
-    MakeBanner(Age::None);
-    MakeGate(Age::None);
-    banner->Setup();
-    Enter(6, "1", "1990");
-    gate->SubmitPrivacy();
-    feed.Answer(true, 200);
-    EXPECT_TRUE(banner->CustomAdInitialized());
+    struct Case {
+        const char* birthYear;
+        bool feedFirst;  // the feed answers before the player submits the form
+        bool on;
+    };
+    for (const Case c : {Case{"2011", true, false}, Case{"2011", false, false}, Case{"1990", true, true},
+                         Case{"1990", false, true}}) {
+        SCOPED_TRACE(std::string(c.birthYear) + (c.feedFirst ? ", feed first" : ", gate first"));
+        MakeBanner(Age::None);
+        MakeGate(Age::None);
+        banner->Setup();
+        ASSERT_EQ(feed.pending.size(), 1u);  // an unknown age still asks
+        if (c.feedFirst) {
+            feed.Answer(true, 200);
+            EXPECT_TRUE(banner->CustomAdInitialized());
+        }
+        Enter(6, "1", c.birthYear);
+        gate->SubmitPrivacy();
+        if (!c.feedFirst) feed.Answer(true, 200);
+        EXPECT_EQ(banner->CustomAdInitialized(), c.on);
+        EXPECT_EQ(banner->FeedPage().empty(), !c.on);
+        EXPECT_EQ(Must(Handle<WebView>(banner->CustomBannerAdvertisementWebView())).html().empty(), !c.on);
+        Destroy(&gate->gameObject());
+        Destroy(banner);
+        feed.urls.clear();
+        Frames(1);
+    }
 }
 
 TEST_F(CustomBannerTest, AnAnswerAfterTheBannerIsGoneIsDropped) {
