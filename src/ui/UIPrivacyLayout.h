@@ -37,9 +37,9 @@ struct UIPrivacyDef {
                                {{"Frame", &RectExtension::SetMiddleCenterAnchor, {1560.0f, 900.0f}, {}}},
                                {{"ProductName", &RectExtension::SetTopCenterAnchor, {1400.0f, 140.0f}, {0.0f, -110.0f}}, 90.0f},
                                {{"Help", &RectExtension::SetTopCenterAnchor, {1400.0f, 120.0f}, {0.0f, -250.0f}}, 48.0f},
-                               {{"MonthDropdown", &RectExtension::SetMiddleCenterAnchor, {560.0f, 140.0f}, {-440.0f, 0.0f}}, 8.0f},
-                               {{"DayInputField", &RectExtension::SetMiddleCenterAnchor, {300.0f, 140.0f}, {80.0f, 0.0f}}, 8.0f},
-                               {{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {480.0f, 0.0f}}, 8.0f},
+                               {{"MonthDropdown", &RectExtension::SetMiddleCenterAnchor, {560.0f, 140.0f}, {-370.0f, 0.0f}}, 8.0f},
+                               {{"DayInputField", &RectExtension::SetMiddleCenterAnchor, {300.0f, 140.0f}, {100.0f, 0.0f}}, 8.0f},
+                               {{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {470.0f, 0.0f}}, 8.0f},
                                {{"SubmitButton", &RectExtension::SetBottomCenterAnchor, {480.0f, 150.0f}, {0.0f, 200.0f}},
                                 10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}},
                                {{"PrivacyPolicy", &RectExtension::SetBottomCenterAnchor, {600.0f, 80.0f}, {0.0f, 70.0f}}, 40.0f}};

@@ -63,7 +63,7 @@ protected:
     }
 
     /// The gate as the game builds it, over `saved`; its first frame has run.
-    UIPrivacyController& MakeGate(Age saved) {
+    UIPrivacyController& MakeGate(Age saved, bool landscape = false) {
         save->SaveGameData().AgeRangeType = saved;
         GameObject* g = scene().CreateObject("UIPrivacyController");
         g->SetActive(false);
@@ -72,6 +72,7 @@ protected:
         gate->SetToday([] { return std::chrono::year{kThisYear} / 6 / 15; });
         UIPrivacyController::Hooks hooks;
         hooks.displayFirstUI = [this] { ++firstUIOpened; };
+        hooks.landscape = [landscape] { return landscape; };
         gate->SetHooks(std::move(hooks));
         g->SetActive(true);
         Frames(1);
