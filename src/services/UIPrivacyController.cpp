@@ -163,8 +163,10 @@ void UIPrivacyController::SetupScene() {
 
 void UIPrivacyController::SetupPrivacy() {
     ageRangeType = Age::None;
-    Form& form = Live();
-    if (form.productNameText) form.productNameText->SetText(Application::productName());
+    // Both layouts, so a turn of the device mid-form still shows the name.
+    ForBoth([](Form& form) {
+        if (form.productNameText) form.productNameText->SetText(Application::productName());
+    });
     SetSubmitInteractable(false);
 }
 
