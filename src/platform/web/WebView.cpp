@@ -70,6 +70,32 @@ void Fill(SDL_Surface* target, const SDL_Rect& r, const litehtml::web_color& c) 
     SDL_FreeSurface(block);
 }
 
+/// RFC 3986's removal of "." and ".." segments, which litehtml's resolution leaves in: a page's
+/// "../x.png" must not reach a server as a path that climbs.
+std::string RemoveDotSegments(const std::string& path) {
+    std::vector<std::string> segments;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = path.find('/', at);
+        segments.push_back(path.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    const std::size_t root = !path.empty() && path.front() == '/' ? 1 : 0;  // the empty first segment
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const bool last = i + 1 == segments.size();
+        if (segments[i] == "." || segments[i] == "..") {
+            if (segments[i] == ".." && kept.size() > root) kept.pop_back();
+            if (last) kept.emplace_back();  // "a/b/.." names the folder a/
+            continue;
+        }
+        kept.push_back(segments[i]);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < kept.size(); ++i) out += (i == 0 ? "" : "/") + kept[i];
+    return out;
+}
+
 }  // namespace
 
 class WebView::Container final : public litehtml::document_container {
@@ -302,7 +328,11 @@ private:
         if (src == nullptr || *src == '\0') return {};
         const std::string base = baseurl != nullptr && *baseurl != '\0' ? std::string(baseurl) : base_;
         if (base.empty()) return src;
-        return litehtml::resolve(litehtml::url(base), litehtml::url(src)).string();
+        const litehtml::url resolved = litehtml::resolve(litehtml::url(base), litehtml::url(src));
+        if (!resolved.has_authority()) return resolved.string();  // mailto:, javascript: and the like
+        return litehtml::url(resolved.scheme(), resolved.authority(), RemoveDotSegments(resolved.path()), resolved.query(),
+                             resolved.fragment())
+            .string();
     }
 
     void ImageArrived(const std::string& url, const std::string& body) {

@@ -22,12 +22,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string ReadAsset(const std::string& relative) {
-    std::ifstream in(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/" + relative, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 /// A 320 x 50 banner rectangle on a canvas drawn by the software renderer, and a small server
 /// behind the injected fetch.
@@ -77,29 +71,29 @@ protected:
     std::vector<std::string> fetched;
 };
 
-// The sample banner the development server serves too: a coloured block, text in two colours and
-// an image fetched relative to the page.
-constexpr const char* kSamplePage = R"html(<!DOCTYPE html>
-<html><head><title>Banner</title><style>
-body { margin: 0; background: #2B1E3A; }
-.row { height: 50px; }
-.coin { position: absolute; left: 6px; top: 9px; width: 32px; height: 32px; }
-.title { position: absolute; left: 48px; top: 4px; color: #FFD54A; font-size: 20px; font-weight: bold; }
-.tag { position: absolute; left: 48px; top: 28px; color: #E8E2D4; font-size: 14px; }
-a { color: #E8E2D4; text-decoration: none; }
-</style></head>
-<body><div class="row"><a href="https://example.org/tower">
-<img class="coin" src="sprites/coin.png">
-<span class="title">Climb the tower</span><span class="tag">A new game from our studio</span>
-</a></div></body></html>)html";
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The sample banner (a coloured block, text in two colours and an image fetched relative to the
+// page), kept beside this suite so the development server can serve the same page, with the
+// assets folder at its root.
+std::string ReadAsset(const std::string& relative) { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/" + relative); }
+
+std::string SamplePage() { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/tests/platform/web/sample-banner.html"); }
 
 TEST_F(WebViewTest, ASamplePageDrawsItsColoursTextAndImages) {
-    files["http://127.0.0.1:8080/sprites/coin.png"] = ReadAsset("sprites/coin_0.png");
+    files["http://127.0.0.1:8080/sprites/coin_0.png"] = ReadAsset("sprites/coin_0.png");
     ASSERT_FALSE(files.begin()->second.empty());
-    view->LoadHTML(kSamplePage, "http://127.0.0.1:8080/ad");
+    const std::string page = SamplePage();
+    ASSERT_FALSE(page.empty());
+    view->LoadHTML(page, "http://127.0.0.1:8080/web/sample-banner.html");
     engine.Frame(1.0f / 60.0f);
     engine.Frame(1.0f / 60.0f);  // the image arrived during the first: the page is drawn again
-    EXPECT_THAT(fetched, ElementsAre("http://127.0.0.1:8080/sprites/coin.png"));
+    EXPECT_THAT(fetched, ElementsAre("http://127.0.0.1:8080/sprites/coin_0.png"));
     EXPECT_THAT(view->drawnTexts(), ::testing::IsSupersetOf({"Climb", "tower", "studio"}));
     // The page's background fills the banner at the bottom of the output, not above it.
     EXPECT_EQ(PixelAt(300, 95), (std::array<int, 3>{0x2B, 0x1E, 0x3A}));
@@ -130,6 +124,7 @@ TEST_F(WebViewTest, LinksLeaveThroughTheAllowListOnly) {
     const Case cases[] = {
         {"https://example.org/tower", "https://example.org/tower"},
         {"/store?id=7", "http://127.0.0.1:8080/store?id=7"},
+        {"../../tower/./top.html#go", "http://127.0.0.1:8080/tower/top.html#go"},  // cannot climb above the root
         {"javascript:alert(document.cookie)", ""},
         {"JavaScript:alert(1)", ""},
         {"file:///etc/passwd", ""},
