@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
@@ -131,7 +132,11 @@ void UIPrivacyController::OnUpdate() {
 
 void UIPrivacyController::DisplayPrivacy() {
     if (ageRangeType == Age::None) {
-        if (Form& form = Live(); form.container) form.container->SetActive(true);
+        if (GameObject* container = Live().container.get()) {
+            container->SetActive(true);
+            // Keyboard and pad focus stays on the form: nothing behind it may take a Tab.
+            EventSystem::Get().SetNavigationRoot(&container->transform());
+        }
         SetupPrivacy();
         return;
     }
@@ -171,8 +176,11 @@ void UIPrivacyController::SetupPrivacy() {
 }
 
 void UIPrivacyController::HidePrivacy() {
-    ForBoth([](Form& form) {
-        if (form.container) form.container->SetActive(false);
+    EventSystem& events = EventSystem::Get();
+    ForBoth([&events](Form& form) {
+        if (!form.container) return;
+        if (events.navigationRoot() == form.container.get()) events.SetNavigationRoot(nullptr);
+        form.container->SetActive(false);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/ui/EventSystem.h"
 #include "services/CustomBanner.h"
 #include "services/ObjectDisabledNotOnIOS.h"
 #include "services/ObjectDisabledOnUnderAge.h"
@@ -35,6 +36,8 @@ TEST_F(UIPrivacyControllerTest, ANewPlayerSeesTheEmptyFormAndNothingIsSetUp) {
     EXPECT_TRUE(SubmitsAgree());
     EXPECT_TRUE(gate->ServicesSetUp().empty());
     EXPECT_EQ(firstUIOpened, 0);
+    // Tab moves among the form's own controls only.
+    EXPECT_EQ(EventSystem::Get().navigationRoot(), Form().container.get());
 }
 
 TEST_F(UIPrivacyControllerTest, FieldCorrectionsAndTheSubmitButtonsFollowThem) {
@@ -133,6 +136,7 @@ TEST_F(UIPrivacyControllerTest, SubmitCountsYearsOnlyAtTheThirteenAndEighteenBou
         EXPECT_EQ(gate->AgeRange(), c.age);
         EXPECT_EQ(save->SaveGameData().AgeRangeType, c.age);
         EXPECT_FALSE(Must(Form().container).activeSelf());
+        EXPECT_EQ(EventSystem::Get().navigationRoot(), nullptr);  // the first screen takes focus next
         EXPECT_EQ(firstUIOpened, 1);
         firstUIOpened = 0;
         Destroy(&gate->gameObject());
