@@ -75,9 +75,16 @@ void CustomBanner::OnCreate() {
     ClaimInstanceIfUnset();
     aesKey_ = Settings::Get<std::string>(kAesKeySetting, "");
     aesIvBase64_ = Settings::Get<std::string>(kAesIvSetting, "");
-    feedBaseURL_ = Settings::Get<std::string>(kFeedBaseUrlSetting, "");
+    const std::string server = Settings::Get<std::string>(kFeedServerSetting, "");
+    feedBaseURL_ = server.empty() ? std::string() : FeedTemplateFor(server);
     androidPublisherId = Settings::Get<int>(kAndroidPublisherIdSetting, 0);
     iOSPublisherId = Settings::Get<int>(kIOSPublisherIdSetting, 0);
+}
+
+std::string CustomBanner::FeedTemplateFor(std::string_view serverBase) {
+    std::string url(serverBase);
+    if (url.empty() || url.back() != '/') url.push_back('/');
+    return url + kFeedPathAndQuery;
 }
 
 void CustomBanner::SetCipherSettings(std::string aesKey, std::string aesIvBase64) {

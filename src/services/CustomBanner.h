@@ -37,7 +37,8 @@ public:
     using Fetch = std::function<void(const std::string& url, FetchDone done)>;
 
     /// Deployment settings (assets/settings.json). The key and IV are secrets: never logged.
-    static constexpr const char* kFeedBaseUrlSetting = "custom_banner/feed_base_url";
+    /// The feed server's base address; the fixed path and query below are added to it.
+    static constexpr const char* kFeedServerSetting = "custom_banner/feed_server";
     static constexpr const char* kAesKeySetting = "custom_banner/aes_key";
     static constexpr const char* kAesIvSetting = "custom_banner/aes_iv_base64";
     static constexpr const char* kAndroidPublisherIdSetting = "custom_banner/android_publisher_id";
@@ -65,7 +66,10 @@ public:
     void SetDeviceFacts(std::function<DeviceFacts()> facts) { deviceFacts_ = std::move(facts); }
     /// Replaces the cipher settings read at creation (a deployment's or a test's own).
     void SetCipherSettings(std::string aesKey, std::string aesIvBase64);
+    /// The feed address template, "{dataobject}" marking where the query goes.
     void SetFeedBaseURL(std::string url) { feedBaseURL_ = std::move(url); }
+    /// A server's base address with the feed's path and query after it (one "/" between).
+    static std::string FeedTemplateFor(std::string_view serverBase);
     /// The object carrying the banner's UI rectangle (set in the scene).
     void SetCustomBannerAdvertisementObject(GameObject* object);
     void SetAdPosition(AdPosition position) { adPosition = position; }

@@ -1,5 +1,6 @@
 #include "AgeGateFixture.h"
 
+#include "platform/app/Settings.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -48,7 +49,7 @@ protected:
         area = scene().CreateObject<RectTransform>("CustomBanner", &canvas->transform());
         banner = owner->AddComponent<CustomBanner>();
         banner->SetCipherSettings(kKey, kIv);
-        banner->SetFeedBaseURL(std::string("http://127.0.0.1:8080/") + CustomBanner::kFeedPathAndQuery);
+        banner->SetFeedBaseURL(CustomBanner::FeedTemplateFor("http://127.0.0.1:8080"));
         banner->androidPublisherId = 77;
         banner->SetDeviceFacts([addresses] {
             return CustomBanner::DeviceFacts{"My Game", addresses, "X1", "abc"};
@@ -83,6 +84,28 @@ TEST_F(CustomBannerTest, TheFeedAddressCarriesTheEscapedCipherOfTheRecord) {
     const std::string url = banner->GetFeedURL();
     EXPECT_EQ(url, "http://127.0.0.1:8080/ad?d=tSC5OkX%2ftQpAdps9BRtWfI1btozBwaiXjcyvO8bocWk%3d&p=u&size=320x50&type=0");
     EXPECT_EQ(banner->FeedBaseURL(), url);  // written back, as the ad controller expects
+    EXPECT_EQ(CustomBanner::FeedTemplateFor("https://feed.example/v1/"),
+              "https://feed.example/v1/ad?d={dataobject}&p=u&size=320x50&type=0");
+}
+
+TEST_F(CustomBannerTest, TheDeploymentsSettingsAreReadAtCreation) {
+    Settings::Set({{"custom_banner",
+                    {{"feed_server", "http://feed.test"}, {"aes_key", kKey}, {"aes_iv_base64", kIv},
+                     {"android_publisher_id", 77}, {"ios_publisher_id", 78}}}});
+    auto* fromSettings = AdController::Get().gameObject().AddComponent<CustomBanner>();
+    Settings::Set(nlohmann::ordered_json::object());
+    EXPECT_EQ(fromSettings->FeedBaseURL(), "http://feed.test/ad?d={dataobject}&p=u&size=320x50&type=0");
+    EXPECT_EQ(fromSettings->androidPublisherId, 77);
+    EXPECT_EQ(fromSettings->iOSPublisherId, 78);
+    EXPECT_EQ(fromSettings->EncryptAes("77|my game|10.0.0.5|X1|abc"), kRecordCipher);
+
+    // The shipped settings hold a key and IV the cipher takes.
+    std::string error;
+    ASSERT_TRUE(Settings::Load(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/settings.json", &error)) << error;
+    auto* shipped = AdController::Get().gameObject().AddComponent<CustomBanner>();
+    Settings::Set(nlohmann::ordered_json::object());
+    EXPECT_TRUE(shipped->EncryptAes("77|my game"));
+    EXPECT_THAT(shipped->FeedBaseURL(), ::testing::EndsWith("/ad?d={dataobject}&p=u&size=320x50&type=0"));
 }
 
 TEST_F(CustomBannerTest, ABadKeyOrIvMeansNoRequestThisRun) {
