@@ -41,8 +41,9 @@ public:
     static constexpr const char* kFeedServerSetting = "custom_banner/feed_server";
     static constexpr const char* kAesKeySetting = "custom_banner/aes_key";
     static constexpr const char* kAesIvSetting = "custom_banner/aes_iv_base64";
-    static constexpr const char* kAndroidPublisherIdSetting = "custom_banner/android_publisher_id";
-    static constexpr const char* kIOSPublisherIdSetting = "custom_banner/ios_publisher_id";
+    /// The publisher ids are the ad settings' own: one id per platform on the maker's platform.
+    static constexpr const char* kAndroidPublisherIdSetting = "ads/androidPublisherId";
+    static constexpr const char* kIOSPublisherIdSetting = "ads/iOSPublisherId";
     static constexpr const char* kDataObjectMarker = "{dataobject}";
     /// The feed's path and query after the server's base address.
     static constexpr const char* kFeedPathAndQuery = "ad?d={dataobject}&p=u&size=320x50&type=0";

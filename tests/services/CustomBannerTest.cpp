@@ -89,9 +89,8 @@ TEST_F(CustomBannerTest, TheFeedAddressCarriesTheEscapedCipherOfTheRecord) {
 }
 
 TEST_F(CustomBannerTest, TheDeploymentsSettingsAreReadAtCreation) {
-    Settings::Set({{"custom_banner",
-                    {{"feed_server", "http://feed.test"}, {"aes_key", kKey}, {"aes_iv_base64", kIv},
-                     {"android_publisher_id", 77}, {"ios_publisher_id", 78}}}});
+    Settings::Set({{"custom_banner", {{"feed_server", "http://feed.test"}, {"aes_key", kKey}, {"aes_iv_base64", kIv}}},
+                   {"ads", {{"androidPublisherId", 77}, {"iOSPublisherId", 78}}}});
     auto* fromSettings = AdController::Get().gameObject().AddComponent<CustomBanner>();
     Settings::Set(nlohmann::ordered_json::object());
     EXPECT_EQ(fromSettings->FeedBaseURL(), "http://feed.test/ad?d={dataobject}&p=u&size=320x50&type=0");
