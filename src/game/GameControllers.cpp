@@ -15,10 +15,13 @@
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
 #include "services/IAPController.h"
+#include "services/UIPrivacyController.h"
 #include "services/AttributionController.h"
 #include "ui/UIController.h"
 #include "ui/UIRemoveAds.h"
 #include "ui/UIScreens.h"
+#include "ui/UIOptions.h"
+#include "ui/UIPrivacyLayout.h"
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
 #include "world/FairnessController.h"
@@ -124,6 +127,32 @@ UIController& AddUI(Scene& scene, const GameControllerOptions& options, UIScreen
     return *ui;
 }
 
+/// The age gate with its form, built inactive so the form exists before the gate hides it. It
+/// opens the first screen and starts the music once the player's age range is known.
+UIPrivacyController& AddPrivacy(Scene& scene, UIController& ui) {
+    GameObject* g = scene.CreateObject("UIPrivacyController");
+    g->SetActive(false);
+    auto* privacy = g->AddComponent<UIPrivacyController>();
+    MakeUIPrivacy(scene, *privacy);
+    UIPrivacyController::Hooks hooks;
+    hooks.displayFirstUI = [&ui] {
+        // A screen opened before the gate had its say (--screen, a test's set-up) stays on top.
+        if (ui.ActiveUI() != UIType::Display) return;
+        if (ui.FirstUI() == UIController::FirstUIType::Game) {
+            ui.DisplayUIGame();
+        } else {
+            ui.DisplayUIMainMenu();
+        }
+    };
+    hooks.updateGameUI = [&ui] {
+        if (UIOptions* options = ui.UIOptions()) options->UpdateGameUI();
+    };
+    hooks.landscape = [&ui] { return ui.DeviceOrientation() == UIController::DeviceOrientationType::Landscape; };
+    privacy->SetHooks(std::move(hooks));
+    g->SetActive(true);
+    return *privacy;
+}
+
 }  // namespace
 
 PoolTable GamePools() {
@@ -179,6 +208,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     UIScreensBuilt screens;
     auto& ui = AddUI(scene, options, screens);
     MakeRemoveAds(scene, ui.UIMainMenu()->transform().GetChild(0));  // on the menu's panel: it slides with it
+    UIPrivacyController* privacy = options.ageGate ? &AddPrivacy(scene, ui) : nullptr;
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
@@ -194,7 +224,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); }});
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
-                           camera, follow, pools, ui, screens, world};
+                           camera, follow, pools, ui, screens, privacy, world};
 }
 
 }  // namespace bs

@@ -24,6 +24,7 @@ class GameController;
 class GameObject;
 class IAPController;
 class SaveGameController;
+class UIPrivacyController;
 class Scene;
 class WorldController;
 
@@ -52,6 +53,9 @@ struct GameControllerOptions {
     UIController::FirstUIType firstUI = UIController::FirstUIType::Game;
     /// The canvas and the fourteen screens.
     UIDef screens{};
+    /// The age gate, which opens the first screen on the first frame; a fixture that walks the
+    /// screens from launch itself leaves it out.
+    bool ageGate = true;
 };
 
 /// The game scene's long-lived objects, every one of them there for as long as the scene is.
@@ -74,6 +78,9 @@ struct GameControllers {
     UIController& ui;
     /// The canvas, the dimmed background, the screens and the HUD (the in-game screen's panel).
     UIScreensBuilt uiScreens;
+    /// The age gate: opens the first screen once the player's age range is known. Null when the
+    /// options leave it out.
+    UIPrivacyController* privacy;
     WorldController& world;
 };
 

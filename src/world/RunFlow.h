@@ -4,8 +4,8 @@
 
 namespace bs {
 
-/// Stands in for the start-up screens and the menus until they exist: starts the music and a run
-/// on the first frame and, a moment after a run has ended, the next one.
+/// Stands in for the menus until they exist: starts a run once the age gate has let the player
+/// through (at once for a known age) and, a moment after a run has ended, the next one.
 class RunFlow : public Component {
 public:
     /// Real seconds between the end of a run and the next start, so the death can be seen.
@@ -17,6 +17,7 @@ public:
 private:
     void Begin();
     double gameOverSince_ = -1.0;
+    bool begun_ = false;
 };
 
 }  // namespace bs

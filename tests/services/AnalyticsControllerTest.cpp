@@ -54,9 +54,13 @@ TEST_F(AnalyticsControllerTest, NothingLeavesForPlayersUnderThirteen) {
         AnalyticsController::CustomEvent("UIGameOver");
         EXPECT_EQ(Lines().size(), before + (k.sent ? 1 : 0)) << static_cast<int>(k.age);
     }
-    // The age gate's answer rules once it exists.
-    scene().CreateObject("UIPrivacyController")->AddComponent<UIPrivacyController>();
+    // The age gate's answer rules once it exists: it keeps the range it read at start (a publish
+    // build's saved one) whatever the record says later.
+    Application::SetBuildKind(Application::BuildKind::Publish);
     save->SaveGameData().AgeRangeType = Age::YoungerThanThirteen;
+    scene().CreateObject("UIPrivacyController")->AddComponent<UIPrivacyController>();
+    Application::SetBuildKind(Application::BuildKind::Debug);
+    save->SaveGameData().AgeRangeType = Age::EighteenAndOlder;
     const std::size_t before = Lines().size();
     AnalyticsController::CustomEvent("UIMission");
     EXPECT_EQ(Lines().size(), before);

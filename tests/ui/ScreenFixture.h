@@ -40,6 +40,7 @@ protected:
         options.audioAsset = &sounds;
         options.audio.waitTimeSinceSceneLoad = 0.0f;
         options.firstUI = UIController::FirstUIType::MainMenu;
+        options.ageGate = false;  // the walks start from the bare launch stack
         return options;
     }
 
