@@ -112,9 +112,13 @@ TEST_F(AdControllerTest, EveryRequestCarriesTheExtrasOfThePlayersAgeRange) {
         {Age::ThirteenToSeventeen, std::nullopt, {{"tag_for_under_age_of_consent", "true"}, {"max_ad_content_rating", "T"}}},
         {Age::EighteenAndOlder, std::nullopt, {}},
     };
-    scene().CreateObject("UIPrivacyController")->AddComponent<UIPrivacyController>();
     for (const Case& k : cases) {
+        // The age gate reads the saved answer when it is made (development builds its debug one).
         data().AgeRangeType = k.age;
+        GameObject* gate = scene().CreateObject("UIPrivacyController");
+        gate->SetActive(false);
+        gate->AddComponent<UIPrivacyController>()->SetDebugAgeRangeType(k.age);
+        gate->SetActive(true);
         const std::size_t before = service.requests().size();
         ads->SetupAdNetwork();
         ASSERT_EQ(service.requests().size(), before + 3) << static_cast<int>(k.age);
@@ -126,6 +130,8 @@ TEST_F(AdControllerTest, EveryRequestCarriesTheExtrasOfThePlayersAgeRange) {
             EXPECT_EQ(r.request.extras, k.extras) << static_cast<int>(k.age);
         }
         EXPECT_THAT(kinds, ElementsAre(Kind::Banner, Kind::Interstitial, Kind::RewardBasedVideo));
+        Destroy(gate);
+        Frames(1);
     }
 }
 
