@@ -7,6 +7,7 @@
 #include "debug/DebugFile.h"
 #include "debug/DebugScreen.h"
 #include "platform/app/Application.h"
+#include "platform/app/Settings.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "services/AnalyticsController.h"
 #include "services/IAPController.h"
 #include "services/AttributionController.h"
+#include "ui/MarketingTemplates.h"
 #include "ui/UIController.h"
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
@@ -179,6 +181,14 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
+    // Our id on the maker's ad platform, which the list request names (and the list leaves out).
+    // TODO(ads): read AdController's AndroidPublisherId/IOSPublisherId once it has them.
+    auto ownPublisherId = [] {
+        const bool iPhone = Application::platform() == Application::RuntimePlatform::IPhonePlayer;
+        return Settings::Get<int>(iPhone ? "ads/iOSPublisherId" : "ads/androidPublisherId", 0);
+    };
+    auto& marketing = *MakeMarketingElements(scene, screens.screens[static_cast<int>(UIType::MainMenu)]->gameObject().transform(),
+                                             ownPublisherId).controller;
 
     // The ads pay into screens and the coin bank above their layer.
     AdController::Hooks adHooks;
@@ -188,7 +198,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     ads.SetHooks(std::move(adHooks));
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
-                           camera, follow, pools, ui, screens, world};
+                           camera, follow, pools, ui, screens, world, marketing};
 }
 
 }  // namespace bs

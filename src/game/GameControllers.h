@@ -24,6 +24,7 @@ class GameController;
 class GameObject;
 class IAPController;
 class SaveGameController;
+class UIMarketingController;
 class Scene;
 class WorldController;
 
@@ -75,6 +76,8 @@ struct GameControllers {
     /// The canvas, the dimmed background, the screens and the HUD (the in-game screen's panel).
     UIScreensBuilt uiScreens;
     WorldController& world;
+    /// The main menu's remove-ads button and cross-promotion tile.
+    UIMarketingController& marketing;
 };
 
 /// The game's pools: enough for a whole run without growing.
