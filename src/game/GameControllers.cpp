@@ -17,7 +17,6 @@
 #include "services/AnalyticsController.h"
 #include "services/IAPController.h"
 #include "services/AttributionController.h"
-#include "ui/MarketingTemplates.h"
 #include "ui/UIController.h"
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
@@ -188,7 +187,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
         return Settings::Get<int>(iPhone ? "ads/iOSPublisherId" : "ads/androidPublisherId", 0);
     };
     auto& marketing = *MakeMarketingElements(scene, screens.screens[static_cast<int>(UIType::MainMenu)]->gameObject().transform(),
-                                             ownPublisherId).controller;
+                                             ownPublisherId, options.marketing).controller;
 
     // The ads pay into screens and the coin bank above their layer.
     AdController::Hooks adHooks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/AudioController.h"
+#include "ui/MarketingTemplates.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIController.h"
 #include "world/PoolController.h"
@@ -53,6 +54,8 @@ struct GameControllerOptions {
     UIController::FirstUIType firstUI = UIController::FirstUIType::Game;
     /// The canvas and the fourteen screens.
     UIDef screens{};
+    /// The main menu's marketing elements.
+    MarketingDef marketing{};
 };
 
 /// The game scene's long-lived objects, every one of them there for as long as the scene is.

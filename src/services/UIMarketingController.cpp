@@ -152,6 +152,7 @@ Routine UIMarketingController::RequestCrossPromotionGameData() {
         def.url = base + "crosspromotion?pid=" + std::to_string(ownId);
         def.contentTypes = {"application/json"};
         def.maxBytes = kMaxListBytes;
+        def.totalTimeoutMs = requestTimeoutMs;
         listRequest_ = HttpClient::Get(std::move(def));
         co_await WaitWhile{[this] { return listRequest_.pending(); }};
         const HttpResponse& response = listRequest_.response();
@@ -198,6 +199,9 @@ void UIMarketingController::HideCrossPromotion() {
         SetAt(*rect, Place(*rect, slide, slide.hidden));
     }
     Run(elements_.uiCrossPromotionRectPunchScaleAnimator, false);
+    // Out of sight is not shown, whatever comes next: with nothing left to promote the flag would
+    // otherwise stay set on a panel nobody can see.
+    crossPromotionDisplayed_ = false;
     if (availablePidList_.empty()) return;
     if (updateCrossPromotionGame_) {
         crossPromotionGameLoaded_ = false;
@@ -221,6 +225,7 @@ Routine UIMarketingController::GetPNG() {
     def.contentTypes = {"image/png"};
     def.maxBytes = kMaxIconBytes;
     def.maxImageSide = kMaxIconSide;
+    def.totalTimeoutMs = requestTimeoutMs;
     iconRequest_ = HttpClient::Get(std::move(def));
     co_await WaitWhile{[this] { return iconRequest_.pending(); }};
     getPngRoutine_ = {};

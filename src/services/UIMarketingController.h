@@ -72,6 +72,8 @@ public:
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     void SetElements(Elements elements) { elements_ = std::move(elements); }
 
+    /// Milliseconds a list or icon download may take in all; a slow network gets no more.
+    long requestTimeoutMs = 15000;
     /// Placements, set in the scene.
     CrossPromotionType crossPromotionType = CrossPromotionType::Bottom;
     RemoveAdsType removeAdsType = RemoveAdsType::TopRight;

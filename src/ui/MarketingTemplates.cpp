@@ -65,6 +65,7 @@ MarketingBuilt MakeMarketingElements(Scene& scene, Transform& menu, std::functio
     built.controller = holder->AddComponent<UIMarketingController>();
     built.controller->crossPromotionType = def.crossPromotionType;
     built.controller->removeAdsType = def.removeAdsType;
+    built.controller->requestTimeoutMs = def.requestTimeoutMs;
     if (def.watchScreens) holder->AddComponent<UIMarketingScreenWatch>();
 
     // Half the menu's size about its centre, scaled up twice: corner for corner on the menu.

@@ -30,6 +30,7 @@ struct MarketingDef {
     Color tileFill{0.11f, 0.09f, 0.14f, 0.96f};
     const char* removeAdsText = "<b><#FFD54AFF>NO ADS</color></b>";
     float removeAdsFontSize = 17.0f;
+    long requestTimeoutMs = 15000;
     PunchScaleAnimatorDef punch{};
     ScaleAnimatorDef pulse{};
     /// Until the main menu and the in-game screen make the calls themselves, a small watcher of

@@ -32,14 +32,16 @@ void UIMarketingScreenWatch::OnUpdate() {
 }
 
 Routine UIMarketingScreenWatch::WaitForFirstIcon() {
-    while (UIMarketingController::Instance != nullptr && !UIMarketingController::Instance->CrossPromotionGameLoaded()) {
+    for (float waited = 0.0f; waited < kMaxIconWait; waited += 0.1f) {
+        if (UIMarketingController::Instance == nullptr || UIMarketingController::Instance->CrossPromotionGameLoaded()) break;
         co_await WaitForSeconds{0.1f};
     }
     waiting_ = {};
     UIMarketingController* marketing = UIMarketingController::Instance;
     if (marketing == nullptr || last_ != UIType::MainMenu) co_return;
     marketing->DisplayRemoveAds();
-    marketing->DisplayCrossPromotion();
+    // The panel without its icon would be an empty frame.
+    if (marketing->CrossPromotionGameLoaded()) marketing->DisplayCrossPromotion();
 }
 
 }  // namespace bs

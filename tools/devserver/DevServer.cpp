@@ -141,13 +141,12 @@ std::string ListBody(const std::string& base, const std::string& ownPid) {
                R"(.png","RedirectURL":")" + redirect + R"("})";
     };
     const std::string store = "https://bladespire.invalid/games/";
-    // 7, 3, 7 and the asker's own id: the game must promote 3 and 7 (and 5), never itself, and keep
-    // the first record of a repeated id.
+    // 7, 3, 7 and the asker's own id: the game must promote 3 and 7, never itself, and keep the
+    // first record of a repeated id.
     return R"({"CrossPromotionGameDataList":[)" +
            entry("7", 7, store + "7?utm_source=bladespire&utm_campaign=crosspromotion") + "," +
-           entry("3", 3, store + "3?utm_source=bladespire&utm_campaign=crosspromotion") + "," +
-           entry("7", 9, store + "7-second-record") + "," + entry(ownPid, 9, store + "own") + "," +
-           entry("5", 5, store + "5") + R"(],"Note":"keys the game does not know are ignored"})";
+           entry("3", 3, store + "3") + "," + entry("7", 9, store + "7-second-record") + "," +
+           entry(ownPid, 5, store + "own") + R"(],"Note":"keys the game does not know are ignored"})";
 }
 
 std::string FeedBody(const std::string& base) {
