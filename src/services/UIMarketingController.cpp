@@ -53,6 +53,21 @@ void SetAt(RectTransform& rect, Vector2 p) {
     rect.SetAnchoredPosition({p.x, p.y, now.z});
 }
 
+/// Stops the element's slide and puts it out of sight at once.
+void SlideOut(Tween& current, const Handle<GameObject>& object, const Slide& slide) {
+    current.Kill();
+    if (RectTransform* rect = RectOf(object)) SetAt(*rect, Place(*rect, slide, slide.hidden));
+}
+
+/// Stops the element's slide and starts one to its shown place (from out of sight when asked).
+void SlideIn(Tween& current, const Handle<GameObject>& object, const Slide& slide, float duration, bool fromHidden) {
+    if (fromHidden) SlideOut(current, object, slide);
+    current.Kill();
+    if (RectTransform* rect = RectOf(object)) {
+        current = Tween::AnchorPos(*rect, Place(*rect, slide, slide.shown), duration).SetEase(Ease::OutBack);
+    }
+}
+
 bool YoungerThanThirteen() {
     return UIPrivacyController::Instance != nullptr &&
            UIPrivacyController::Instance->AgeRange() == AgeRangeType::YoungerThanThirteen;
@@ -85,19 +100,14 @@ void UIMarketingController::OnCreate() {
         crossPromotionObject_ = panel;
         if (auto* promotion = panel->GetComponent<CrossPromotion>()) crossPromotionIconImage_ = promotion->IconImage();
         // Out of sight until there is something to show.
-        if (RectTransform* rect = RectOf(crossPromotionObject_)) {
-            const Slide& slide = kCrossPromotionSlides[static_cast<int>(crossPromotionType)];
-            SetAt(*rect, Place(*rect, slide, slide.hidden));
-        }
+        SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, kCrossPromotionSlides[static_cast<int>(crossPromotionType)]);
     }
     // A player known to be under 13 asks no marketing server anything, not even for the list.
     if (InternetAvailable() && !YoungerThanThirteen()) StartRoutine(RequestCrossPromotionGameData());
     if (GameObject* button = elements_.removeAdsObject) {
         button->SetActive(true);
         removeAdsObject_ = button;
-        if (RectTransform* rect = RectOf(removeAdsObject_)) {
-            SetAt(*rect, kRemoveAdsSlides[static_cast<int>(removeAdsType)].hidden);
-        }
+        SlideOut(removeAdsAnimation_, removeAdsObject_, kRemoveAdsSlides[static_cast<int>(removeAdsType)]);
     }
 }
 
@@ -193,11 +203,7 @@ void UIMarketingController::SetupCrossPromotion() {
 }
 
 void UIMarketingController::HideCrossPromotion() {
-    crossPromotionAnimationSequence_.Kill();
-    if (RectTransform* rect = RectOf(crossPromotionObject_)) {
-        const Slide& slide = kCrossPromotionSlides[static_cast<int>(crossPromotionType)];
-        SetAt(*rect, Place(*rect, slide, slide.hidden));
-    }
+    SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, kCrossPromotionSlides[static_cast<int>(crossPromotionType)]);
     Run(elements_.uiCrossPromotionRectPunchScaleAnimator, false);
     // Out of sight is not shown, whatever comes next: with nothing left to promote the flag would
     // otherwise stay set on a panel nobody can see.
@@ -247,12 +253,8 @@ void UIMarketingController::DisplayCrossPromotion() {
     GameObject* panel = crossPromotionObject_.get();
     if (panel == nullptr) return;
     panel->SetActive(true);
-    crossPromotionAnimationSequence_.Kill();
-    if (RectTransform* rect = RectOf(crossPromotionObject_)) {
-        const Slide& slide = kCrossPromotionSlides[static_cast<int>(crossPromotionType)];
-        crossPromotionAnimationSequence_ =
-            Tween::AnchorPos(*rect, Place(*rect, slide, slide.shown), kCrossPromotionSlideTime).SetEase(Ease::OutBack);
-    }
+    SlideIn(crossPromotionAnimationSequence_, crossPromotionObject_, kCrossPromotionSlides[static_cast<int>(crossPromotionType)],
+            kCrossPromotionSlideTime, /*fromHidden=*/false);
     Run(elements_.uiCrossPromotionRectPunchScaleAnimator, true);
     crossPromotionDisplayed_ = true;
     AnalyticsController::CustomEvent("UIMarketingCrossPromotionSaw");
@@ -285,20 +287,15 @@ void UIMarketingController::DisplayRemoveAds() {
     GameObject* button = removeAdsObject_.get();
     if (button == nullptr) return;
     button->SetActive(true);
-    removeAdsAnimation_.Kill();
-    if (RectTransform* rect = RectOf(removeAdsObject_)) {
-        const Slide& slide = kRemoveAdsSlides[static_cast<int>(removeAdsType)];
-        SetAt(*rect, slide.hidden);
-        removeAdsAnimation_ = Tween::AnchorPos(*rect, slide.shown, kRemoveAdsSlideTime).SetEase(Ease::OutBack);
-    }
+    SlideIn(removeAdsAnimation_, removeAdsObject_, kRemoveAdsSlides[static_cast<int>(removeAdsType)], kRemoveAdsSlideTime,
+            /*fromHidden=*/true);
     Run(elements_.uiRemoveAdsRectPunchScaleAnimator, true);
     Run(elements_.uiRemoveAdsRectScaleAnimator, true);
     removeAdsDisplayed_ = true;
 }
 
 void UIMarketingController::HideRemoveAds() {
-    removeAdsAnimation_.Kill();
-    if (RectTransform* rect = RectOf(removeAdsObject_)) SetAt(*rect, kRemoveAdsSlides[static_cast<int>(removeAdsType)].hidden);
+    SlideOut(removeAdsAnimation_, removeAdsObject_, kRemoveAdsSlides[static_cast<int>(removeAdsType)]);
     Run(elements_.uiRemoveAdsRectPunchScaleAnimator, false);
     Run(elements_.uiRemoveAdsRectScaleAnimator, false);
     if (GameObject* button = removeAdsObject_.get()) button->SetActive(false);

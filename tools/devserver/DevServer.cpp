@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <array>
@@ -157,6 +159,27 @@ std::string FeedBody(const std::string& base) {
            "</body></html>";
 }
 
+/// A server of the requested kind; for tls, with a fresh self-signed certificate for 127.0.0.1.
+std::unique_ptr<httplib::Server> MakeServer(bool tls) {
+    if (!tls) return std::make_unique<httplib::Server>();
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    std::unique_ptr<httplib::Server> server;
+    if (key != nullptr && cert != nullptr) {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        if (X509_sign(cert, key, EVP_sha256()) > 0) server = std::make_unique<httplib::SSLServer>(cert, key);
+    }
+    X509_free(cert);  // the server's context holds its own references
+    EVP_PKEY_free(key);
+    return server;
+}
+
 }  // namespace
 
 const std::vector<DevServerModeInfo>& DevServerModes() { return kModes; }
@@ -177,7 +200,7 @@ const char* DevServerModeName(DevServerMode mode) {
 
 struct DevServer::Impl {
     DevServerDef def;
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<bool> stopping{false};
     std::mutex picturesMutex;
@@ -218,7 +241,7 @@ struct DevServer::Impl {
                 path = path.substr(slash);
             }
         }
-        const std::string base = "http://" + req.get_header_value("Host") + "/" + prefix;
+        const std::string base = (def.tls ? "https://" : "http://") + req.get_header_value("Host") + "/" + prefix;
 
         if (path.rfind("/redirect/", 0) == 0) {
             const std::string rest = path.substr(10);
@@ -299,39 +322,46 @@ struct DevServer::Impl {
 
 DevServer::DevServer(DevServerDef def) : impl_(std::make_unique<Impl>()) {
     impl_->def = std::move(def);
+    impl_->server = MakeServer(impl_->def.tls);
+    if (!impl_->server || !impl_->server->is_valid()) return;
+    httplib::Server& server = *impl_->server;
     // One answer per connection: a stopping server then waits for no idle keep-alive connection.
-    impl_->server.set_keep_alive_max_count(1);
-    impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    server.set_keep_alive_max_count(1);
+    server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         ++requests_;
         impl_->Answer(req, res);
     });
     const std::string& host = impl_->def.host;
     if (impl_->def.port == 0) {
-        port_ = std::max(impl_->server.bind_to_any_port(host), 0);
-    } else if (impl_->server.bind_to_port(host, impl_->def.port)) {
+        port_ = std::max(server.bind_to_any_port(host), 0);
+    } else if (server.bind_to_port(host, impl_->def.port)) {
         port_ = impl_->def.port;
     }
     if (port_ == 0) return;
-    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    impl_->thread = std::thread([&server] { server.listen_after_bind(); });
     // Bound already, so connections queue up; this only keeps Stop from racing the listener's start.
-    while (!impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 DevServer::~DevServer() { Stop(); }
 
-std::string DevServer::BaseUrl() const { return "http://" + impl_->def.host + ":" + std::to_string(port_) + "/"; }
+std::string DevServer::BaseUrl() const {
+    return (impl_->def.tls ? "https://" : "http://") + impl_->def.host + ":" + std::to_string(port_) + "/";
+}
 
 std::string DevServer::BaseUrl(DevServerMode mode) const {
     return mode == impl_->def.mode ? BaseUrl() : BaseUrl() + DevServerModeName(mode) + "/";
 }
 
 void DevServer::Wait() {
-    while (!impl_->stopping && impl_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!impl_->stopping && impl_->server && impl_->server->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 void DevServer::Stop() {
     impl_->stopping = true;
-    impl_->server.stop();
+    if (impl_->server) impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 

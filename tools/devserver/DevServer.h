@@ -34,6 +34,9 @@ struct DevServerDef {
     /// The slow mode's pace: this many bytes, then a pause of this many milliseconds.
     int trickleBytes = 16;
     int trickleMilliseconds = 25;
+    /// Serve https with a certificate made up on the spot and signed by nobody: a client that
+    /// checks certificates, as the game's does, must refuse it.
+    bool tls = false;
 };
 
 /// A small HTTP server for development and tests. It serves
@@ -54,7 +57,7 @@ public:
     /// False when the port could not be bound (then port() is 0).
     bool listening() const { return port_ > 0; }
     int port() const { return port_; }
-    /// "http://HOST:PORT/", with "MODE/" after it for a mode other than the default.
+    /// "http://HOST:PORT/" ("https" with tls), with "MODE/" after it for a mode other than the default.
     std::string BaseUrl() const;
     std::string BaseUrl(DevServerMode mode) const;
     /// Requests answered (or being answered) so far.

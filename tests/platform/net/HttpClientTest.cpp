@@ -160,6 +160,19 @@ TEST_F(HttpClientTest, CallbacksMayStartCancelAndThrow) {
     EXPECT_TRUE(reported);
 }
 
+// A certificate nobody vouches for is refused: the client checks the peer and its name.
+TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
+    DevServerDef def;
+    def.tls = true;
+    DevServer secure(def);
+    ASSERT_TRUE(secure.listening());
+    HttpRequest r = HttpClient::Get(Text(secure.BaseUrl() + "crosspromotion?pid=1"));
+    ASSERT_TRUE(Await(r));
+    EXPECT_EQ(r.response().failure, HttpFailure::Network);
+    EXPECT_NE(r.response().error.find("certificate"), std::string::npos) << r.response().error;
+    EXPECT_TRUE(r.response().text.empty());
+}
+
 TEST(HttpClientAddresses, OnlyTheWebsTwoSchemesWithAHost) {
     struct Case {
         const char* url;
