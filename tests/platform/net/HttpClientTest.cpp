@@ -151,10 +151,15 @@ TEST_F(HttpClientTest, CallbacksMayStartCancelAndThrow) {
         throw std::runtime_error("a careless callback");
     });
     HttpRequest self;
-    self = HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=3"), [&](const HttpResponse&) { self = HttpRequest{}; });
-    ASSERT_TRUE(FramesUntil([&] { return second != 0; }));
+    bool selfCalled = false;
+    self = HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=3"), [&](const HttpResponse&) {
+        self = HttpRequest{};  // the callback drops its own request
+        selfCalled = true;
+    });
+    ASSERT_TRUE(FramesUntil([&] { return second != 0 && selfCalled; }));
     EXPECT_EQ(second, 200);
     EXPECT_FALSE(self.pending());
+    EXPECT_FALSE(self.done());  // an empty handle now
     bool reported = false;
     for (const auto& e : log) reported |= e.message.find("a careless callback") != std::string::npos;
     EXPECT_TRUE(reported);
