@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -81,8 +82,26 @@ void BM_FrameWhileDownloading(benchmark::State& state) {
     state.counters["failed"] = failed;
 }
 
+/// Transfers that hang: the server sends its headers and then nothing, for longer than the run.
+void BM_FrameWhileStalled(benchmark::State& state) {
+    bs::PlatformLog::SetEcho(false);
+    bs::DevServer server;
+    bs::Engine engine;
+    engine.activeScene().CreateObject("Something");
+    std::vector<bs::HttpRequest> hanging;
+    for (int i = 0; i < 4; ++i) {
+        bs::HttpRequestDef def;
+        def.url = server.BaseUrl(bs::DevServerMode::Stall) + "crosspromotion?pid=" + std::to_string(i);
+        def.totalTimeoutMs = 60'000;
+        hanging.push_back(bs::HttpClient::Get(def));
+    }
+    MeasureFrames(state, engine, [] {});
+    state.counters["still_hanging"] = static_cast<double>(bs::HttpClient::pendingCount());
+}
+
 }  // namespace
 
+BENCHMARK(BM_FrameWhileStalled)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameIdle)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWhileDownloading)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
