@@ -145,6 +145,32 @@ TEST_F(MarketingTest, TheRemoveAdsButtonBuysAndStaysAwayOnceAdsAreOff) {
     EXPECT_TRUE(marketing.CrossPromotionDisplayed());
 }
 
+TEST_F(MarketingTest, TheElementsFollowTheMenuAndARunPicksAnotherGame) {
+    ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
+    OpenMainMenu();
+    ASSERT_TRUE(marketing.CrossPromotionDisplayed());
+    ASSERT_TRUE(marketing.RemoveAdsDisplayed());
+    // Off to the options and back: the panel goes and comes back.
+    ui->DisplayUIOptions();
+    Frames(2);
+    ASSERT_EQ(ui->ActiveUI(), UIType::Options);
+    EXPECT_FALSE(marketing.CrossPromotionDisplayed());
+    ui->UIHide();
+    Frames(2);
+    ASSERT_EQ(ui->ActiveUI(), UIType::MainMenu);
+    EXPECT_TRUE(marketing.CrossPromotionDisplayed());
+    EXPECT_TRUE(marketing.RemoveAdsDisplayed());
+    // A run starts: both go, and another game is chosen and its icon asked for.
+    const int asked = server.requestCount();
+    ui->DisplayUIGame();
+    Frames(2);
+    ASSERT_EQ(ui->ActiveUI(), UIType::Game);
+    EXPECT_FALSE(marketing.CrossPromotionDisplayed());
+    EXPECT_FALSE(marketing.RemoveAdsDisplayed());
+    ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
+    EXPECT_EQ(server.requestCount(), asked + 1);
+}
+
 TEST_F(MarketingTest, NeitherElementShowsOffTheMainMenuOrWithoutNetwork) {
     ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
     marketing.DisplayRemoveAds();

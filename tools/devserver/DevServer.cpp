@@ -310,7 +310,8 @@ struct DevServer::Impl {
                         sink.done();
                         return true;
                     }
-                    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(def.trickleBytes), shared->size() - offset);
+                    const auto pace = static_cast<std::size_t>(std::max(def.trickleBytes, 1));
+                    const std::size_t n = std::min(pace, shared->size() - offset);
                     return Pause(def.trickleMilliseconds) && sink.write(shared->data() + offset, n);
                 });
                 return;

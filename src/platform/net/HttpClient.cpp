@@ -94,7 +94,7 @@ private:
         for (auto& [id, state] : live_) {
             state->pending = false;
             state->callback = nullptr;
-            if (id != 0) detail::HttpWorker::Get().Cancel(id);
+            detail::HttpWorker::Get().Cancel(id);
         }
         live_.clear();
         refusedHere_.clear();

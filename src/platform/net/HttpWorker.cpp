@@ -270,7 +270,15 @@ void HttpWorker::Run() {
             t->id = id;
             t->def = std::move(def);
             t->easy = curl_easy_init();
-            if (t->easy == nullptr) continue;
+            if (t->easy == nullptr) {  // out of memory: said at once rather than never
+                HttpResult failed;
+                failed.id = id;
+                failed.response.isNetworkError = true;
+                failed.response.failure = HttpFailure::Network;
+                failed.response.error = "cannot start a transfer";
+                finished.push_back(std::move(failed));
+                continue;
+            }
             Configure(t->easy, *t, noProxy);
             curl_multi_add_handle(Multi(multi_), t->easy);
             transfers.emplace(id, std::move(t));
