@@ -79,6 +79,9 @@ public:
     std::size_t pendingCount() const { return live_.size(); }
 
     void BeginFrame() override {
+        // An engine that has handed over to another one (it stays registered) delivers nothing.
+        const Engine* engine = Engine::TryCurrent();
+        if (engine == nullptr || engine->serial() != engineSerial_) return;
         detail::HttpWorker::Get().Take(arrived_);
         for (auto& r : refusedHere_) arrived_.push_back(std::move(r));
         refusedHere_.clear();

@@ -141,6 +141,25 @@ TEST_F(HttpClientTest, DroppingTheHandleCancelsAndNothingIsDelivered) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(HttpClientTest, AnotherEngineTakingOverCancelsTheOldOnesRequests) {
+    bool called = false;
+    HttpRequest old = HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=1"), [&](const HttpResponse&) { called = true; });
+    {
+        Engine next;
+        EXPECT_EQ(HttpClient::pendingCount(), 0u);
+        EXPECT_FALSE(old.pending());
+        HttpRequest fresh = HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=2"));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!fresh.done() && std::chrono::steady_clock::now() < end) {
+            next.Frame(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(fresh.response().ok());
+    }
+    Frames(10);
+    EXPECT_FALSE(called);
+}
+
 TEST_F(HttpClientTest, CallbacksMayStartCancelAndThrow) {
     std::vector<HttpRequest> owned;
     int second = 0;
