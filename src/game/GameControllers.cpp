@@ -180,8 +180,8 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
-    // Our id on the maker's ad platform, which the list request names (and the list leaves out).
-    // TODO(ads): read AdController's AndroidPublisherId/IOSPublisherId once it has them.
+    // Our id on the maker's ad platform, which the list request names (and the list leaves out):
+    // the same settings AdController's AndroidPublisherId and IOSPublisherId read.
     auto ownPublisherId = [] {
         const bool iPhone = Application::platform() == Application::RuntimePlatform::IPhonePlayer;
         return Settings::Get<int>(iPhone ? "ads/iOSPublisherId" : "ads/androidPublisherId", 0);

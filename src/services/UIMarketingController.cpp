@@ -40,6 +40,12 @@ constexpr Slide kRemoveAdsSlides[] = {
     {{-85.0f, 85.0f}, {0.0f, 0.0f}, true, true},  // TopLeft
     {{85.0f, 85.0f}, {0.0f, 0.0f}, true, true},   // TopRight
 };
+/// A placement outside the table (a scene set up with a number) takes the first row.
+template <std::size_t N, class E>
+const Slide& SlideFor(const Slide (&table)[N], E placement) {
+    const auto i = static_cast<std::size_t>(placement);
+    return i < N ? table[i] : table[0];
+}
 constexpr float kCrossPromotionSlideTime = 0.4f;
 constexpr float kRemoveAdsSlideTime = 0.5f;
 
@@ -100,14 +106,14 @@ void UIMarketingController::OnCreate() {
         crossPromotionObject_ = panel;
         if (auto* promotion = panel->GetComponent<CrossPromotion>()) crossPromotionIconImage_ = promotion->IconImage();
         // Out of sight until there is something to show.
-        SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, kCrossPromotionSlides[static_cast<int>(crossPromotionType)]);
+        SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, SlideFor(kCrossPromotionSlides, crossPromotionType));
     }
     // A player known to be under 13 asks no marketing server anything, not even for the list.
     if (InternetAvailable() && !YoungerThanThirteen()) StartRoutine(RequestCrossPromotionGameData());
     if (GameObject* button = elements_.removeAdsObject) {
         button->SetActive(true);
         removeAdsObject_ = button;
-        SlideOut(removeAdsAnimation_, removeAdsObject_, kRemoveAdsSlides[static_cast<int>(removeAdsType)]);
+        SlideOut(removeAdsAnimation_, removeAdsObject_, SlideFor(kRemoveAdsSlides, removeAdsType));
     }
 }
 
@@ -203,7 +209,7 @@ void UIMarketingController::SetupCrossPromotion() {
 }
 
 void UIMarketingController::HideCrossPromotion() {
-    SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, kCrossPromotionSlides[static_cast<int>(crossPromotionType)]);
+    SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, SlideFor(kCrossPromotionSlides, crossPromotionType));
     Run(elements_.uiCrossPromotionRectPunchScaleAnimator, false);
     // Out of sight is not shown, whatever comes next: with nothing left to promote the flag would
     // otherwise stay set on a panel nobody can see.
@@ -253,7 +259,7 @@ void UIMarketingController::DisplayCrossPromotion() {
     GameObject* panel = crossPromotionObject_.get();
     if (panel == nullptr) return;
     panel->SetActive(true);
-    SlideIn(crossPromotionAnimationSequence_, crossPromotionObject_, kCrossPromotionSlides[static_cast<int>(crossPromotionType)],
+    SlideIn(crossPromotionAnimationSequence_, crossPromotionObject_, SlideFor(kCrossPromotionSlides, crossPromotionType),
             kCrossPromotionSlideTime, /*fromHidden=*/false);
     Run(elements_.uiCrossPromotionRectPunchScaleAnimator, true);
     crossPromotionDisplayed_ = true;
@@ -287,7 +293,7 @@ void UIMarketingController::DisplayRemoveAds() {
     GameObject* button = removeAdsObject_.get();
     if (button == nullptr) return;
     button->SetActive(true);
-    SlideIn(removeAdsAnimation_, removeAdsObject_, kRemoveAdsSlides[static_cast<int>(removeAdsType)], kRemoveAdsSlideTime,
+    SlideIn(removeAdsAnimation_, removeAdsObject_, SlideFor(kRemoveAdsSlides, removeAdsType), kRemoveAdsSlideTime,
             /*fromHidden=*/true);
     Run(elements_.uiRemoveAdsRectPunchScaleAnimator, true);
     Run(elements_.uiRemoveAdsRectScaleAnimator, true);
@@ -295,7 +301,7 @@ void UIMarketingController::DisplayRemoveAds() {
 }
 
 void UIMarketingController::HideRemoveAds() {
-    SlideOut(removeAdsAnimation_, removeAdsObject_, kRemoveAdsSlides[static_cast<int>(removeAdsType)]);
+    SlideOut(removeAdsAnimation_, removeAdsObject_, SlideFor(kRemoveAdsSlides, removeAdsType));
     Run(elements_.uiRemoveAdsRectPunchScaleAnimator, false);
     Run(elements_.uiRemoveAdsRectScaleAnimator, false);
     if (GameObject* button = removeAdsObject_.get()) button->SetActive(false);
