@@ -210,6 +210,16 @@ void HttpClient::Fetch(HttpRequestDef def, HttpCallback onComplete) {
     }
 }
 
+void HttpClient::FetchText(const std::string& url, std::function<void(bool ok, int code, std::string body)> done) {
+    HttpRequestDef def;
+    def.url = url;
+    def.contentTypes = {"text/html"};
+    def.maxBytes = 256 * 1024;
+    Fetch(std::move(def), [done = std::move(done)](const HttpResponse& r) {
+        if (done) done(r.ok(), static_cast<int>(r.responseCode), r.text);
+    });
+}
+
 bool HttpClient::IsAllowedUrl(std::string_view url) {
     auto scheme = [&](std::string_view s) {
         if (url.size() <= s.size()) return false;

@@ -119,6 +119,10 @@ public:
     /// A GET that nobody cancels: it lives until it is delivered or its engine ends.
     static void Fetch(HttpRequestDef def, HttpCallback onComplete);
 
+    /// A page of text (HTML, 256 KiB at most) handed to `done` as ok (neither error flag), the
+    /// response code and the body: the shape of the banner feed's injected fetch function.
+    static void FetchText(const std::string& url, std::function<void(bool ok, int code, std::string body)> done);
+
     /// The addresses the client will ask at all: http or https with a host. Other schemes never
     /// leave the game.
     static bool IsAllowedUrl(std::string_view url);

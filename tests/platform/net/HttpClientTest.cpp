@@ -52,6 +52,27 @@ TEST_F(HttpClientTest, TextAndPictureArriveOnTheMainThreadInAFrame) {
     EXPECT_EQ(HttpClient::pendingCount(), 0u);
 }
 
+TEST_F(HttpClientTest, TheFeedShapedFetchHandsOverThePage) {
+    struct Seen {
+        bool ok = false;
+        int code = -1;
+        std::string body;
+    };
+    Seen feed, missing, picture;
+    auto into = [](Seen& seen) { return [&seen](bool ok, int code, std::string body) { seen = {ok, code, std::move(body)}; }; };
+    HttpClient::FetchText(server.BaseUrl() + "ad?d=abc%2b&p=u&size=320x50&type=0", into(feed));
+    HttpClient::FetchText(server.BaseUrl() + "nothing", into(missing));
+    HttpClient::FetchText(server.BaseUrl() + "banner.png", into(picture));
+    ASSERT_TRUE(FramesUntil([&] { return feed.code >= 0 && missing.code >= 0 && picture.code >= 0; }));
+    EXPECT_TRUE(feed.ok);
+    EXPECT_EQ(feed.code, 200);
+    EXPECT_NE(feed.body.find("<img src=\"" + server.BaseUrl() + "banner.png\""), std::string::npos) << feed.body;
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.code, 404);
+    EXPECT_FALSE(picture.ok);  // not a page: abandoned on its first bytes
+    EXPECT_TRUE(picture.body.empty());
+}
+
 TEST_F(HttpClientTest, ErrorStatusSetsTheHttpErrorFlagNotTheNetworkOne) {
     HttpRequest r = HttpClient::Get(Text(server.BaseUrl() + "no/such/thing"));
     ASSERT_TRUE(Await(r));
