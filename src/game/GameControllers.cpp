@@ -7,6 +7,7 @@
 #include "debug/DebugFile.h"
 #include "debug/DebugScreen.h"
 #include "platform/app/Application.h"
+#include "platform/app/Settings.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -212,6 +213,14 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);
     world.SetAnimationTimes(1.0f, 1.0f, 1.5f);
+    // Our id on the maker's ad platform, which the list request names (and the list leaves out):
+    // the same settings AdController's AndroidPublisherId and IOSPublisherId read.
+    auto ownPublisherId = [] {
+        const bool iPhone = Application::platform() == Application::RuntimePlatform::IPhonePlayer;
+        return Settings::Get<int>(iPhone ? "ads/iOSPublisherId" : "ads/androidPublisherId", 0);
+    };
+    auto& marketing = *MakeMarketingElements(scene, screens.screens[static_cast<int>(UIType::MainMenu)]->gameObject().transform(),
+                                             ownPublisherId, options.marketing).controller;
 
     // The ads pay into screens and the coin bank above their layer.
     AdController::Hooks adHooks;
@@ -224,7 +233,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); }});
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
-                           camera, follow, pools, ui, screens, privacy, world};
+                           camera, follow, pools, ui, screens, privacy, world, marketing};
 }
 
 }  // namespace bs

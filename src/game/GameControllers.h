@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/AudioController.h"
+#include "ui/MarketingTemplates.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIController.h"
 #include "world/PoolController.h"
@@ -25,6 +26,7 @@ class GameObject;
 class IAPController;
 class SaveGameController;
 class UIPrivacyController;
+class UIMarketingController;
 class Scene;
 class WorldController;
 
@@ -56,6 +58,8 @@ struct GameControllerOptions {
     /// The age gate, which opens the first screen on the first frame; a fixture that walks the
     /// screens from launch itself leaves it out.
     bool ageGate = true;
+    /// The main menu's marketing elements.
+    MarketingDef marketing{};
 };
 
 /// The game scene's long-lived objects, every one of them there for as long as the scene is.
@@ -82,6 +86,8 @@ struct GameControllers {
     /// options leave it out.
     UIPrivacyController* privacy;
     WorldController& world;
+    /// The main menu's remove-ads button and cross-promotion tile.
+    UIMarketingController& marketing;
 };
 
 /// The game's pools: enough for a whole run without growing.
