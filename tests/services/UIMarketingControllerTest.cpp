@@ -44,6 +44,7 @@ struct MarketingServer {
 GameControllerOptions QuickTimeouts() {
     GameControllerOptions options;
     options.marketing.requestTimeoutMs = 800;  // the stalled server's case ends in a moment
+    options.ageGate = false;  // the menu is opened by hand, not by the gate
     return options;
 }
 
@@ -188,8 +189,12 @@ TEST_F(MarketingTest, NeitherElementShowsOffTheMainMenuOrWithoutNetwork) {
 
 TEST_F(MarketingTest, APlayerUnderThirteenSeesNothingAndNoServerIsAsked) {
     ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
-    scene().CreateObject("UIPrivacyController")->AddComponent<UIPrivacyController>();
+    // The gate reads the answer when it is made (a development build, its debug one).
     save->SaveGameData().AgeRangeType = AgeRangeType::YoungerThanThirteen;
+    GameObject* gate = scene().CreateObject("UIPrivacyController");
+    gate->SetActive(false);
+    gate->AddComponent<UIPrivacyController>()->SetDebugAgeRangeType(AgeRangeType::YoungerThanThirteen);
+    gate->SetActive(true);
     OpenMainMenu();
     marketing.DisplayRemoveAds();
     marketing.DisplayCrossPromotion();
