@@ -19,7 +19,6 @@
 #include "services/UIPrivacyController.h"
 #include "services/AttributionController.h"
 #include "ui/UIController.h"
-#include "ui/UIRemoveAds.h"
 #include "ui/UIScreens.h"
 #include "ui/UIOptions.h"
 #include "ui/UIPrivacyLayout.h"
@@ -208,7 +207,6 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& pools = AddPools(scene, options.pools ? *options.pools : GamePools());
     UIScreensBuilt screens;
     auto& ui = AddUI(scene, options, screens);
-    MakeRemoveAds(scene, ui.UIMainMenu()->transform().GetChild(0));  // on the menu's panel: it slides with it
     UIPrivacyController* privacy = options.ageGate ? &AddPrivacy(scene, ui) : nullptr;
     auto& world = Controller<WorldController>(scene, "WorldController");
     world.SetContainers(dungeons, coins, projectiles);

@@ -13,7 +13,6 @@
 #include "ui/ScreenFixture.h"
 #include "ui/UIAction.h"
 #include "ui/UIIAPShop.h"
-#include "ui/UIRemoveAds.h"
 #include "ui/UIScreens.h"
 #include "world/GameController.h"
 
@@ -216,61 +215,6 @@ TEST_F(IAPControllerTest, TheCoinShopShowsThePacksAndItsButtonsBuyThem) {
     ASSERT_TRUE(second != nullptr && third != nullptr);
     EXPECT_TRUE(second->activeSelf());
     EXPECT_FALSE(third->activeSelf());
-}
-
-TEST_F(IAPControllerTest, TheRemoveAdsButtonShowsOnTheMenuOnlyWhenTheSaleCanHappen) {
-    const Network::Reachability wifi = Network::Reachability::ReachableViaLocalAreaNetwork;
-    Network::SetReachabilityOverride(wifi);
-    Ready();
-    auto* button = engine.FindComponent<UIRemoveAds>(true);
-    ASSERT_NE(button, nullptr);
-    Frames(1);
-    EXPECT_FALSE(button->RemoveAdsDisplayed());
-    ui->DisplayUIMainMenu();
-    Frames(1);
-    EXPECT_TRUE(button->RemoveAdsDisplayed());
-    // It slides in from its corner and rests there.
-    auto& rect = static_cast<RectTransform&>(*button->gameObject().transform().GetChild(0));
-    EXPECT_GT(rect.anchoredPosition().x, 0.0f);
-    RunFor(0.6);
-    EXPECT_EQ(rect.anchoredPosition(), Vector3{});
-
-    // Play hides it; the menu brings it back; a click buys and hides it.
-    ui->DisplayUIGame();
-    Frames(1);
-    EXPECT_FALSE(button->RemoveAdsDisplayed());
-    struct Case {
-        const char* what;
-        Age age;
-        Network::Reachability network;
-        bool adsEnabled;
-        bool shown;
-    };
-    for (const Case& k : {Case{"everything allows it", Age::EighteenAndOlder, wifi, true, true},
-                          Case{"under thirteen", Age::YoungerThanThirteen, wifi, true, false},
-                          Case{"no network", Age::EighteenAndOlder, Network::Reachability::NotReachable, true, false},
-                          Case{"ads already off", Age::ThirteenToSeventeen, wifi, false, false}}) {
-        SetAge(k.age);
-        Network::SetReachabilityOverride(k.network);
-        save->SaveGameData().AdsEnabled = k.adsEnabled;
-        BackToLaunch();
-        ui->DisplayUIMainMenu();
-        Frames(1);
-        EXPECT_EQ(button->RemoveAdsDisplayed(), k.shown) << k.what;
-        ui->DisplayUIGame();
-        Frames(1);
-    }
-    SetAge(Age::EighteenAndOlder);
-    Network::SetReachabilityOverride(wifi);
-    save->SaveGameData().AdsEnabled = true;
-    BackToLaunch();
-    ui->DisplayUIMainMenu();
-    Frames(1);
-    ASSERT_TRUE(button->RemoveAdsDisplayed());
-    store.calls.clear();
-    button->gameObject().GetComponentInChildren<UIAction>()->Press();
-    EXPECT_THAT(store.calls, ElementsAre("purchase remove_ads_bladespire"));
-    EXPECT_FALSE(button->RemoveAdsDisplayed());
 }
 
 /// The whole road on the desktop store: the button, the store's question, the ledger, a new start.
