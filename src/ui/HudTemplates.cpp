@@ -5,7 +5,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/HudCounters.h"
+#include "ui/UIViewCoin.h"
+#include "ui/UIViewScore.h"
 
 namespace bs {
 
@@ -49,7 +50,10 @@ Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def) {
     TextLabel* coins = MakeUILabel(scene, root, def.coins);
     MakeUIImage(scene, root, def.coinIcon);
 
-    hud.root->AddComponent<HudCounters>(score, coins);
+    hud.score = score->gameObject().AddComponent<UIViewScore>(score);
+    hud.score->SetFormat(def.scoreBefore, def.scoreAfter);
+    hud.coins = coins->gameObject().AddComponent<UIViewCoin>(coins);
+    hud.coins->SetFormat(def.coinsBefore, def.coinsAfter);
     return hud;
 }
 

@@ -4,6 +4,10 @@
 
 namespace bs {
 
+class Scene;
+struct ScreenDef;
+struct UIDef;
+
 /// The pause screen. Opens only while pause is enabled (play switches it off during its start
 /// and end animations) and holds play still while it is up.
 class UIPause : public UIScreen {
@@ -23,5 +27,8 @@ protected:
 private:
     bool pauseEnabled_ = true;
 };
+
+/// Resume and Menu.
+void MakeScreenPanel(Scene& scene, UIPause& screen, const ScreenDef& screenDef, const UIDef& def);
 
 }  // namespace bs

@@ -2,6 +2,7 @@
 
 #include "debug/Debug.h"
 #include "platform/core/Clock.h"
+#include "progress/AudioController.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -27,6 +28,19 @@ std::vector<UIType> RouteToScreen(UIType target) {
 bool ScreenNeedsRun(UIType target) {
     const std::vector<UIType> route = RouteToScreen(target);
     return !route.empty() && route.front() == UIType::Game;
+}
+
+void UIFirstScreen::OnStart() {
+    AudioController& audio = AudioController::Get();
+    audio.SetAudioToNormalValue();
+    audio.StopAllBackgroundMusic();
+    audio.PlayBackgroundMusic(audio.FirstBackgroundMusicToPlay());
+    UIController& ui = UIController::Get();
+    if (ui.FirstUI() == UIController::FirstUIType::Game) {
+        ui.DisplayUIGame();
+    } else {
+        ui.DisplayUIMainMenu();
+    }
 }
 
 void UIScreenOpener::OnUpdate() {

@@ -13,6 +13,14 @@ std::vector<UIType> RouteToScreen(UIType target);
 /// The screen opens over a run (its route starts with the in-game screen).
 bool ScreenNeedsRun(UIType target);
 
+/// Opens the game's first screen (the menu, or straight the HUD, as the screen controller's
+/// setting says) on the first frame, with the saved volumes and the first track: what the age
+/// gate does once the player's age range is known. The age gate's work takes this over.
+class UIFirstScreen : public Component {
+public:
+    void OnStart() override;
+};
+
 /// For designers and screenshots (--screen): walks the route to one screen from the first frame,
 /// one step as soon as the step before it shows. A step the active screen refuses (pause during
 /// a run's start animation) is tried again a moment later, on real time.

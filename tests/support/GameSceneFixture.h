@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "ui/UIAnimator.h"
 #include "ui/UIController.h"
 #include "ui/UIGameContinue.h"
 #include "ui/UIPause.h"
@@ -19,8 +20,13 @@ class GameSceneTest : public EngineTest {
 protected:
     /// `inPlay` false leaves the screen stack at its base entry, as at launch.
     explicit GameSceneTest(GameControllerOptions options = {}, bool inPlay = true)
-        : controllers(Build(dir, scene(), std::move(options))) {
-        if (inPlay) controllers.ui.UIGame()->Display(false);  // in play, as the game opens
+        : controllers(Build(dir, scene(), std::move(options), inPlay)) {
+        // The HUD on top, as in play, without the run its display would start: the suites start
+        // their own.
+        if (inPlay) {
+            if (UIAnimator* hud = controllers.ui.UIGame()->Animator()) hud->DisplayUI();
+            controllers.ui.PushUI(UIType::Game);
+        }
     }
 
     TempDir dir;
@@ -37,10 +43,12 @@ protected:
     WorldController* world = &controllers.world;
 
 private:
-    static GameControllers Build(const TempDir& data, Scene& scene, GameControllerOptions options) {
+    static GameControllers Build(const TempDir& data, Scene& scene, GameControllerOptions options, bool inPlay) {
         Application::SetPersistentDataPath(data.path());
         AudioDevice::UseDeviceFreeBackend();
         options.logging = false;
+        // In play the menu is not on screen to take the touches meant for the stick.
+        if (inPlay) options.firstUI = UIController::FirstUIType::Game;
         return BuildGameControllers(scene, options);
     }
 };

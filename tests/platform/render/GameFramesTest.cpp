@@ -37,13 +37,13 @@ struct FrameCase {
 
 constexpr FrameCase kFrames[] = {
     {0, "the first frame", 0xd541a852beb66b83ull},
-    {600, "the first room, early", 0xbcb4a34b2da79da1ull},
-    {750, "the first room", 0x2d6de0d244d16b17ull},
-    {900, "the first room, late", 0x5ea8a9c9b1627569ull},
-    {1080, "arriving in the next room", 0xe5ad6ae9f68f27f0ull},
-    {7525, "a heart bursting", 0x4286c5ecf65b2543ull},
-    {7695, "a second heart bursting", 0x7ffbf54c4037a670ull},
-    {7719, "the last heart bursting as the run ends", 0xd6edcea5f157416eull},
+    {600, "the first room, early", 0x9abab23386a3fa22ull},
+    {750, "the first room", 0x9086c8d68cf2dedaull},
+    {900, "the first room, late", 0x8da809e71bd3674cull},
+    {1385, "arriving in the next room", 0xffed04e1a44cf64dull},
+    {7325, "a heart bursting", 0x954a345b35dc3ff6ull},
+    {7770, "a second heart bursting", 0xabcb4186f22b8583ull},
+    {8303, "the last heart bursting as the run ends", 0xdd858a3806f09736ull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
