@@ -294,6 +294,14 @@ void DesktopApp::Loop(Engine& engine, SdlRenderBackend* window) {
                 if (pumped.fullscreenToggles % 2 != 0) window->SetFullscreen(!window->fullscreen());
                 if (pumped.resized) FollowLetterbox(*window);
             }
+            // A window in the background is a phone app sent away: the game pauses.
+            if (pumped.focus != EventPump::Focus::Unchanged) {
+                const bool away = pumped.focus == EventPump::Focus::Lost;
+                if (away != applicationPaused_) {
+                    applicationPaused_ = away;
+                    engine.SetApplicationPaused(away);
+                }
+            }
         }
         engine.Frame(dt);
         ++framesRun_;

@@ -4,6 +4,7 @@
 #include "platform/app/Settings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
@@ -58,6 +59,24 @@ void UIPause::OnDisplayed() {
 }
 
 void UIPause::OnHidden() { Time::SetTimeScale(1.0f); }
+
+// P is the desktop's pause key: it opens the pause screen in play and closes it again (through the
+// back action, with its click), like the HUD's pause button and the screen's Resume.
+void UIPause::OnUpdate() {
+    if (!Input::GetKeyDown(KeyCode::P)) return;
+    UIController& ui = UIController::Get();
+    if (ui.ActiveUI() == UIType::Game) {
+        ui.DisplayUIPause();
+    } else if (ui.ActiveUI() == UIType::Pause) {
+        ui.UIHide();
+    }
+}
+
+// Sent away in play, the game stops at once and shows the pause screen when the player comes
+// back. Tried again on the return, for a run whose start animation refused it on the way out.
+void UIPause::OnApplicationPause(bool /*paused*/) {
+    if (UIController::Get().ActiveUI() == UIType::Game) Display(true);
+}
 
 // --- credits -----------------------------------------------------------------------------------
 

@@ -9,7 +9,8 @@ struct ScreenDef;
 struct UIDef;
 
 /// The pause screen. Opens only while pause is enabled (play switches it off during its start
-/// and end animations) and holds play still while it is up.
+/// and end animations) and holds play still while it is up. P opens and closes it in play, and a
+/// game sent to the background (the window losing focus or minimised) finds it open on return.
 class UIPause : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Pause;
@@ -18,6 +19,9 @@ public:
     /// True lets the pause screen open, false makes it refuse.
     void SetPause(bool state) { pauseEnabled_ = state; }
     bool PauseEnabled() const { return pauseEnabled_; }
+
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
 
 protected:
     bool CanDisplay() const override { return pauseEnabled_; }

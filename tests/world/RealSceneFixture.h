@@ -32,7 +32,8 @@ protected:
     using State = WorldController::GameStateType;
     static constexpr float kDt = 0.02f;
 
-    explicit RealSceneTest(bool autoplay = false) {
+    /// `pressPlay` false leaves the game on its main menu.
+    explicit RealSceneTest(bool autoplay = false, bool pressPlay = true) {
         AudioDevice::UseDeviceFreeBackend();
         Application::SetHeadless(true);
         Application::SetPersistentDataPath(dir.path());
@@ -43,7 +44,7 @@ protected:
         options.seed = 11;
         app::BuildGameScene(scene(), options);
         Frames(1, kDt);
-        if (!autoplay) UIController::Get().DisplayUIGame();
+        if (!autoplay && pressPlay) UIController::Get().DisplayUIGame();
         hero = &Need(PlayerController::Instance);
         world = &Need(WorldController::Instance);
         stick = &Need(JoystickController::Instance);

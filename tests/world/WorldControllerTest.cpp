@@ -211,6 +211,8 @@ TEST_F(WorldControllerTest, EarlyQuitEventsOnTheFirstVisitOnly) {
         engine.SetApplicationPaused(true);
         engine.SetApplicationPaused(false);
         EXPECT_EQ(analytics.events, k.events);
+        // The return finds the pause screen up (play stopped); the next case plays on.
+        if (ui->ActiveUI() == UIController::UIType::Pause) ui->UIHide();
     }
 }
 
