@@ -127,7 +127,7 @@ void MakeScreenPanel(Scene& scene, UIGameOver& screen, const ScreenDef& screenDe
 
 void MakeScreenPanel(Scene& scene, UICredits& screen, const ScreenDef& screenDef, const UIDef& def) {
     const RunScreensDef::Credits& d = def.runScreens.credits;
-    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
+    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def, d.frameSize);
     Transform* in = frame.inside;
     Label(scene, in, d.text, Color::white(), d.creditsText);
     Handle<UICredits> credits(&screen);

@@ -114,7 +114,8 @@ struct RunScreensDef {
     } gameOver;
 
     struct Credits {
-        UILabelDef text{{"CreditsText", Top, {780.0f, 520.0f}, {0.0f, -520.0f}}, 48.0f};
+        Vector2 frameSize{920.0f, 1500.0f};
+        UILabelDef text{{"CreditsText", Top, {780.0f, 560.0f}, {0.0f, -500.0f}}, 48.0f};
         const char* creditsText =
             "<#C9BFB3FF>A game by</color>\n<b><#FFD54AFF>The Bladespire Makers</color></b>\n\n"
             "<#C9BFB3FF>Code, pixels and sounds</color>\n<#C9BFB3FF>made in our own workshop</color>\n\n"

@@ -65,7 +65,12 @@ ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& scr
     Image* frame = MakeFrame(scene, &panel->transform(), frameDef);
     ScreenFrame made;
     made.inside = &frame->transform();
-    made.title = MakeUILabel(scene, made.inside, def.title);
+    UILabelDef title = def.title;
+    if (screenDef.dialog) {
+        title.fontSize = def.dialogTitleSize;
+        title.rect.size.x = frameDef.rect.size.x - 2.0f * frameDef.border;
+    }
+    made.title = MakeUILabel(scene, made.inside, title);
     made.title->SetColor(def.titleColor);
     made.title->SetText(std::string("<b>") + screenDef.title + "</b>");
     return made;

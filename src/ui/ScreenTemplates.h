@@ -53,6 +53,8 @@ struct UIDef {
     UIFrameDef frame{{"Frame", &RectExtension::SetMiddleCenterAnchor, {900.0f, 1080.0f}, {}}};
     Vector2 dialogFrameSize{780.0f, 760.0f};
     UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {820.0f, 140.0f}, {0.0f, -130.0f}}, 84.0f};
+    /// A dialog's title is smaller, so "Mission Complete" fits its narrower frame.
+    float dialogTitleSize = 66.0f;
     UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {700.0f, 300.0f}, {0.0f, 40.0f}}, 48.0f};
     UIFrameDef backButton{{"BackButton", &RectExtension::SetBottomCenterAnchor, {420.0f, 150.0f}, {0.0f, 150.0f}},
                           10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}};

@@ -28,8 +28,12 @@ public:
     void Yes();
 
     ConfirmType Confirm() const { return confirm_; }
+    void OnCreate() override;
 
 private:
+    /// Writes the question's texts and displays the dialog.
+    void Open(ConfirmType confirm);
+
     ConfirmType confirm_ = ConfirmType::QuitApplication;
 };
 

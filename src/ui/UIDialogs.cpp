@@ -41,47 +41,94 @@ std::string CurrencyTag() {
 
 // --- the yes-or-no dialog ----------------------------------------------------------------------
 
+namespace {
+
+struct Texts {
+    std::string title;
+    std::string content;
+};
+
+/// Each question's title and text, the one list of them.
+Texts ConfirmTexts(UIConfirm::ConfirmType confirm) {
+    using C = UIConfirm::ConfirmType;
+    switch (confirm) {
+        case C::QuitApplication: return {"Exit Game", "Would you like to <#FF5765FF>exit the game</color>?"};
+        case C::ResetGame: return {"Reset Game", "Are you sure you want to <#FF5765FF>reset the game</color>?"};
+        case C::RewardBasedVideoAdCurrency: {
+            const int amount =
+                AdController::Instance != nullptr ? AdController::Instance->NetworkRewardBasedVideoRewardAmount() : 0;
+            const std::string tag = CurrencyTag();
+            // The colour tag opens before the amount: "<#FFD54AFF>20 coins</color>".
+            const std::size_t nameAt = tag.find('>') + 1;
+            return {"Reward Video Ad", "View this ad to receive " + tag.substr(0, nameAt) + std::to_string(amount) + " " +
+                                           tag.substr(nameAt) + "s</color>?"};
+        }
+        case C::RewardBasedVideoAdsTemporarilyDisabled:
+            return {"Reward Video Ad", "Watch whole video to <#57FF6DFF>remove ads for 1 hour</color>?"};
+        case C::MissionComplete:
+            return {"Mission Complete", "Would you like to claim your <#57FF6DFF>mission reward</color> now?"};
+    }
+    return {};
+}
+
+/// Each notice's title and text, the one list of them.
+Texts InfoTexts(UIInfo::InfoType info) {
+    using I = UIInfo::InfoType;
+    switch (info) {
+        case I::Hacked: return {"Hacked", "Hack detected! Change save file back to original data!"};
+        case I::FailedInternetConnection: return {"Internet Failed", "Not connected to the internet!"};
+        case I::SentFeedback: return {"Feedback", "Successfully sent. Thank you for your feedback!"};
+        case I::FailedShopItemPurchase: return {"Purchase", "Purchase failed, not enough " + CurrencyTag() + "s</color>."};
+        case I::FailedToLoadRewardBasedVideoAd:
+            return {"Reward Video Ad", "Sorry, no reward ads available. Please try again later!"};
+    }
+    return {};
+}
+
+}  // namespace
+
 void UIConfirm::Setup(ConfirmType confirm, const std::string& titleText, const std::string& contentText) {
     confirm_ = confirm;
     SetTexts(*this, titleText, contentText);
 }
 
+// The labels show the remembered question from the start, so a dialog opened without one (a
+// designer's --screen) reads whole.
+void UIConfirm::OnCreate() {
+    UIScreen::OnCreate();
+    const Texts texts = ConfirmTexts(confirm_);
+    Setup(confirm_, texts.title, texts.content);
+}
+
+void UIConfirm::Open(ConfirmType confirm) {
+    const Texts texts = ConfirmTexts(confirm);
+    Setup(confirm, texts.title, texts.content);
+    UIController::Get().DisplayUIConfirm();
+}
+
 void UIConfirm::QuitApplication() {
     Click();
-    Setup(ConfirmType::QuitApplication, "Exit Game", "Would you like to <#FF5765FF>exit the game</color>?");
-    UIController::Get().DisplayUIConfirm();
+    Open(ConfirmType::QuitApplication);
 }
 
 void UIConfirm::ResetGame() {
     Click();
-    Setup(ConfirmType::ResetGame, "Reset Game", "Are you sure you want to <#FF5765FF>reset the game</color>?");
-    UIController::Get().DisplayUIConfirm();
+    Open(ConfirmType::ResetGame);
 }
 
 void UIConfirm::RewardBasedVideoAdCurrency() {
     Click();
-    const int amount = AdController::Instance != nullptr ? AdController::Instance->NetworkRewardBasedVideoRewardAmount() : 0;
-    const std::string tag = CurrencyTag();
-    // The colour tag opens before the amount: "<#FFD54AFF>20 coins</color>".
-    const std::size_t nameAt = tag.find('>') + 1;
-    Setup(ConfirmType::RewardBasedVideoAdCurrency, "Reward Video Ad",
-          "View this ad to receive " + tag.substr(0, nameAt) + std::to_string(amount) + " " + tag.substr(nameAt) +
-              "s</color>?");
-    UIController::Get().DisplayUIConfirm();
+    Open(ConfirmType::RewardBasedVideoAdCurrency);
     AnalyticsController::CustomEvent("UIConfirmRewardAd");
 }
 
 void UIConfirm::RewardBasedVideoAdsTemporarilyDisabled() {
     Click();
-    Setup(ConfirmType::RewardBasedVideoAdsTemporarilyDisabled, "Reward Video Ad",
-          "Watch whole video to <#57FF6DFF>remove ads for 1 hour</color>?");
-    UIController::Get().DisplayUIConfirm();
+    Open(ConfirmType::RewardBasedVideoAdsTemporarilyDisabled);
 }
 
 void UIConfirm::MissionComplete() {
-    Setup(ConfirmType::MissionComplete, "Mission Complete",
-          "Would you like to claim your <#57FF6DFF>mission reward</color> now?");
-    UIController::Get().DisplayUIConfirm();
+    Open(ConfirmType::MissionComplete);
     AnalyticsController::CustomEvent("UIConfirmMission");
 }
 
@@ -146,31 +193,23 @@ void UIInfo::Setup(InfoType info, const std::string& titleText, const std::strin
     SetTexts(*this, titleText, contentText);
 }
 
-void UIInfo::Hacked() {
-    Setup(InfoType::Hacked, "Hacked", "Hack detected! Change save file back to original data!");
+void UIInfo::OnCreate() {
+    UIScreen::OnCreate();
+    const Texts texts = InfoTexts(info_);
+    Setup(info_, texts.title, texts.content);
+}
+
+void UIInfo::Open(InfoType info) {
+    const Texts texts = InfoTexts(info);
+    Setup(info, texts.title, texts.content);
     UIController::Get().DisplayUIInfo();
 }
 
-void UIInfo::FailedInternetConnection() {
-    Setup(InfoType::FailedInternetConnection, "Internet Failed", "Not connected to the internet!");
-    UIController::Get().DisplayUIInfo();
-}
-
-void UIInfo::SentFeedback() {
-    Setup(InfoType::SentFeedback, "Feedback", "Successfully sent. Thank you for your feedback!");
-    UIController::Get().DisplayUIInfo();
-}
-
-void UIInfo::FailedShopItemPurchase() {
-    Setup(InfoType::FailedShopItemPurchase, "Purchase", "Purchase failed, not enough " + CurrencyTag() + "s</color>.");
-    UIController::Get().DisplayUIInfo();
-}
-
-void UIInfo::FailedToLoadRewardBasedVideoAd() {
-    Setup(InfoType::FailedToLoadRewardBasedVideoAd, "Reward Video Ad",
-          "Sorry, no reward ads available. Please try again later!");
-    UIController::Get().DisplayUIInfo();
-}
+void UIInfo::Hacked() { Open(InfoType::Hacked); }
+void UIInfo::FailedInternetConnection() { Open(InfoType::FailedInternetConnection); }
+void UIInfo::SentFeedback() { Open(InfoType::SentFeedback); }
+void UIInfo::FailedShopItemPurchase() { Open(InfoType::FailedShopItemPurchase); }
+void UIInfo::FailedToLoadRewardBasedVideoAd() { Open(InfoType::FailedToLoadRewardBasedVideoAd); }
 
 void UIInfo::OnDisplayed() {
     if (info_ != InfoType::Hacked) return;

@@ -27,11 +27,15 @@ public:
 
     InfoType Info() const { return info_; }
     bool ShowsHacked() const { return info_ == InfoType::Hacked; }
+    void OnCreate() override;
 
 protected:
     void OnDisplayed() override;
 
 private:
+    /// Writes the notice's texts and displays the dialog.
+    void Open(InfoType info);
+
     InfoType info_ = InfoType::FailedInternetConnection;
 };
 
