@@ -5,6 +5,8 @@
 #include "platform/services/AnalyticsService.h"
 #include "progress/SaveGameFile.h"
 #include "platform/app/Network.h"
+#include "platform/app/Settings.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -346,6 +348,35 @@ TEST_F(RunScreensTest, PauseFreezesPlayAndTheMenuFromPauseEndsTheRun) {
     ui->DisplayUIGame();  // a pause asked for while the run's start plays does nothing
     ui->DisplayUIPause();
     EXPECT_EQ(ui->ActiveUI(), T::Game);
+}
+
+// The maker's pages are deployment settings, opened through the one way out to a browser: the
+// store page of the platform (Android's on the editor too), the social page everywhere.
+TEST_F(RunScreensTest, TheCreditsOpenTheMakersPagesOfThePlatform) {
+    const nlohmann::ordered_json kept = Settings::values();
+    Settings::Set({{"maker",
+                    {{"android_store_url", "https://a.example.com/maker"},
+                     {"ios_store_url", "https://i.example.com/maker"},
+                     {"social_url", "https://s.example.com/maker"}}}});
+    UICredits& credits = Need(ui->UICredits());
+    struct Case {
+        Application::RuntimePlatform platform;
+        const char* store;
+    };
+    const Case cases[] = {{Application::RuntimePlatform::Android, "https://a.example.com/maker"},
+                          {Application::RuntimePlatform::Editor, "https://a.example.com/maker"},
+                          {Application::RuntimePlatform::IPhonePlayer, "https://i.example.com/maker"}};
+    for (const Case& c : cases) {
+        Application::SetPlatform(c.platform);
+        UrlOpener::ClearRecorded();
+        TakeClicks();
+        credits.MakerStorePage();
+        credits.MakerSocialPage();
+        EXPECT_EQ(UrlOpener::recorded(), (std::vector<std::string>{c.store, "https://s.example.com/maker"}));
+        EXPECT_EQ(TakeClicks(), 2) << "each plays the click";
+    }
+    UrlOpener::ClearRecorded();
+    Settings::Set(kept);
 }
 
 }  // namespace
