@@ -192,8 +192,8 @@ void AutoPilot::Tap(const GameObject& control) {
 void AutoPilot::PlanRun() {
     runPlanned_ = true;
     playedSeconds_ = 0.0;
-    // About one run in three pauses, somewhere in its first half-minute.
-    pauseAfter_ = Chance(3) ? 5.0 + static_cast<double>(choice_ % 25) : -1.0;
+    // About every other run pauses, somewhere in its first half-minute.
+    pauseAfter_ = Chance(2) ? 5.0 + static_cast<double>(choice_ % 25) : -1.0;
 }
 
 bool AutoPilot::UseScreens() {
@@ -245,7 +245,7 @@ bool AutoPilot::UseScreens() {
         case UIType::GameContinue: control = named(Chance(2) ? "YesButton" : "NoButton"); break;
         case UIType::GameOver:
             ++gameOvers_;
-            control = named(gameOvers_ % 4 == 0 ? "MenuButton" : "PlayAgainButton");
+            control = named(gameOvers_ % 2 == 0 ? "MenuButton" : "PlayAgainButton");
             runPlanned_ = false;
             break;
         case UIType::Pause: control = named(Chance(3) ? "MenuButton" : "ResumeButton"); break;

@@ -20,7 +20,7 @@ namespace bs::app {
 /// rams the room's enemies (the hero hurts what it runs into: each touch that begins is one hit,
 /// so after a touch it backs off and runs in again), picks up the coins of the room and walks out
 /// through the open top door. When the hero dies it accepts or declines the continue as its seed
-/// says, plays again from the game-over screen (every few runs by way of the menu), and now and
+/// says, plays again from the game-over screen (every other time by way of the menu), and now and
 /// then pauses and resumes or leaves for the menu.
 class AutoPilot : public Component {
 public:

@@ -31,6 +31,13 @@ TextLabel* Label(Scene& scene, Transform* parent, const UILabelDef& def, Color c
 
 GameObject& ControlOf(UIAction* action) { return action->gameObject(); }
 
+/// A dialog's text, broken into lines to fit.
+TextLabel* DialogMessage(Scene& scene, const ScreenFrame& frame, const RunScreensDef::Dialog& d) {
+    TextLabel* message = Label(scene, frame.inside, d.message, Color::white());
+    message->SetEnableWordWrapping(true);
+    return message;
+}
+
 }  // namespace
 
 void MakeScreenPanel(Scene& scene, UIGame& screen, const ScreenDef& /*screenDef*/, const UIDef& def) {
@@ -137,17 +144,14 @@ void MakeScreenPanel(Scene& scene, UICredits& screen, const ScreenDef& screenDef
     MakeTextButton(scene, in, d.social, [credits] {
         if (UICredits* c = credits.get()) c->MakerSocialPage();
     });
-    const UIButtonDef back{def.backButton.rect, def.backText, def.backLabel.fontSize, def.backButton.edge,
-                           def.backButton.fill, Color::white(), def.backButton.border};
-    UIAction* action = MakeTextButton(scene, in, back, OnUI([](UIController& ui) { ui.UIHide(); }));
+    UIAction* action = MakeTextButton(scene, in, BackButtonDef(def), OnUI([](UIController& ui) { ui.UIHide(); }));
     screen.SetParts(frame.title, nullptr, action);
 }
 
 void MakeScreenPanel(Scene& scene, UIConfirm& screen, const ScreenDef& screenDef, const UIDef& def) {
     const RunScreensDef::Dialog& d = def.runScreens.dialog;
     const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
-    TextLabel* message = Label(scene, frame.inside, d.message, Color::white());
-    message->SetEnableWordWrapping(true);
+    TextLabel* message = DialogMessage(scene, frame, d);
     Handle<UIConfirm> confirm(&screen);
     MakeTextButton(scene, frame.inside, d.yes, [confirm] {
         if (UIConfirm* c = confirm.get()) c->Yes();
@@ -159,8 +163,7 @@ void MakeScreenPanel(Scene& scene, UIConfirm& screen, const ScreenDef& screenDef
 void MakeScreenPanel(Scene& scene, UIInfo& screen, const ScreenDef& screenDef, const UIDef& def) {
     const RunScreensDef::Dialog& d = def.runScreens.dialog;
     const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
-    TextLabel* message = Label(scene, frame.inside, d.message, Color::white());
-    message->SetEnableWordWrapping(true);
+    TextLabel* message = DialogMessage(scene, frame, d);
     UIAction* ok = MakeTextButton(scene, frame.inside, d.ok, OnUI([](UIController& ui) { ui.UIHide(); }));
     screen.SetParts(frame.title, message, ok);
 }

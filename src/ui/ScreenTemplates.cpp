@@ -46,6 +46,11 @@ Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def) {
     return MakeColourBlock(scene, &edge->transform(), inner, def.fill);
 }
 
+UIButtonDef BackButtonDef(const UIDef& def) {
+    return {def.backButton.rect, def.backText, def.backLabel.fontSize, def.backButton.edge,
+            def.backButton.fill, Color::white(), def.backButton.border};
+}
+
 UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action) {
     Image* inner = MakeFrame(scene, parent, {def.rect, def.border, def.edge, def.fill});
     GameObject& control = inner->transform().parent()->gameObject();
@@ -81,9 +86,7 @@ ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& scr
 void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
     const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
     TextLabel* message = MakeUILabel(scene, frame.inside, def.message);
-    const UIButtonDef back{def.backButton.rect, def.backText, def.backLabel.fontSize, def.backButton.edge,
-                           def.backButton.fill, Color::white(), def.backButton.border};
-    UIAction* action = MakeTextButton(scene, frame.inside, back, [] {
+    UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] {
         if (UIController* ui = UIController::Instance) ui->UIHide();
     });
     screen.SetParts(frame.title, message, action);

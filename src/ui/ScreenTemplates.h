@@ -105,6 +105,8 @@ Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, C
 /// The framed block; returns the inner block, where the frame's content goes.
 Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def);
 
+/// The stand-in screens' BACK button as a button definition.
+UIButtonDef BackButtonDef(const UIDef& def);
 /// A framed button with its word; `action` runs on a click (through AttachUIAction).
 UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action);
 

@@ -40,10 +40,10 @@ constexpr FrameCase kFrames[] = {
     {600, "the first room, early", 0x9abab23386a3fa22ull},
     {750, "the first room", 0x9086c8d68cf2dedaull},
     {900, "the first room, late", 0x8da809e71bd3674cull},
-    {1385, "arriving in the next room", 0xffed04e1a44cf64dull},
-    {7325, "a heart bursting", 0x954a345b35dc3ff6ull},
-    {7770, "a second heart bursting", 0xabcb4186f22b8583ull},
-    {8303, "the last heart bursting as the run ends", 0xdd858a3806f09736ull},
+    {1345, "arriving in the next room", 0x2147dfebddf72aebull},
+    {8468, "a heart bursting", 0xa6999f54c2882247ull},
+    {9610, "a second heart bursting", 0x381f8cf7bd78ea24ull},
+    {10702, "the last heart bursting as the run ends", 0x385d6988d0ff6468ull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
