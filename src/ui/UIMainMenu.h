@@ -24,6 +24,7 @@ public:
     /// The badge on the missions button and the two numbers the menu shows.
     void SetMenuParts(GameObject* unclaimedMissionNotification, TextLabel* highScore, TextLabel* coins);
 
+    void OnUpdate() override;
     void IsMissionUnclaimed();
     bool FirstTimeMainMenuDisplayed() const { return firstTimeMainMenuDisplayed_; }
 
@@ -35,6 +36,8 @@ private:
     Handle<TextLabel> highScoreText_;
     Handle<TextLabel> coinText_;
     bool firstTimeMainMenuDisplayed_ = true;
+    int shownHighScore_ = -1;
+    int shownCoins_ = -1;
 };
 
 /// The game's name, the best score and the coins, Play and the buttons to the other screens.

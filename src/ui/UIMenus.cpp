@@ -39,9 +39,22 @@ void UIMainMenu::OnDisplayed() {
     // The remove-ads button and the cross-promotion arrive with the marketing work, which hooks
     // in here (at once, or once its data has loaded on the first visit).
     firstTimeMainMenuDisplayed_ = false;
-    if (TextLabel* best = highScoreText_.get()) best->SetText(Culture::FormatGroupedInteger(data.HighScore));
-    if (TextLabel* coins = coinText_.get()) coins->SetText(Culture::FormatGroupedInteger(data.Coin));
+    OnUpdate();
     IsMissionUnclaimed();
+}
+
+// The best score and the coins follow the save (a rewarded video pays while the menu is up);
+// re-labelled only on a change, so a steady frame costs nothing.
+void UIMainMenu::OnUpdate() {
+    const SaveGameData& data = SaveGameController::Get().SaveGameData();
+    if (data.HighScore != shownHighScore_) {
+        shownHighScore_ = data.HighScore;
+        if (TextLabel* best = highScoreText_.get()) best->SetText(Culture::FormatGroupedInteger(data.HighScore));
+    }
+    if (data.Coin != shownCoins_) {
+        shownCoins_ = data.Coin;
+        if (TextLabel* coins = coinText_.get()) coins->SetText(Culture::FormatGroupedInteger(data.Coin));
+    }
 }
 
 // The mission ladder's reward check arrives with the missions work; until then nothing waits.

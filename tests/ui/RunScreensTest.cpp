@@ -379,5 +379,32 @@ TEST_F(RunScreensTest, TheCreditsOpenTheMakersPagesOfThePlatform) {
     Settings::Set(kept);
 }
 
+// The menu's coins offer: Yes closes the question and the video pays (the editor platform pays at
+// once); the menu's coin number follows.
+TEST_F(RunScreensTest, TheCoinsOfferPaysAndTheMenuShowsTheNewBank) {
+    Culture::SetCurrent(std::locale::classic());
+    const int reward = AdController::Get().NetworkRewardBasedVideoRewardAmount();
+    for (const auto platform : {Application::RuntimePlatform::Android, Application::RuntimePlatform::Editor}) {
+        Application::SetPlatform(platform);
+        BackToLaunch();
+        ui->DisplayUIMainMenu();
+        const int before = Data().Coin;
+        Need(ui->UIConfirm()).RewardBasedVideoAdCurrency();
+        Need(ui->UIConfirm()).Yes();
+        EXPECT_EQ(ui->ActiveUI(), T::MainMenu);
+        EXPECT_EQ(Data().Coin, before + reward);
+        Frames(1);
+        std::vector<TextLabel*> labels;
+        Need(ui->UIMainMenu()).gameObject().GetComponentsInChildren(labels, true);
+        int shown = 0;
+        for (const TextLabel* label : labels) {
+            if (label->gameObject().name() == "Coins") shown = label->text() == std::to_string(before + reward) ? 1 : -1;
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_TRUE(events.Sent("UIConfirmRewardAdYes"));
+    Culture::ResetToProcessLocale();
+}
+
 }  // namespace
 }  // namespace bs
