@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
+#include <iomanip>
 #include <functional>
 #include <fstream>
 #include <locale>
@@ -404,6 +406,60 @@ TEST_F(RunScreensTest, TheCoinsOfferPaysAndTheMenuShowsTheNewBank) {
     }
     EXPECT_TRUE(events.Sent("UIConfirmRewardAdYes"));
     Culture::ResetToProcessLocale();
+}
+
+// The one-hour window's minutes are rounded half to even: 59.5 ends the window, 59.49 leaves a
+// minute; a start in the future (the clock set back) gives minutes below zero.
+TEST(UIGameWindowTest, ElapsedMinutesRoundHalfToEven) {
+    struct Case {
+        double seconds;
+        int minutes;
+    };
+    const Case cases[] = {{59.5 * 60.0, 60}, {59.49 * 60.0, 59}, {58.5 * 60.0, 58}, {0.0, 0}, {-90.0 * 60.0, -90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(UIGame::ElapsedMinutes(1000.0, 1000.0 + c.seconds), c.minutes);
+    }
+}
+
+// The HUD's per-frame check ends the hour without ads, and only when the HUD manages that button.
+TEST_F(RunScreensTest, TheHourWithoutAdsEndsByTheHudsCheckOnlyWhenItOwnsThatButton) {
+    const auto startedAgo = [](int minutes) {
+        const std::time_t then = std::time(nullptr) - minutes * 60;
+        std::tm local{};
+        localtime_r(&then, &local);
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::put_time(&local, "%m/%d/%Y %I:%M:%S %p");
+        return out.str();
+    };
+    UIGame& hud = Need(ui->UIGame());
+    struct Case {
+        UIGame::DisplayRewardVasedVideoAdType type;
+        int minutesAgo;
+        bool stillOff;
+        int minutesLeft;
+    };
+    using V = UIGame::DisplayRewardVasedVideoAdType;
+    const Case cases[] = {
+        {V::Currency, 70, true, 0},  // the coins button's HUD never closes the window
+        {V::AdsTemporarilyDisabled, 70, false, 0},
+        {V::AdsTemporarilyDisabled, 20, true, 40},
+        {V::AdsTemporarilyDisabled, -30, true, 90},  // the clock set back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutesAgo);
+        hud.displayRewardVasedVideoAdType = c.type;
+        Data().AdsTemporarilyDisabled = true;
+        Data().AdsTemporarilyDisabledTimeLeft = startedAgo(c.minutesAgo);
+        Frames(1);
+        EXPECT_EQ(Data().AdsTemporarilyDisabled, c.stillOff);
+        EXPECT_EQ(hud.AdsDisabledTimeLeftInMinutes(), c.minutesLeft);
+        if (!c.stillOff) {
+            EXPECT_FALSE(OnDisk().AdsTemporarilyDisabled) << "saved";
+        }
+    }
+    hud.displayRewardVasedVideoAdType = V::Currency;
 }
 
 }  // namespace
