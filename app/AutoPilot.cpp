@@ -3,7 +3,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/services/DesktopAdService.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIAction.h"
+#include "ui/UIController.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
@@ -172,7 +175,111 @@ void AutoPilot::Release() {
     holding_ = false;
 }
 
+bool AutoPilot::Chance(int inEvery) {
+    // xorshift64: small, and the pilot's alone.
+    choice_ ^= choice_ << 13;
+    choice_ ^= choice_ >> 7;
+    choice_ ^= choice_ << 17;
+    return choice_ % static_cast<std::uint64_t>(inEvery) == 0;
+}
+
+void AutoPilot::Tap(const GameObject& control) {
+    const Vector3 at = control.transform().position();
+    tapAt_ = {at.x, at.y};
+    Input::InjectTouchDown(kTapFinger, tapAt_);
+    tapDown_ = true;
+}
+
+void AutoPilot::PlanRun() {
+    runPlanned_ = true;
+    playedSeconds_ = 0.0;
+    // About every other run pauses, somewhere in its first half-minute.
+    pauseAfter_ = Chance(2) ? 5.0 + static_cast<double>(choice_ % 25) : -1.0;
+}
+
+bool AutoPilot::UseScreens() {
+    if (tapDown_) {
+        Input::InjectTouchUp(kTapFinger, tapAt_);
+        tapDown_ = false;
+        return true;
+    }
+    // A full-screen ad lies over the screens: a player watches a video to its end and closes an
+    // interstitial as soon as its close button shows.
+    if (auto* ads = dynamic_cast<DesktopAdService*>(&AdService::Current())) {
+        if (ads->RewardBasedVideoShowing()) {
+            if (ads->RewardBasedVideoSecondsLeft() <= 0.0f) ads->PressClose();
+            return true;
+        }
+        if (ads->InterstitialShowing()) {
+            ads->PressClose();
+            return true;
+        }
+    }
+    UIController* ui = UIController::Instance;
+    if (ui == nullptr) return false;
+    const UIType active = ui->ActiveUI();
+    const double now = Time::unscaledTime();
+    if (static_cast<int>(active) != shownScreen_) {
+        shownScreen_ = static_cast<int>(active);
+        shownSince_ = now;
+    }
+    if (active == UIType::Game || active == UIType::Display) {
+        if (active == UIType::Game && pauseAfter_ >= 0.0 && playedSeconds_ >= pauseAfter_ &&
+            now - shownSince_ >= kReadSeconds) {
+            pauseAfter_ = -1.0;
+            if (const UIGame* hud = ui->UIGame()) {
+                for (const Transform* part : hud->transform().GetChild(0)->children()) {
+                    if (part->gameObject().name() == "PauseButton" && part->gameObject().activeInHierarchy()) {
+                        Tap(part->gameObject());
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+    if (now - shownSince_ < kReadSeconds) return true;
+    const UIScreen* screen = ui->Screen(active);
+    const auto named = [screen](const char* name) -> const GameObject* {
+        std::vector<UIAction*> actions;
+        if (screen == nullptr) return nullptr;
+        screen->gameObject().GetComponentsInChildren(actions);
+        for (const UIAction* action : actions) {
+            if (action->gameObject().name() == name && action->gameObject().activeInHierarchy()) return &action->gameObject();
+        }
+        return nullptr;
+    };
+    const GameObject* control = nullptr;
+    switch (active) {
+        case UIType::MainMenu:
+            control = named("PlayButton");
+            runPlanned_ = false;
+            break;
+        case UIType::GameContinue: control = named(Chance(2) ? "YesButton" : "NoButton"); break;
+        case UIType::GameOver:
+            ++gameOvers_;
+            control = named(gameOvers_ % 2 == 0 ? "MenuButton" : "PlayAgainButton");
+            runPlanned_ = false;
+            break;
+        case UIType::Pause: control = named(Chance(3) ? "MenuButton" : "ResumeButton"); break;
+        default:
+            // Anything else the session meets (a claim question, a notice): its back action.
+            if (screen != nullptr && screen->BackButton() != nullptr) control = &screen->BackButton()->gameObject();
+            break;
+    }
+    if (control == nullptr) return true;  // the No button has not shown yet, say
+    Tap(*control);
+    shownSince_ = now;  // one tap per look
+    return true;
+}
+
 void AutoPilot::OnUpdate() {
+    if (UseScreens()) {
+        Release();
+        return;
+    }
+    if (!runPlanned_) PlanRun();
+    playedSeconds_ += Time::deltaTime();
     const WorldController* world = WorldController::Instance;
     const PlayerController* hero = PlayerController::Instance;
     using State = WorldController::GameStateType;

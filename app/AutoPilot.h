@@ -4,27 +4,47 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace bs {
 class Dungeon;
 class GameCoin;
+class GameObject;
 }
 
 namespace bs::app {
 
 /// The built-in pilot of --autoplay. It plays through the very input a player uses: one held
-/// virtual touch on the stick. It rams the room's enemies (the hero hurts what it runs into: each
-/// touch that begins is one hit, so after a touch it backs off and runs in again), then picks up
-/// the coins of the room and walks out through the open top door.
+/// virtual touch on the stick, and taps on the screens' real buttons. It presses Play on the menu,
+/// rams the room's enemies (the hero hurts what it runs into: each touch that begins is one hit,
+/// so after a touch it backs off and runs in again), picks up the coins of the room and walks out
+/// through the open top door. When the hero dies it accepts or declines the continue as its seed
+/// says, plays again from the game-over screen (every other time by way of the menu), and now and
+/// then pauses and resumes or leaves for the menu.
 class AutoPilot : public Component {
 public:
-    /// Finger id of the pilot's touch, far from the ids real fingers and the keyboard get.
+    /// Finger ids of the pilot's stick touch and of its taps, far from the ids real fingers and
+    /// the keyboard get.
     static constexpr long long kFinger = 7'000'001;
+    static constexpr long long kTapFinger = 7'000'002;
+    /// Real seconds a screen stands before the pilot taps on it (its transition is over by then).
+    static constexpr double kReadSeconds = 0.6;
+
+    /// `seed` makes its choices (continue or not, when to pause): the same seed, the same session.
+    explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) {}
 
     void OnUpdate() override;
 
 private:
+    /// The pilot's own choices, apart from the game's random source, so a replay (which plays the
+    /// recorded taps without the pilot) draws the game's numbers exactly as the session did.
+    bool Chance(int inEvery);
+    /// Taps on the screens; true while a tap is under way or a screen was handled.
+    bool UseScreens();
+    void Tap(const GameObject& control);
+    void PlanRun();
+
     bool ChooseDirection(Vector2& direction);
     const Dungeon* RoomOfHero(Vector3 hero) const;
     void Hold(Vector2 direction);
@@ -42,6 +62,16 @@ private:
     bool backingOff_ = false;
     std::vector<GameCoin*> coins_;
     int coinScanCountdown_ = 0;
+
+    std::uint64_t choice_;
+    bool tapDown_ = false;
+    Vector2 tapAt_{};
+    int shownScreen_ = -1;
+    double shownSince_ = 0.0;
+    int gameOvers_ = 0;
+    bool runPlanned_ = false;
+    double pauseAfter_ = -1.0;  // seconds of play in this run before a pause, or never
+    double playedSeconds_ = 0.0;
 };
 
 }  // namespace bs::app

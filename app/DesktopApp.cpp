@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
+#include "ui/UIController.h"
 #include "world/LoadSceneController.h"
 #include "platform/app/JsonReader.h"
 #include "platform/core/Engine.h"
@@ -293,6 +294,14 @@ void DesktopApp::Loop(Engine& engine, SdlRenderBackend* window) {
                 if (pumped.fullscreenToggles % 2 != 0) window->SetFullscreen(!window->fullscreen());
                 if (pumped.resized) FollowLetterbox(*window);
             }
+            // A window in the background is a phone app sent away: the game pauses.
+            if (pumped.focus != EventPump::Focus::Unchanged) {
+                const bool away = pumped.focus == EventPump::Focus::Lost;
+                if (away != applicationPaused_) {
+                    applicationPaused_ = away;
+                    engine.SetApplicationPaused(away);
+                }
+            }
         }
         engine.Frame(dt);
         ++framesRun_;
@@ -309,7 +318,16 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
     summary["simulated_seconds"] = simulatedSeconds_;
     summary["wall_seconds"] = wallSeconds_;
     summary["runs"] = RunRecorder::Instance != nullptr ? RunRecorder::Instance->RunsJson() : nlohmann::ordered_json::array();
-    if (SaveGameController* save = SaveGameController::Instance) {
+    SaveGameController* save = SaveGameController::Instance;
+    summary["high_score"] = save != nullptr ? save->SaveGameData().HighScore : 0;
+    // Every screen by its name, opened or not, so a reader can tell a screen never reached.
+    nlohmann::ordered_json screens = nlohmann::ordered_json::object();
+    for (int i = 1; i < kUITypeCount; ++i) {
+        const UIController* ui = UIController::Instance;
+        screens[std::string(kUITypeNames[static_cast<std::size_t>(i)])] = ui != nullptr ? ui->TimesOpened(static_cast<UIType>(i)) : 0;
+    }
+    summary["screens"] = std::move(screens);
+    if (save != nullptr) {
         const SaveGameData& data = save->SaveGameData();
         summary["save"] = {{"score", data.Score}, {"high_score", data.HighScore}, {"coins", data.Coin}};
     }

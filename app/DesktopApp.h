@@ -45,6 +45,7 @@ private:
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     bool fullscreen_ = false;
+    bool applicationPaused_ = false;  // the window is in the background
 };
 
 /// Prints "bladespire: MESSAGE" to stderr with control characters escaped (messages echo the

@@ -14,7 +14,6 @@
 #include "world/DesktopSteering.h"
 #include "world/HeroTemplates.h"
 #include "world/PlayerController.h"
-#include "world/RunFlow.h"
 #include "world/WorldController.h"
 
 namespace bs::app {
@@ -23,10 +22,7 @@ void BuildGameScene(Scene& scene, const Options& options) {
     // Development and QA builds log to Debug.dat; a publish build keeps players' devices quiet.
     GameControllerOptions setup;
     setup.logging = options.build != "publish";
-    // --screen: a screen of the menus opens over the menu, without a run.
     const std::optional<UIType> screen = ParseScreenName(options.screen);
-    const bool run = !screen || ScreenNeedsRun(*screen);
-    if (!run) setup.firstUI = UIController::FirstUIType::MainMenu;
     GameControllers c = BuildGameControllers(scene, setup);
 
     // The HUD is the in-game screen's panel: the root built it with the other screens.
@@ -44,11 +40,11 @@ void BuildGameScene(Scene& scene, const Options& options) {
         if (Image* image = bar.get()) image->SetFillAmount(value);
     });
 
-    GameObject* flow = scene.CreateObject("RunFlow");
+    // A run starts and ends through the screens, from the first one on.
+    GameObject* flow = scene.CreateObject("Desktop");
     flow->AddComponent<DesktopSteering>();
     flow->AddComponent<RunRecorder>();
-    if (options.autoplay) flow->AddComponent<AutoPilot>();
-    if (run) flow->AddComponent<RunFlow>();
+    if (options.autoplay) flow->AddComponent<AutoPilot>(options.seed.value_or(0));
     if (screen) scene.CreateObject("ScreenOpener")->AddComponent<UIScreenOpener>(*screen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "progress/SaveGameController.h"
+#include "ui/UIController.h"
 #include "world/Enemy.h"
 #include "world/PlayerController.h"
 #include "world/WorldController.h"
@@ -63,7 +64,10 @@ void RunRecorder::OnLateUpdate() {
     }
     run.score = data.Score;
     run.coinsCollected = data.Coin - coinsAtStart_;
-    if (state == State::GameOver) {
+    // The continue offer stands in the game-over state too; a continued run is the same run.
+    const UIController* ui = UIController::Instance;
+    const bool offerUp = ui != nullptr && ui->ActiveUI() == UIType::GameContinue;
+    if ((state == State::GameOver && !offerUp) || state == State::GameNotPlaying) {
         run.finished = true;
         inRun_ = false;
     }

@@ -56,13 +56,13 @@ GameObject& AddDebugObject(Scene& scene, bool development) {
     exceptions->SetEnabled(development);
     if (development) {
         auto* fps = debug->AddComponent<DebugFPS>();
-        fps->anchor = DebugController::AnchorType::BottomLeft;
+        fps->anchor = DebugController::AnchorType::TopLeft;
         fps->platform = true;
         fps->cpuModel = true;
         fps->ramSize = true;
         fps->screenData = true;
         fps->secondaryFontSize = 3.5f;
-        debug->AddComponent<DebugScreen>()->anchor = DebugController::AnchorType::BottomLeft;
+        debug->AddComponent<DebugScreen>()->anchor = DebugController::AnchorType::TopLeft;
     }
     debug->SetActive(true);
     return *debug;
@@ -224,11 +224,37 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     AdController::Hooks adHooks;
     adHooks.uiHide = [&ui] { ui.UIHide(); };
     adHooks.displayUIGameOver = [&ui] { ui.DisplayUIGameOver(); };
+    adHooks.gameContinue = [&ui] {
+        if (UIGameContinue* offer = ui.UIGameContinue()) offer->GameContinue();
+    };
+    adHooks.failedToLoadRewardBasedVideoAd = [&ui] {
+        if (UIInfo* info = ui.UIInfo()) info->FailedToLoadRewardBasedVideoAd();
+    };
     adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
     adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
     ads.SetHooks(std::move(adHooks));
     iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); }});
+
+    // The screens start and end runs and change the numbers through the layer above them.
+    UIController::Hooks uiHooks;
+    uiHooks.startGame = [&world] { world.StartGame(); };
+    uiHooks.clearGame = [&world] { world.ClearGame(); };
+    uiHooks.gameContinuePassed = [&world] { world.UIGameContinuePassed(); };
+    uiHooks.gameContinueFailed = [&world] { world.UIGameContinueFailed(); };
+    uiHooks.adjustFairness = [&fairness] { fairness.AdjustFairness(); };
+    uiHooks.setScore = [&game](int amount, float duration) { game.SetScore(amount, duration); };
+    uiHooks.setCoin = [&game](int amount, float duration) { game.SetCoin(amount, duration); };
+    uiHooks.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); };
+    uiHooks.resetGameCounters = [&game] { game.ResetGameCounters(); };
+    uiHooks.incrementGamePlayCounter = [&game] { game.IncrementGamePlayCounter(); };
+    uiHooks.incrementGameOverCounter = [&game] { game.IncrementGameOverCounter(); };
+    uiHooks.gamePlayCounter = [&game] { return game.GamePlayCounter(); };
+    uiHooks.debugBuild = [&game] { return game.Build() == GameController::BuildType::DebugBuild; };
+    uiHooks.currencyName = [&game] { return game.CurrencyName(); };
+    uiHooks.currencyColor = [&game] { return game.CurrencyColor(); };
+    ui.SetHooks(std::move(uiHooks));
+    game.SetCounterViews(screens.hud.coins, screens.hud.score);
 
     return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
                            camera, follow, pools, ui, screens, privacy, world, marketing};

@@ -50,9 +50,8 @@ struct GameControllerOptions {
     std::optional<PoolTable> pools;
     /// A run that the fairness value aims at; 0 leaves the fairness value alone.
     int fairnessTargetScore = 5;
-    /// The screen left on at launch. The game opens straight into a run until the menus are
-    /// filled in (the stand-in run flow shows the in-game screen through the stack).
-    UIController::FirstUIType firstUI = UIController::FirstUIType::Game;
+    /// The screen left on at launch and opened first: the main menu.
+    UIController::FirstUIType firstUI = UIController::FirstUIType::MainMenu;
     /// The canvas and the fourteen screens.
     UIDef screens{};
     /// The age gate, which opens the first screen on the first frame; a fixture that walks the

@@ -29,6 +29,7 @@ public:
     /// A mission was completed during the run now ending; the game-over screen asks to claim it.
     bool MissionCompleteDuringGameplay() const { return missionCompleteDuringGameplay_; }
     void ResetMissionCompleteDuringGameplay() { missionCompleteDuringGameplay_ = false; }
+    void SetMissionCompleteDuringGameplay() { missionCompleteDuringGameplay_ = true; }
 
 private:
     std::vector<MissionType> scoreMissionTypeGroupList_;

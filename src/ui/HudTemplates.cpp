@@ -5,7 +5,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/HudCounters.h"
+#include "ui/UIViewCoin.h"
+#include "ui/UIViewScore.h"
 
 namespace bs {
 
@@ -31,6 +32,7 @@ Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def) {
     hud.canvas = parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;
     hud.root = MakeUIRect(scene, parent, {.name = "GameHud", .anchor = &RectExtension::SetStretchStretchAnchor});
     Transform* root = &hud.root->transform();
+    static_cast<RectTransform*>(root)->SetOffsetMin({0.0f, def.bannerClearance});
 
     for (std::size_t i = 0; i < hud.heartImages.size(); ++i) {
         UIImageDef heart = def.heart;
@@ -49,7 +51,10 @@ Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def) {
     TextLabel* coins = MakeUILabel(scene, root, def.coins);
     MakeUIImage(scene, root, def.coinIcon);
 
-    hud.root->AddComponent<HudCounters>(score, coins);
+    hud.score = score->gameObject().AddComponent<UIViewScore>(score);
+    hud.score->SetFormat(def.scoreBefore, def.scoreAfter);
+    hud.coins = coins->gameObject().AddComponent<UIViewCoin>(coins);
+    hud.coins->SetFormat(def.coinsBefore, def.coinsAfter);
     return hud;
 }
 

@@ -11,28 +11,41 @@ class GameObject;
 class Image;
 class Scene;
 class Transform;
+class UIViewCoin;
+class UIViewScore;
 
-/// The play screen's layout on a 1080 x 1920 portrait canvas: three hearts at the top left, the
-/// room number in the middle, the coins at the top right and the wave bar under them.
+/// The play screen's layout on a 1080 x 1920 portrait canvas, all along the bottom edge so that
+/// nothing covers the room's top door, the way on, and all beside or below the stick (bottom
+/// centre, 202 to 458 units up): the hearts at the left, the room number between them and the coins
+/// at the right, the wave bar along the very bottom.
 struct HudDef {
     static constexpr int kHeartCount = 3;
 
     /// Matched half by width, half by height, so a wider or taller phone keeps the layout.
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
+    /// The HUD's own bottom edge, raised off the canvas's: the ad banner takes the strip along the
+    /// bottom in play, and the hearts, counters, wave bar and stick stand clear above it (checked
+    /// in play screenshots with the banner up).
+    float bannerClearance = 300.0f;
     /// The first heart; each next one sits heartStep further on.
-    UIImageDef heart{{"Heart", &RectExtension::SetTopLeftAnchor, {96.0f, 96.0f}, {90.0f, -110.0f}},
+    UIImageDef heart{{"Heart", &RectExtension::SetBottomLeftAnchor, {96.0f, 96.0f}, {90.0f, 150.0f}},
                      "sprites/heart_full.png"};
     Vector2 heartStep{110.0f, 0.0f};
-    UIImageDef waveBarFrame{{"WaveBar", &RectExtension::SetTopCenterAnchor, {640.0f, 64.0f}, {0.0f, -230.0f}},
+    UIImageDef waveBarFrame{{"WaveBar", &RectExtension::SetBottomCenterAnchor, {640.0f, 48.0f}, {0.0f, 56.0f}},
                             "sprites/bar_frame.png"};
-    UIImageDef waveBarFill{{"Fill", &RectExtension::SetMiddleCenterAnchor, {608.0f, 32.0f}, {}},
+    UIImageDef waveBarFill{{"Fill", &RectExtension::SetMiddleCenterAnchor, {608.0f, 24.0f}, {}},
                            "sprites/bar_fill.png"};
-    UILabelDef score{{"Score", &RectExtension::SetTopCenterAnchor, {600.0f, 110.0f}, {0.0f, -110.0f}},
-                     72.0f, TextLabel::Alignment::Center};
-    UILabelDef coins{{"Coins", &RectExtension::SetTopRightAnchor, {300.0f, 96.0f}, {-260.0f, -110.0f}},
-                     64.0f, TextLabel::Alignment::Right};
-    UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetTopRightAnchor, {72.0f, 72.0f}, {-60.0f, -110.0f}},
+    UILabelDef score{{"Score", &RectExtension::SetBottomCenterAnchor, {320.0f, 100.0f}, {0.0f, 150.0f}},
+                     64.0f, TextLabel::Alignment::Center};
+    /// Rich text round the room number.
+    const char* scoreBefore = "<b>ROOM ";
+    const char* scoreAfter = "</b>";
+    UILabelDef coins{{"Coins", &RectExtension::SetBottomRightAnchor, {260.0f, 96.0f}, {-240.0f, 150.0f}},
+                     60.0f, TextLabel::Alignment::Right};
+    const char* coinsBefore = "<#FFD54AFF>";
+    const char* coinsAfter = "</color>";
+    UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetBottomRightAnchor, {72.0f, 72.0f}, {-60.0f, 150.0f}},
                         "sprites/hud_coin.png"};
 };
 
@@ -44,13 +57,16 @@ struct Hud {
     std::array<Image*, HudDef::kHeartCount> heartImages{};
     std::array<GameObject*, HudDef::kHeartCount> heartObjects{};
     Image* waveBar = nullptr;
+    /// The counting room and coin numbers the game controller updates.
+    UIViewScore* score = nullptr;
+    UIViewCoin* coins = nullptr;
 };
 
 /// A screen-space canvas scaled with the screen size, under `parent` (null: at the top level).
 Canvas* MakeUICanvas(Scene& scene, Transform* parent, Vector2 referenceResolution, float matchWidthOrHeight);
 
-/// The in-game canvas with the hearts, the wave bar and the room and coin counters (HudCounters
-/// keeps the two numbers current). The stick is the world's and is hung on `root` by the caller.
+/// The in-game canvas with the hearts, the wave bar and the room and coin counters (counting
+/// views the game controller updates). The stick is the world's and is hung on `root` by the caller.
 Hud MakeHud(Scene& scene, const HudDef& def = {});
 /// The same on an existing canvas: `root` goes under `parent` (the in-game screen's object).
 Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def);

@@ -46,27 +46,50 @@ Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def) {
     return MakeColourBlock(scene, &edge->transform(), inner, def.fill);
 }
 
-/// The stand-in content: a framed panel with the title, a line of text and a back button that
-/// runs the back action.
-void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
+UIButtonDef BackButtonDef(const UIDef& def) {
+    return {def.backButton.rect, def.backText, def.backLabel.fontSize, def.backButton.edge,
+            def.backButton.fill, Color::white(), def.backButton.border};
+}
+
+UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action) {
+    Image* inner = MakeFrame(scene, parent, {def.rect, def.border, def.edge, def.fill});
+    GameObject& control = inner->transform().parent()->gameObject();
+    if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);  // takes the tap, not the stick
+    TextLabel* label = MakeUILabel(scene, &inner->transform(), {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}},
+                                                                def.fontSize});
+    label->SetColor(def.textColor);
+    label->SetText(def.text);
+    return AttachUIAction(control, std::move(action));
+}
+
+ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 size) {
     GameObject* panel = MakeUIRect(scene, &screen.gameObject().transform(), Named(kFullScreen, "Panel"));
     UIFrameDef frameDef = def.frame;
     if (screenDef.dialog) frameDef.rect.size = def.dialogFrameSize;
+    if (size.x > 0.0f && size.y > 0.0f) frameDef.rect.size = size;
     Image* frame = MakeFrame(scene, &panel->transform(), frameDef);
-    Transform* inside = &frame->transform();
-    TextLabel* title = MakeUILabel(scene, inside, def.title);
-    title->SetColor(def.titleColor);
-    title->SetText(std::string("<b>") + screenDef.title + "</b>");
-    TextLabel* message = MakeUILabel(scene, inside, def.message);
+    ScreenFrame made;
+    made.inside = &frame->transform();
+    UILabelDef title = def.title;
+    if (screenDef.dialog) {
+        title.fontSize = def.dialogTitleSize;
+        title.rect.size.x = frameDef.rect.size.x - 2.0f * frameDef.border;
+    }
+    made.title = MakeUILabel(scene, made.inside, title);
+    made.title->SetColor(def.titleColor);
+    made.title->SetText(std::string("<b>") + screenDef.title + "</b>");
+    return made;
+}
 
-    Image* button = MakeFrame(scene, inside, def.backButton);
-    GameObject& control = button->transform().parent()->gameObject();
-    if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);  // takes the tap, not the stick
-    MakeUILabel(scene, &button->transform(), def.backLabel)->SetText(def.backText);
-    UIAction* back = AttachUIAction(control, [] {
+/// The stand-in content: a framed panel with the title, a line of text and a back button that
+/// runs the back action.
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
+    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
+    TextLabel* message = MakeUILabel(scene, frame.inside, def.message);
+    UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] {
         if (UIController* ui = UIController::Instance) ui->UIHide();
     });
-    screen.SetParts(title, message, back);
+    screen.SetParts(frame.title, message, action);
 }
 
 namespace {
@@ -81,13 +104,11 @@ void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuil
     const ScreenDef& sd = screenDef != nullptr ? *screenDef : fallback;
     GameObject* g = MakeScreenObject(scene, canvas, sd, def);
     auto* screen = g->AddComponent<Screen>();
-    if constexpr (Screen::kType == UIType::Game) {
-        built.hud = MakeHud(scene, &g->transform(), def.hud);
-    } else {
-        // A screen with a layout of its own has an overload for its class (declared beside the
-        // class); the others take the framed stand-in above.
-        MakeScreenPanel(scene, *screen, sd, def);
-    }
+    // The in-game screen's panel is the HUD, with the screen's own parts on it.
+    if constexpr (Screen::kType == UIType::Game) built.hud = MakeHud(scene, &g->transform(), def.hud);
+    // A screen with a layout of its own has an overload for its class (declared beside the
+    // class); the others take the framed stand-in above.
+    MakeScreenPanel(scene, *screen, sd, def);
     built.screens[static_cast<int>(Screen::kType)] = screen;
 }
 

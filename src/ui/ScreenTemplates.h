@@ -3,11 +3,13 @@
 #include "platform/core/Color.h"
 #include "ui/HudTemplates.h"
 #include "ui/IAPShopLayout.h"
+#include "ui/RunScreensLayout.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIElements.h"
 #include "ui/UIType.h"
 
 #include <array>
+#include <functional>
 
 namespace bs {
 
@@ -15,7 +17,9 @@ class Canvas;
 class GameObject;
 class Image;
 class Scene;
+class TextLabel;
 class Transform;
+class UIAction;
 class UIController;
 class UIScreen;
 
@@ -51,12 +55,17 @@ struct UIDef {
     UIFrameDef frame{{"Frame", &RectExtension::SetMiddleCenterAnchor, {900.0f, 1080.0f}, {}}};
     Vector2 dialogFrameSize{780.0f, 760.0f};
     UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {820.0f, 140.0f}, {0.0f, -130.0f}}, 84.0f};
+    /// A dialog's title is smaller, so "Mission Complete" fits its narrower frame.
+    float dialogTitleSize = 66.0f;
     UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {700.0f, 300.0f}, {0.0f, 40.0f}}, 48.0f};
     UIFrameDef backButton{{"BackButton", &RectExtension::SetBottomCenterAnchor, {420.0f, 150.0f}, {0.0f, 150.0f}},
                           10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}};
     UILabelDef backLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
     const char* backText = "<b><#FFD54AFF>BACK</color></b>";
     Color titleColor{0.98f, 0.84f, 0.29f, 1.0f};
+    /// The run's screens: the HUD's extra parts, the menu, pause, continue, game over, credits and
+    /// the two dialogs.
+    RunScreensDef runScreens;
 
     using Slide = UIAnimator::DisplayAnimationType;
     using Out = UIAnimator::HideAnimationType;
@@ -97,6 +106,20 @@ UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def = 
 Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour);
 /// The framed block; returns the inner block, where the frame's content goes.
 Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def);
+
+/// The stand-in screens' BACK button as a button definition.
+UIButtonDef BackButtonDef(const UIDef& def);
+/// A framed button with its word; `action` runs on a click (through AttachUIAction).
+UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action);
+
+/// A screen's panel: the frame (a dialog's when the definition says so, or `size` when given) and
+/// its title; the content goes inside.
+struct ScreenFrame {
+    Transform* inside = nullptr;
+    TextLabel* title = nullptr;
+};
+ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
+                            Vector2 size = {});
 
 /// A screen's content under its object. This one is the framed stand-in (title, a line of text and
 /// a back button); a screen with a layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&,

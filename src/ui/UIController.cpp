@@ -145,6 +145,7 @@ void UIController::OnUpdate() {
 void UIController::PushUI(UIType activeUI) {
     previousUI_ = activeUI_;
     uiStack_.push_back(activeUI);
+    ++timesOpened_[static_cast<int>(activeUI)];
     activeUI_ = activeUI;
     FollowFocus();
 }
@@ -189,6 +190,8 @@ void UIController::DisplayUI(UIType target) {
     const UIType from = activeUI_;
     for (const Route& route : kRoutes) {
         if (route.target != target || route.from != from) continue;
+        const UIType outer = routingTarget_;
+        routingTarget_ = target;
         for (const RouteStep& step : route.steps) {
             if (step.screen == T::Display) break;
             if (step.display) {
@@ -197,6 +200,7 @@ void UIController::DisplayUI(UIType target) {
                 HideScreen(step.screen, step.background);
             }
         }
+        routingTarget_ = outer;
         return;
     }
     Debug::Log("The display for this UI is not implemented yet...");

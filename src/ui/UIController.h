@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
@@ -8,6 +9,8 @@
 #include "ui/UIType.h"
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace bs {
@@ -35,6 +38,29 @@ public:
     /// The canvas's reference resolution per orientation (canvas units the layouts are made in).
     Vector2 portraitReferenceResolution{1080.0f, 1920.0f};
     Vector2 landscapeReferenceResolution{1920.0f, 1080.0f};
+
+    /// What the screens ask of the run and of the game controller, which sit in the layer above
+    /// the screens; the composition root hands them in. An unset hook is skipped (a getter
+    /// answers 0, false or empty).
+    struct Hooks {
+        std::function<void()> startGame;                   // the run begins (the play state machine)
+        std::function<void()> clearGame;                   // the finished run's world is taken down
+        std::function<void()> gameContinuePassed;          // play resumes after a continue
+        std::function<void()> gameContinueFailed;          // the run ends with the game-over screen
+        std::function<void()> adjustFairness;              // after a score joins the score list
+        std::function<void(int, float)> setScore;          // amount, seconds the counter counts
+        std::function<void(int, float)> setCoin;
+        std::function<void(int, float)> addCoin;
+        std::function<void()> resetGameCounters;
+        std::function<void()> incrementGamePlayCounter;    // runs started since launch
+        std::function<void()> incrementGameOverCounter;
+        std::function<int()> gamePlayCounter;
+        std::function<bool()> debugBuild;                  // a debug build grants rewards at once
+        std::function<std::string()> currencyName;
+        std::function<Color()> currencyColor;
+    };
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    const Hooks& hooks() const { return hooks_; }
 
     /// The dimmed background (a full-screen rectangle with a control that calls UIBackground) and
     /// one screen per UIScreenClasses entry; nulls are left empty.
@@ -80,9 +106,13 @@ public:
     void RemoveUIBackgroundButtonListeners();
 
     UIType ActiveUI() const { return activeUI_; }
+    /// The screen a routing operation is opening while its steps run; Display otherwise.
+    UIType RoutingTarget() const { return routingTarget_; }
     UIType PreviousUI() const { return previousUI_; }
     UIType PreviouslyUsedUI() const { return previouslyUsedUI_; }
     const std::vector<UIType>& UIStack() const { return uiStack_; }
+    /// How many times the screen has been opened (pushed) since the controller's creation.
+    int TimesOpened(UIType type) const { return timesOpened_[static_cast<int>(type)]; }
     bool UIHideEnabled() const { return uiHideEnabled_; }
     FirstUIType FirstUI() const { return firstUI; }
     DeviceOrientationType DeviceOrientation() const { return deviceOrientationType; }
@@ -121,8 +151,11 @@ private:
     /// The dialogs' hide rule: keep the background when the screen beneath shows one itself.
     bool DialogHidesBackground(UIType dialog) const;
 
+    Hooks hooks_;
     std::vector<UIType> uiStack_;
+    std::array<int, kUITypeCount> timesOpened_{};
     UIType activeUI_ = UIType::Display;
+    UIType routingTarget_ = UIType::Display;
     UIType previousUI_ = UIType::Display;
     UIType previouslyUsedUI_ = UIType::Display;
     bool uiHideEnabled_ = true;

@@ -4,8 +4,13 @@
 
 namespace bs {
 
+class Scene;
+struct ScreenDef;
+struct UIDef;
+
 /// The pause screen. Opens only while pause is enabled (play switches it off during its start
-/// and end animations) and holds play still while it is up.
+/// and end animations) and holds play still while it is up. P opens and closes it in play, and a
+/// game sent to the background (the window losing focus or minimised) finds it open on return.
 class UIPause : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Pause;
@@ -15,6 +20,9 @@ public:
     void SetPause(bool state) { pauseEnabled_ = state; }
     bool PauseEnabled() const { return pauseEnabled_; }
 
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+
 protected:
     bool CanDisplay() const override { return pauseEnabled_; }
     void OnDisplayed() override;
@@ -23,5 +31,8 @@ protected:
 private:
     bool pauseEnabled_ = true;
 };
+
+/// Resume and Menu.
+void MakeScreenPanel(Scene& scene, UIPause& screen, const ScreenDef& screenDef, const UIDef& def);
 
 }  // namespace bs

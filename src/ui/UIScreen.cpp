@@ -17,7 +17,10 @@ UIAnimator* UIScreen::Animator() const {
 }
 
 void UIScreen::Display(bool displayUIBackground) {
-    if (!CanDisplay()) return;
+    if (!CanDisplay()) {
+        OnRefused();
+        return;
+    }
     if (UIAnimator* animator = Animator()) {
         if (displayUIBackground) animator->DisplayBackgroundAnimation();
         animator->DisplayAnimation();

@@ -37,6 +37,8 @@ public:
 
 protected:
     virtual bool CanDisplay() const { return true; }
+    /// Runs instead of the display when CanDisplay said no (nothing was shown or pushed).
+    virtual void OnRefused() {}
     virtual void OnDisplayed() {}
     virtual void OnHidden() {}
 

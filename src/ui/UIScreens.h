@@ -3,8 +3,14 @@
 // The screens that so far are only their template (a title and a back button), and the one list
 // of all fourteen screen classes. A screen that grows its own behaviour moves to its own file.
 
+#include "ui/UIConfirm.h"
+#include "ui/UICredits.h"
+#include "ui/UIGame.h"
 #include "ui/UIGameContinue.h"
+#include "ui/UIGameOver.h"
 #include "ui/UIIAPShop.h"
+#include "ui/UIInfo.h"
+#include "ui/UIMainMenu.h"
 #include "ui/UIOptions.h"
 #include "ui/UIPause.h"
 #include "ui/UIScreen.h"
@@ -22,34 +28,18 @@ public:
     UIScreenOf() : UIScreen(kType) {}
 };
 
-/// The in-game screen: the HUD is its content panel.
-class UIGame final : public UIScreenOf<UIType::Game> {};
-class UIMainMenu final : public UIScreenOf<UIType::MainMenu> {};
-class UICredits final : public UIScreenOf<UIType::Credits> {};
 class UIMission final : public UIScreenOf<UIType::Mission> {};
-class UIGameOver final : public UIScreenOf<UIType::GameOver> {};
 class UITutorial final : public UIScreenOf<UIType::Tutorial> {};
-class UIRateGame final : public UIScreenOf<UIType::RateGame> {};
 
-/// The yes-or-no dialog. Only the question the back action asks so far.
-class UIConfirm final : public UIScreenOf<UIType::Confirm> {
+/// The rate prompt. Only the offer rule the game-over screen asks so far, and it never offers:
+/// the prompt's work fills in the rule (and makes it the screen's own display check).
+class UIRateGame final : public UIScreenOf<UIType::RateGame> {
 public:
-    /// Asks whether to leave the game.
-    void QuitApplication();
-};
-
-/// The notice dialog. Only the tamper notice so far.
-class UIInfo final : public UIScreenOf<UIType::Info> {
-public:
-    /// The tamper notice: nothing on screen closes it, for the rest of the run.
-    void Hacked();
-    bool ShowsHacked() const { return hacked_; }
+    /// The prompt is due.
+    bool CanDisplay() { return false; }
 
 protected:
-    void OnDisplayed() override;
-
-private:
-    bool hacked_ = false;
+    using UIScreenOf<UIType::RateGame>::CanDisplay;
 };
 
 /// Every screen class, in UIType order (Game first): the template builds one of each and the UI

@@ -1,8 +1,10 @@
 #include "ui/UIViewCoin.h"
 
+#include "progress/SaveGameController.h"
+
 namespace bs {
 
-// Filled in by the HUD work.
-void UIViewCoin::UpdateCoinText(float /*duration*/) {}
+UIViewCoin::UIViewCoin(TextLabel* coinText)
+    : UICountingLabel(coinText, [] { return SaveGameController::Get().SaveGameData().Coin; }) {}
 
 }  // namespace bs

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/UICountingLabel.h"
 
 namespace bs {
 
-/// The coin counter shown on screens. Only what the game controller calls so far; the HUD work
-/// fills in the counting.
-class UIViewCoin : public Component {
+/// The coin number on screen: counts to the save record's coin whenever the game
+/// controller changes it.
+class UIViewCoin : public UICountingLabel {
 public:
-    /// Counts the shown number to the save record's coins over `duration` seconds.
-    void UpdateCoinText(float duration);
+    explicit UIViewCoin(TextLabel* coinText);
+    /// Counts the shown number to the save record's coin over `duration` seconds.
+    void UpdateCoinText(float duration) { CountToSaved(duration); }
+    int coinAmount() const { return ShownAmount(); }
 };
 
 }  // namespace bs

@@ -1,8 +1,10 @@
 #include "ui/UIViewScore.h"
 
+#include "progress/SaveGameController.h"
+
 namespace bs {
 
-// Filled in by the HUD work.
-void UIViewScore::UpdateScoreText(float /*duration*/) {}
+UIViewScore::UIViewScore(TextLabel* scoreText)
+    : UICountingLabel(scoreText, [] { return SaveGameController::Get().SaveGameData().Score; }) {}
 
 }  // namespace bs

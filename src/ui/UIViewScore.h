@@ -1,15 +1,17 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/UICountingLabel.h"
 
 namespace bs {
 
-/// The in-game score counter. Only what the game controller calls so far; the HUD work fills in
-/// the counting.
-class UIViewScore : public Component {
+/// The score number on screen: counts to the save record's score whenever the game
+/// controller changes it.
+class UIViewScore : public UICountingLabel {
 public:
+    explicit UIViewScore(TextLabel* scoreText);
     /// Counts the shown number to the save record's score over `duration` seconds.
-    void UpdateScoreText(float duration);
+    void UpdateScoreText(float duration) { CountToSaved(duration); }
+    int scoreAmount() const { return ShownAmount(); }
 };
 
 }  // namespace bs

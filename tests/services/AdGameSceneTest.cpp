@@ -19,12 +19,11 @@ protected:
     AdGameSceneTest() {
         Application::SetBuildKind(Application::BuildKind::QA);
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
-        AdService::SetCurrent(&service);
+        service.settings() = QuickNetwork();
         controllers.ads.SetupAdNetwork();
         RunFor(0.3);
     }
     ~AdGameSceneTest() override {
-        AdService::SetCurrent(nullptr);
         Network::SetReachabilityOverride(std::nullopt);
         Application::SetBuildKind(Application::BuildKind::Debug);
     }
@@ -34,7 +33,6 @@ protected:
         s.rewardBasedVideoSeconds = 5.0f;
         return s;
     }
-    DesktopAdService service{QuickNetwork()};
 };
 
 TEST_F(AdGameSceneTest, TheContinueOfferPlaysTheVideoAndAnEarlyCloseEndsTheRun) {

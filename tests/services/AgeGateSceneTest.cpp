@@ -57,7 +57,7 @@ TEST_F(AgeGateSceneTest, ANewPlayerMeetsTheFormInSilenceAndThenTheGame) {
     Frames(2);
     EXPECT_EQ(gate.AgeRange(), Age::EighteenAndOlder);
     EXPECT_EQ(save->SaveGameData().AgeRangeType, Age::EighteenAndOlder);
-    EXPECT_EQ(ui->ActiveUI(), UIType::Game);  // the first screen, as set up
+    EXPECT_EQ(ui->ActiveUI(), UIType::MainMenu);  // the first screen, as set up
     EXPECT_TRUE(MusicAudible());
     EXPECT_FALSE(test::Must(form.container).activeInHierarchy());
 }
@@ -71,7 +71,7 @@ TEST_F(AgeGateSceneQATest, AQABuildOpensTheFirstScreenWithMusicAtOnce) {
     Frames(3);
     EXPECT_EQ(Gate().AgeRange(), Age::EighteenAndOlder);
     EXPECT_FALSE(test::Must(Gate().PortraitForm().container).activeInHierarchy());
-    EXPECT_EQ(ui->ActiveUI(), UIType::Game);
+    EXPECT_EQ(ui->ActiveUI(), UIType::MainMenu);
     EXPECT_TRUE(MusicAudible());
     EXPECT_EQ(save->SaveGameData().AgeRangeType, Age::None);  // the debug range is never saved
 }

@@ -263,13 +263,14 @@ protected:
 };
 
 TEST_P(HostileServerTest, IsAbandonedAndThePlayGoesOn) {
+    // The menu counts its visits in the save; what follows must leave the file as it is.
+    OpenMainMenu();
     save->FlushSaves();
     const auto before = FileSystem::ReadAllText(SaveGameController::SaveFilePath(), 1 << 20);
     ASSERT_TRUE(before.has_value());
     ASSERT_TRUE(Settled());
     Frames(5);
     EXPECT_FALSE(marketing.CrossPromotionGameLoaded());
-    OpenMainMenu();
     EXPECT_FALSE(marketing.CrossPromotionDisplayed() && marketing.CrossPromotionGameLoaded());
     save->FlushSaves();
     EXPECT_EQ(FileSystem::ReadAllText(SaveGameController::SaveFilePath(), 1 << 20), before);

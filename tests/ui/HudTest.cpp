@@ -5,7 +5,12 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/SaveGameController.h"
 #include "support/GameSceneFixture.h"
+#include "platform/core/Clock.h"
+#include "support/Need.h"
 #include "ui/HudTemplates.h"
+#include "ui/UIViewCoin.h"
+#include "ui/UIViewScore.h"
+#include "world/GameController.h"
 
 #include <gtest/gtest.h>
 
@@ -53,19 +58,54 @@ TEST_F(HudTest, HeartsStandInARowFromTheDefinitionAndTheBarStartsEmpty) {
     EXPECT_EQ(hud.root->transform().parent(), &hud.canvas->transform());
 }
 
-// The counters read the save record every frame but re-label only on a change.
-TEST_F(HudTest, CountersFollowTheSaveRecordWithDigitGroups) {
+// The game's own counters (the in-game screen's, which the game controller updates) start on the
+// saved numbers, written with digit groups inside the HUD's rich text.
+TEST_F(HudTest, CountersStartOnTheSavedNumbersWithDigitGroups) {
     SaveGameData& data = save->SaveGameData();
     data.Score = 7;
     data.Coin = 1234567;
+    UIViewScore& score = test::Need(controllers.uiScreens.hud.score);
+    UIViewCoin& coins = test::Need(controllers.uiScreens.hud.coins);
     Frames(1);
-    EXPECT_EQ(Label("Score").text(), "<b>ROOM 7</b>");
-    EXPECT_EQ(Label("Coins").text(), "<#FFD54AFF>1,234,567</color>");
-    data.Score = 8;
-    data.Coin = 0;
+    EXPECT_EQ(test::Need(score.Label()).text(), "<b>ROOM 7</b>");
+    EXPECT_EQ(test::Need(coins.Label()).text(), "<#FFD54AFF>1,234,567</color>");
+    EXPECT_EQ(coins.coinAmount(), 1234567);
+}
+
+// A count runs on game time from the shown number to the saved one: at once for no duration,
+// standing still while play is frozen, and a new count goes on from wherever the last one got to.
+TEST_F(HudTest, CountersCountOnGameTimeAndRestartFromTheShownNumber) {
+    UIViewCoin& coins = test::Need(controllers.uiScreens.hud.coins);
+    UIViewScore& score = test::Need(controllers.uiScreens.hud.score);
+    game->SetCoin(0, 0.0f);
+    game->SetScore(0, 0.0f);
     Frames(1);
-    EXPECT_EQ(Label("Score").text(), "<b>ROOM 8</b>");
-    EXPECT_EQ(Label("Coins").text(), "<#FFD54AFF>0</color>");
+    ASSERT_EQ(coins.coinAmount(), 0);
+
+    game->SetScore(40, 0.0f);
+    EXPECT_EQ(score.scoreAmount(), 40) << "no duration: the target at once";
+
+    game->AddCoin(100, 1.0f);
+    RunFor(0.5, 0.05f);
+    const int halfWay = coins.coinAmount();
+    EXPECT_NEAR(halfWay, 50, 6);
+
+    Time::SetTimeScale(0.0f);
+    RunFor(2.0, 0.05f);
+    EXPECT_EQ(coins.coinAmount(), halfWay) << "frozen play freezes the count";
+    Time::SetTimeScale(1.0f);
+
+    game->AddCoin(100, 1.0f);  // 200 saved now
+    Frames(1, 0.05f);
+    EXPECT_GE(coins.coinAmount(), halfWay);
+    EXPECT_LT(coins.coinAmount(), halfWay + 20) << "the second count starts where the first stood";
+    RunFor(1.1, 0.05f);
+    EXPECT_EQ(coins.coinAmount(), 200);
+    EXPECT_EQ(test::Need(coins.Label()).text(), "<#FFD54AFF>200</color>");
+
+    game->RemoveCoin(150, 0.5f);  // counting down works the same way
+    RunFor(0.6, 0.05f);
+    EXPECT_EQ(coins.coinAmount(), 50);
 }
 
 }  // namespace

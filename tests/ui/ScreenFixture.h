@@ -12,7 +12,9 @@
 #include "ui/UIAnimator.h"
 #include "ui/UIController.h"
 #include "ui/UIScreenOpener.h"
+#include "world/WorldController.h"
 
+#include <string>
 #include <vector>
 
 namespace bs::test {
@@ -21,7 +23,14 @@ namespace bs::test {
 struct LongSilences {
     LongSilences() {
         AudioDevice::UseDeviceFreeBackend();
-        for (auto& effect : audioAsset.SoundEffectDictionary) effect.AudioClip = AudioClip::Silence("effect", 600.0f);
+        // Only the click is heard (a run's own sounds play at volume 0), so the clicks are told
+        // from the rest.
+        std::size_t index = 0;
+        for (auto& effect : audioAsset.SoundEffectDictionary) {
+            effect.AudioClip = AudioClip::Silence("effect", 600.0f);
+            const bool click = index++ == static_cast<std::size_t>(AudioController::SoundEffectType::ButtonClick);
+            effect.Volume = click ? 1.0f : 0.0f;
+        }
     }
     AudioAsset audioAsset;
 };
@@ -46,7 +55,10 @@ protected:
 
     /// The routing operations that lead from launch to `type`, the way the game gets there.
     void Reach(T type) {
-        for (T step : RouteToScreen(type)) ui->DisplayUI(step);
+        for (T step : RouteToScreen(type)) {
+            ui->DisplayUI(step);
+            if (step == T::Game) PlayPastTheStart();
+        }
         TakeClicks();
     }
     /// Unwinds whatever a case of a table left, back to the base entry.
@@ -55,16 +67,22 @@ protected:
         Settle();
         TakeClicks();
     }
-    /// Clicks heard since the last call.
+    /// Clicks heard since the last call (a run's own sounds are let go).
     int TakeClicks() {
         int clicks = 0;
         for (AudioSource* source : audio->SoundEffectsAudioSourceList()) {
             if (source->isPlaying()) {
-                ++clicks;
+                if (source->volume() > 0.0f) ++clicks;
                 source->Stop();
             }
         }
         return clicks;
+    }
+    /// Lets a run's start animation run out, so pause may open.
+    void PlayPastTheStart() {
+        for (int i = 0; i < 200 && world->GameState() == WorldController::GameStateType::GameStartAnimation; ++i) {
+            Frames(1, 1.0f / 60.0f);
+        }
     }
     std::vector<T> Now() const { return ui->UIStack(); }
     RectTransform& Panel(T type) const { return *ui->Screen(type)->Animator()->UIRect(); }

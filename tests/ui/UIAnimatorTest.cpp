@@ -161,7 +161,7 @@ TEST_F(UIAnimatorTest, TheScreenOpenerReachesEveryScreen) {
         ui->UIPause()->SetPause(true);
         GameObject* g = scene().CreateObject("ScreenOpener");
         auto* opener = g->AddComponent<UIScreenOpener>(type);
-        RunFor(1.0);
+        RunFor(1.6);  // pause waits for the run's start animation (1 s) to end
         EXPECT_TRUE(opener->Done());
         EXPECT_EQ(ui->ActiveUI(), type);
         EXPECT_TRUE(Shows(type));

@@ -145,7 +145,7 @@ TEST_F(UIControllerTest, TheBackActionFollowsItsTableAndTheBackKeySparesTheLocke
         {T::IAPShop, {T::Display, T::Shop}},
         {T::Mission, {T::Display, T::MainMenu}},
         {T::Pause, {T::Display, T::Game}},
-        {T::GameContinue, {T::Display, T::Game}},
+        {T::GameContinue, {T::Display, T::Game, T::GameOver}},  // declined: the run ends
         {T::GameOver, {T::Display, T::Game, T::Game}},
         {T::Tutorial, {T::Display, T::Game}},
         {T::RateGame, {T::Display, T::MainMenu}},
@@ -210,6 +210,7 @@ TEST_F(UIControllerTest, TheStackFollowsARunFromTheMenuToReplaysAndBack) {
     EXPECT_EQ(Now(), (Stack{T::Display, T::MainMenu}));
     ui->DisplayUIGame();
     EXPECT_EQ(Now(), (Stack{T::Display, T::Game}));
+    PlayPastTheStart();
     Input::InjectKeyPress(KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(Now(), (Stack{T::Display, T::Game, T::Pause}));
@@ -329,8 +330,11 @@ TEST_F(UIControllerTest, TappingABackButtonOrTheBackgroundClosesTheScreen) {
     Screen::SetFallback(1080, 1920);
     Reach(T::MainMenu);
     ui->DisplayUIGame();
+    PlayPastTheStart();
     Settle();
-    const Vector2 backButton{540.0f, 960.0f - UIDef{}.dialogFrameSize.y / 2.0f + 150.0f};
+    // Resume, the pause screen's back action, from the middle of the 1080 x 1920 screen.
+    const Vector2 resume = UIDef{}.runScreens.pause.resume.rect.position;
+    const Vector2 backButton{540.0f + resume.x, 960.0f + resume.y};
     const Vector2 background{40.0f, 40.0f};
     struct Case {
         T open;
@@ -363,6 +367,7 @@ TEST_F(UIControllerTest, TabAndEnterPressTheActiveScreensButton) {
     Screen::SetFallback(1080, 1920);
     Reach(T::MainMenu);
     ui->DisplayUIGame();
+    PlayPastTheStart();
     Settle();
     ui->DisplayUIPause();
     Settle();
@@ -377,24 +382,33 @@ TEST_F(UIControllerTest, TabAndEnterPressTheActiveScreensButton) {
 }
 
 /// Put-away screens and the put-away background lie beyond every edge, so in play nothing of them
-/// takes a touch from the stick; an open dialog's background and button do.
+/// takes a touch from the stick (only the HUD's own pause button does); an open dialog's
+/// background and button do.
 TEST_F(UIControllerTest, OnlyOpenScreensTakeTouches) {
     Screen::SetFallback(1080, 1920);
     Reach(T::MainMenu);  // the launch's first screen, then play
     ui->DisplayUIGame();
+    PlayPastTheStart();
     Settle();
     Canvas::RefreshAll();
+    int pauseHits = 0;
     for (float y = 20.0f; y < 1920.0f; y += 100.0f) {
         for (float x = 20.0f; x < 1080.0f; x += 100.0f) {
             const Graphic* hit = UIHitTest::RaycastTopMost({x, y});
+            if (hit != nullptr && hit->gameObject().name() == "PauseButton") {
+                ++pauseHits;
+                continue;
+            }
             ASSERT_EQ(hit, nullptr) << x << ", " << y << ": " << hit->gameObject().name();
         }
     }
+    EXPECT_GT(pauseHits, 0) << "the HUD's pause button takes its taps";
     ui->DisplayUIPause();
     Settle();
     Canvas::RefreshAll();
     EXPECT_EQ(UIHitTest::RaycastTopMost({40.0f, 40.0f}), Need(ui->UIBackgroundGO()).GetComponent<Image>());
-    Graphic* middle = UIHitTest::RaycastTopMost({540.0f, 960.0f - UIDef{}.dialogFrameSize.y / 2.0f + 150.0f});
+    const Vector2 resume = UIDef{}.runScreens.pause.resume.rect.position;
+    Graphic* middle = UIHitTest::RaycastTopMost({540.0f + resume.x, 960.0f + resume.y});
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->gameObject().GetComponent<UIAction>(), ui->UIPause()->BackButton());
     ui->UIHide();

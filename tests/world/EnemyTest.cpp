@@ -1,3 +1,4 @@
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -272,7 +273,8 @@ TEST_F(EnemyBehaviourTest, HoldsStillBeforeTheRunStartsAndAfterItEnds) {
         {"start animation", [](WorldController& w) { w.StartGame(); }, Game::GameStartAnimation},
         {"game-over animation", [](WorldController& w) { w.GameOver(); }, Game::GameOverAnimation},
         {"continue animation", [](WorldController& w) { w.UIGameContinuePassed(); }, Game::GameContinueAnimation},
-        {"run over", [](WorldController& w) { w.UIGameContinueFailed(); }, Game::GameOver},
+        // The game-over screen stops game time; the enemies must hold still by the state alone.
+        {"run over", [](WorldController& w) { w.UIGameContinueFailed(); Time::SetTimeScale(1.0f); }, Game::GameOver},
     };
     world->SetAnimationTimes(5.0f, 5.0f, 5.0f);
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/services/AnalyticsService.h"
@@ -34,6 +35,17 @@ protected:
         world->SetAnimationTimes(0.5f, 0.5f, 0.5f);
     }
     ~PlayTest() override { AnalyticsService::SetCurrent(nullptr); }
+
+    /// Runs on for `seconds` with play unfrozen: the continue and game-over screens stop game time
+    /// when they open, and a suite about play looks past them (the screens have suites of their own).
+    void RunForPastTheEndScreens(double seconds, float dt) {
+        const double end = engine.clock().unscaledTime() + seconds - 1e-9;
+        while (engine.clock().unscaledTime() < end) {
+            Time::SetTimeScale(1.0f);
+            engine.Frame(dt);
+        }
+        Time::SetTimeScale(1.0f);
+    }
 
     /// The game's options with the bare pools; a fixture built on this one adds its own.
     static GameControllerOptions Options() {

@@ -125,7 +125,7 @@ TEST_F(PlayerControllerTest, ThreeHitsLoseHeartsTwoOneZeroAndEndTheRunOnce) {
         SCOPED_TRACE(hit);
         hero->LoseHealth(1);
         EXPECT_EQ(hero->health, 2 - static_cast<int>(hit));
-        RunFor(1.1, kDt);
+        RunForPastTheEndScreens(1.1, kDt);
         for (int heart = 0; heart < 3; ++heart) {
             const bool lost = heart >= lostInOrder[hit];
             EXPECT_FLOAT_EQ(Alpha(heart), lost ? 0.0f : 1.0f) << "heart " << heart;
@@ -178,7 +178,7 @@ TEST_F(PlayerControllerTest, EveryLostHeartBurstsWhateverTheHitsSize) {
             }
             shown = left;
         }
-        RunFor(1.1, kDt);
+        RunForPastTheEndScreens(1.1, kDt);
         for (int heart = 0; heart < 3; ++heart) {
             const bool lost = heart >= c.heartsLeft;
             EXPECT_FLOAT_EQ(Alpha(heart), lost ? 0.0f : 1.0f) << "heart " << heart;
@@ -235,7 +235,7 @@ TEST_F(PlayerControllerTest, AHeroThatDiesOnTheWalkScoresNothingUnlessAContinueB
         RunFor(1.0, kDt);
         hero->LoseHealth(3);  // a bone still in flight
         ASSERT_TRUE(hero->isDead);
-        RunFor(2.5, kDt);  // the walk ends while the run is over
+        RunForPastTheEndScreens(2.5, kDt);  // the walk ends while the run is over
         ASSERT_FALSE(hero->RoomAnimation());
         EXPECT_EQ(save->SaveGameData().Score, score) << "a dead hero scored the room";
         EXPECT_FALSE(stick->joystickEnabled) << "a dead hero got its stick back";

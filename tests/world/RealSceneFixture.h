@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/SaveGameController.h"
+#include "ui/UIController.h"
 #include "support/EngineFixture.h"
 #include "support/Need.h"
 #include "support/TempDir.h"
@@ -24,14 +25,15 @@ namespace bs::test {
 
 /// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
 /// circle tagged "Player" around an untagged solid body), rooms, enemies, coins, bones and stick.
-/// Its stand-in run flow starts a run on the first frame; PlayUntilTheRunStarts lets the start
-/// animation run out. Steering goes through the stick with one virtual finger, as a player's does.
+/// It opens on the main menu; the fixture presses Play there (the menu's own routing operation),
+/// which starts a run, and PlayUntilTheRunStarts lets the start animation run out. Steering goes through the stick with one virtual finger, as a player's does.
 class RealSceneTest : public EngineTest {
 protected:
     using State = WorldController::GameStateType;
     static constexpr float kDt = 0.02f;
 
-    explicit RealSceneTest(bool autoplay = false) {
+    /// `pressPlay` false leaves the game on its main menu.
+    explicit RealSceneTest(bool autoplay = false, bool pressPlay = true) {
         AudioDevice::UseDeviceFreeBackend();
         Application::SetHeadless(true);
         Application::SetPersistentDataPath(dir.path());
@@ -42,6 +44,7 @@ protected:
         options.seed = 11;
         app::BuildGameScene(scene(), options);
         Frames(1, kDt);
+        if (!autoplay && pressPlay) UIController::Get().DisplayUIGame();
         hero = &Need(PlayerController::Instance);
         world = &Need(WorldController::Instance);
         stick = &Need(JoystickController::Instance);

@@ -135,8 +135,7 @@ TEST_F(WorldControllerTest, GameOverShowsContinueOnceThenTheGameOverScreen) {
     RunFor(0.6);
     EXPECT_EQ(ui->ActiveUI(), UIController::UIType::GameContinue);
 
-    offer->Hide(true);  // the offer closes itself when its video pays out
-    world->UIGameContinuePassed();
+    offer->Yes();  // a debug build grants the continue at once
     EXPECT_EQ(analytics.events.back(), "UIGameContinueYes");
     RunFor(0.6);
     EXPECT_EQ(world->GameState(), State::GameContinuePlaying);
@@ -212,6 +211,8 @@ TEST_F(WorldControllerTest, EarlyQuitEventsOnTheFirstVisitOnly) {
         engine.SetApplicationPaused(true);
         engine.SetApplicationPaused(false);
         EXPECT_EQ(analytics.events, k.events);
+        // The return finds the pause screen up (play stopped); the next case plays on.
+        if (ui->ActiveUI() == UIController::UIType::Pause) ui->UIHide();
     }
 }
 

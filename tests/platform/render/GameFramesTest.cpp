@@ -37,13 +37,13 @@ struct FrameCase {
 
 constexpr FrameCase kFrames[] = {
     {0, "the first frame", 0xd541a852beb66b83ull},
-    {600, "the first room, early", 0xbcb4a34b2da79da1ull},
-    {750, "the first room", 0x2d6de0d244d16b17ull},
-    {900, "the first room, late", 0x5ea8a9c9b1627569ull},
-    {1080, "arriving in the next room", 0xe5ad6ae9f68f27f0ull},
-    {7525, "a heart bursting", 0x4286c5ecf65b2543ull},
-    {7695, "a second heart bursting", 0x7ffbf54c4037a670ull},
-    {7719, "the last heart bursting as the run ends", 0xd6edcea5f157416eull},
+    {600, "the first room, early", 0x08d76d18b2d651b3ull},
+    {750, "the first room", 0x7b7b7d37fc295181ull},
+    {900, "the first room, late", 0x6b8cc8adf99674c1ull},
+    {1345, "arriving in the next room", 0x86a04ca883c549dcull},
+    {8468, "a heart bursting", 0x7879d5e810e6e59aull},
+    {9610, "a second heart bursting", 0x8425be3cf2166198ull},
+    {10702, "the last heart bursting as the run ends", 0x4c85e00821e4b99bull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {

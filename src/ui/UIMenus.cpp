@@ -1,0 +1,123 @@
+#include "debug/Debug.h"
+#include "platform/app/Application.h"
+#include "platform/app/Culture.h"
+#include "platform/app/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/TextLabel.h"
+#include "progress/AudioController.h"
+#include "progress/SaveGameController.h"
+#include "services/AdController.h"
+#include "services/AnalyticsController.h"
+#include "ui/UIController.h"
+#include "ui/UICredits.h"
+#include "ui/UIHooks.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UIPause.h"
+
+#include <string>
+
+namespace bs {
+
+// --- the main menu -----------------------------------------------------------------------------
+
+void UIMainMenu::SetMenuParts(GameObject* unclaimedMissionNotification, TextLabel* highScore, TextLabel* coins) {
+    unclaimedMissionNotificationContainerObject_ = unclaimedMissionNotification;
+    highScoreText_ = highScore;
+    coinText_ = coins;
+}
+
+void UIMainMenu::OnDisplayed() {
+    const UIController::Hooks& hooks = UIController::Get().hooks();
+    if (RunHook(hooks.gamePlayCounter) > 0) RunHook(hooks.clearGame);
+    SaveGameController& saves = SaveGameController::Get();
+    SaveGameData& data = saves.SaveGameData();
+    if (data.GamePlayCounter <= 0) AnalyticsController::CustomEvent("GameFirstPlay");
+    ++data.GamePlayCounter;
+    saves.SaveGame();
+    // The remove-ads button and the cross-promotion arrive with the marketing work, which hooks
+    // in here (at once, or once its data has loaded on the first visit).
+    firstTimeMainMenuDisplayed_ = false;
+    OnUpdate();
+    IsMissionUnclaimed();
+}
+
+// The best score and the coins follow the save (a rewarded video pays while the menu is up);
+// re-labelled only on a change, so a steady frame costs nothing.
+void UIMainMenu::OnUpdate() {
+    const SaveGameData& data = SaveGameController::Get().SaveGameData();
+    if (data.HighScore != shownHighScore_) {
+        shownHighScore_ = data.HighScore;
+        if (TextLabel* best = highScoreText_.get()) best->SetText(Culture::FormatGroupedInteger(data.HighScore));
+    }
+    if (data.Coin != shownCoins_) {
+        shownCoins_ = data.Coin;
+        if (TextLabel* coins = coinText_.get()) coins->SetText(Culture::FormatGroupedInteger(data.Coin));
+    }
+}
+
+// The mission ladder's reward check arrives with the missions work; until then nothing waits.
+void UIMainMenu::IsMissionUnclaimed() {
+    if (GameObject* badge = unclaimedMissionNotificationContainerObject_.get()) badge->SetActive(false);
+}
+
+// --- pause -------------------------------------------------------------------------------------
+
+// The game controller's pause is exactly this; it sits in the play layer, above the screens, so
+// the screen sets the time scale itself.
+void UIPause::OnDisplayed() {
+    Time::SetTimeScale(0.0f);
+    if (AdController* ads = AdController::Instance) ads->CheckInternetConnectionAndRequest();
+}
+
+void UIPause::OnHidden() { Time::SetTimeScale(1.0f); }
+
+// P is the desktop's pause key: it opens the pause screen in play and closes it again (through the
+// back action, with its click), like the HUD's pause button and the screen's Resume.
+void UIPause::OnUpdate() {
+    if (!Input::GetKeyDown(KeyCode::P)) return;
+    UIController& ui = UIController::Get();
+    if (ui.ActiveUI() == UIType::Game) {
+        ui.DisplayUIPause();
+    } else if (ui.ActiveUI() == UIType::Pause) {
+        ui.UIHide();
+    }
+}
+
+// Sent away in play, the game stops at once and shows the pause screen when the player comes
+// back. Tried again on the return, for a run whose start animation refused it on the way out.
+void UIPause::OnApplicationPause(bool /*paused*/) {
+    if (UIController::Get().ActiveUI() == UIType::Game) Display(true);
+}
+
+// --- credits -----------------------------------------------------------------------------------
+
+namespace {
+
+void OpenPage(const char* setting) {
+    const std::string url = Settings::Get<std::string>(setting, "");
+    if (url.empty()) {
+        Debug::LogWarning(std::string("UICredits: no page is set for ") + setting);
+        return;
+    }
+    Application::OpenURL(url);
+}
+
+}  // namespace
+
+void UICredits::MakerStorePage() {
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    switch (Application::platform()) {
+        case Application::RuntimePlatform::Android:
+        case Application::RuntimePlatform::Editor: OpenPage(kAndroidStoreSetting); break;
+        case Application::RuntimePlatform::IPhonePlayer: OpenPage(kIOSStoreSetting); break;
+    }
+}
+
+void UICredits::MakerSocialPage() {
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    OpenPage(kSocialSetting);
+}
+
+}  // namespace bs
