@@ -23,6 +23,7 @@ class FairnessController;
 class GameController;
 class GameObject;
 class IAPController;
+class MissionController;
 class SaveGameController;
 class Scene;
 class WorldController;
@@ -61,6 +62,7 @@ struct GameControllers {
     GameObject& debug;
     SaveGameController& save;
     AssetController& assets;
+    MissionController& missions;
     AudioController& audio;
     AnalyticsController& analytics;
     AttributionController& attribution;

@@ -55,6 +55,8 @@ struct UIDef {
     UILabelDef backLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
     const char* backText = "<b><#FFD54AFF>BACK</color></b>";
     Color titleColor{0.98f, 0.84f, 0.29f, 1.0f};
+    /// The options screen's design: four image buttons instead of the sliders and check boxes.
+    bool imageOptionsDesign = false;
 
     using Slide = UIAnimator::DisplayAnimationType;
     using Out = UIAnimator::HideAnimationType;

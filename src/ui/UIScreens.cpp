@@ -4,6 +4,9 @@
 #include "progress/AudioController.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
+#include "util/ColorExtension.h"
+
+#include <cctype>
 
 namespace bs {
 namespace {
@@ -19,6 +22,21 @@ void UIConfirm::QuitApplication() {
     AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
     SetTexts(*this, "Exit Game", "Would you like to <#FF5765FF>exit the game</color>?");
     UIController::Get().DisplayUIConfirm();
+}
+
+void UIConfirm::ResetGame() {
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    SetTexts(*this, "Reset Game", "Are you sure you want to <#FF5765FF>reset the game</color>?");
+    UIController::Get().DisplayUIConfirm();
+}
+
+void UIInfo::FailedShopItemPurchase(std::string_view currencyName, Color currencyColor) {
+    std::string name(currencyName);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string message =
+        "Purchase failed, not enough <#" + ColorExtension::ColorToHex(currencyColor) + ">" + name + "s</color>.";
+    SetTexts(*this, "Purchase", message.c_str());
+    UIController::Get().DisplayUIInfo();
 }
 
 void UIInfo::Hacked() {

@@ -3,12 +3,17 @@
 // The screens that so far are only their template (a title and a back button), and the one list
 // of all fourteen screen classes. A screen that grows its own behaviour moves to its own file.
 
+#include "platform/core/Color.h"
 #include "ui/UIGameContinue.h"
+#include "ui/UIMission.h"
 #include "ui/UIOptions.h"
 #include "ui/UIPause.h"
+#include "ui/UIRateGame.h"
 #include "ui/UIScreen.h"
 #include "ui/UIShop.h"
+#include "ui/UITutorial.h"
 
+#include <string_view>
 #include <tuple>
 
 namespace bs {
@@ -26,16 +31,15 @@ class UIGame final : public UIScreenOf<UIType::Game> {};
 class UIMainMenu final : public UIScreenOf<UIType::MainMenu> {};
 class UICredits final : public UIScreenOf<UIType::Credits> {};
 class UIIAPShop final : public UIScreenOf<UIType::IAPShop> {};
-class UIMission final : public UIScreenOf<UIType::Mission> {};
 class UIGameOver final : public UIScreenOf<UIType::GameOver> {};
-class UITutorial final : public UIScreenOf<UIType::Tutorial> {};
-class UIRateGame final : public UIScreenOf<UIType::RateGame> {};
 
 /// The yes-or-no dialog. Only the question the back action asks so far.
 class UIConfirm final : public UIScreenOf<UIType::Confirm> {
 public:
     /// Asks whether to leave the game.
     void QuitApplication();
+    /// Asks whether to wipe all progress (the options' reset button).
+    void ResetGame();
 };
 
 /// The notice dialog. Only the tamper notice so far.
@@ -43,6 +47,8 @@ class UIInfo final : public UIScreenOf<UIType::Info> {
 public:
     /// The tamper notice: nothing on screen closes it, for the rest of the run.
     void Hacked();
+    /// The shop's notice that the purse is short of the item's price.
+    void FailedShopItemPurchase(std::string_view currencyName, Color currencyColor);
     bool ShowsHacked() const { return hacked_; }
 
 protected:

@@ -12,6 +12,7 @@
 #include "ui/UIAnimator.h"
 #include "ui/UIController.h"
 #include "ui/UIScreenOpener.h"
+#include "world/GameController.h"
 
 #include <vector>
 
@@ -32,7 +33,10 @@ class ScreenTest : private LongSilences, public GameSceneTest {
 protected:
     using T = UIType;
 
-    ScreenTest() : GameSceneTest(Options(audioAsset), /*inPlay=*/false) {}
+    ScreenTest() : GameSceneTest(Options(audioAsset), /*inPlay=*/false) {
+        // Five runs into the launch: the rate prompt is due, so every screen can be reached.
+        for (int i = 0; i < 5; ++i) game->IncrementGamePlayCounter();
+    }
     ~ScreenTest() override { Time::SetTimeScale(1.0f); }
 
     static GameControllerOptions Options(const AudioAsset& sounds) {

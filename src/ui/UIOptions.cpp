@@ -1,0 +1,128 @@
+#include "ui/UIOptions.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "progress/AudioController.h"
+#include "progress/SaveGameController.h"
+#include "services/IAPController.h"
+#include "ui/UIController.h"
+
+namespace bs {
+namespace {
+
+SaveGameData& Record() { return SaveGameController::Get().SaveGameData(); }
+
+}  // namespace
+
+void UIOptions::SetParts(const Parts& parts) {
+    parts_ = parts;
+    backgroundMusicSlider_ = parts.backgroundMusicSlider;
+    soundEffectsSlider_ = parts.soundEffectsSlider;
+    vibrateToggle_ = parts.vibrateToggle;
+    tutorialToggle_ = parts.tutorialToggle;
+}
+
+void UIOptions::Show(Image* image, const Look& look) {
+    if (image == nullptr) return;
+    image->SetSprite(look.sprite);
+    image->SetColor(look.color);
+}
+
+void UIOptions::Click() {
+    if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+}
+
+void UIOptions::UpdateGameUI() {
+    SetupBackgroundMusic();
+    SetupSoundEffects();
+    SetupVibrate();
+    SetupTutorial();
+}
+
+void UIOptions::SetupBackgroundMusic() {
+    const SaveGameData& d = Record();
+    AudioController* audio = AudioController::Instance;
+    if (uiOptionsType == UIOptionsType::Image) {
+        if (audio != nullptr) audio->SetBackgroundMusicVolume(d.BackgroundMusicEnabled ? 1.0f : 0.0f);
+        Show(parts_.musicImage, d.BackgroundMusicEnabled ? parts_.musicOn : parts_.musicOff);
+        return;
+    }
+    if (audio != nullptr) audio->SetBackgroundMusicVolume(d.BackgroundMusicVolume);
+    if (Slider* slider = backgroundMusicSlider_.get()) slider->SetValueWithoutNotify(d.BackgroundMusicVolume);
+}
+
+void UIOptions::SetupSoundEffects() {
+    const SaveGameData& d = Record();
+    AudioController* audio = AudioController::Instance;
+    if (uiOptionsType == UIOptionsType::Image) {
+        if (audio != nullptr) audio->SetSoundEffectsVolume(d.SoundEffectsEnabled ? 1.0f : 0.0f);
+        Show(parts_.soundImage, d.SoundEffectsEnabled ? parts_.soundOn : parts_.soundOff);
+        return;
+    }
+    if (audio != nullptr) audio->SetSoundEffectsVolume(d.SoundEffectsVolume);
+    if (Slider* slider = soundEffectsSlider_.get()) slider->SetValueWithoutNotify(d.SoundEffectsVolume);
+}
+
+void UIOptions::SetupVibrate() {
+    const bool on = Record().VibrateEnabled;
+    if (uiOptionsType == UIOptionsType::Image) {
+        Show(parts_.vibrateImage, on ? parts_.vibrateOn : parts_.vibrateOff);
+        return;
+    }
+    if (Toggle* toggle = vibrateToggle_.get()) toggle->SetIsOnWithoutNotify(on);
+}
+
+void UIOptions::SetupTutorial() {
+    const bool on = Record().TutorialEnabled;
+    if (Toggle* toggle = tutorialToggle_.get()) toggle->SetIsOnWithoutNotify(on);
+    if (uiOptionsType == UIOptionsType::Image) Show(parts_.tutorialImage, on ? parts_.tutorialOn : parts_.tutorialOff);
+}
+
+void UIOptions::SetBackgroundMusicVolume(float volume) {
+    if (AudioController* audio = AudioController::Instance) audio->SetBackgroundMusicVolume(volume);
+    Record().BackgroundMusicVolume = volume;
+}
+
+void UIOptions::SetSoundEffectsVolume(float volume) {
+    if (AudioController* audio = AudioController::Instance) audio->SetSoundEffectsVolume(volume);
+    Record().SoundEffectsVolume = volume;
+}
+
+void UIOptions::SwitchBackgroundMusic() {
+    Click();
+    Record().BackgroundMusicEnabled = !Record().BackgroundMusicEnabled;
+    SetupBackgroundMusic();
+}
+
+void UIOptions::SwitchSoundEffects() {
+    Click();  // at the old volume: the player hears the effects go off
+    Record().SoundEffectsEnabled = !Record().SoundEffectsEnabled;
+    SetupSoundEffects();
+}
+
+// The toggle's state is the truth in both designs: in the image design the button flips the
+// toggle first, so a toggle and its picture can never disagree.
+void UIOptions::SwitchVibrate() {
+    Click();
+    if (Toggle* toggle = vibrateToggle_.get()) Record().VibrateEnabled = toggle->isOn();
+    SetupVibrate();
+}
+
+void UIOptions::SwitchTutorial() {
+    Click();
+    if (Toggle* toggle = tutorialToggle_.get()) Record().TutorialEnabled = toggle->isOn();
+    SetupTutorial();
+}
+
+void UIOptions::ConfirmResetGame() {
+    if (bs::UIConfirm* confirm = UIController::Get().UIConfirm()) confirm->ResetGame();
+}
+
+void UIOptions::RestoreIAP() {
+    if (IAPController* iap = IAPController::Instance) iap->RestorePurchases();
+}
+
+void UIOptions::OnHidden() { SaveGameController::Get().SaveGame(); }
+
+}  // namespace bs

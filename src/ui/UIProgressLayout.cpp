@@ -1,0 +1,52 @@
+#include "ui/UIProgressLayout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/app/Culture.h"
+#include "platform/tween/Tween.h"
+#include "progress/SaveGameController.h"
+#include "ui/UIAction.h"
+#include "ui/UIScreen.h"
+
+#include <cmath>
+
+namespace bs::UIProgressLayout {
+
+Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize) {
+    UIDef sized = def;
+    sized.frame.rect.size = frameSize;
+    sized.dialogFrameSize = frameSize;
+    MakeScreenPanel(scene, screen, screenDef, sized);
+    return screen.Title() != nullptr ? screen.Title()->transform().parent() : &screen.transform();
+}
+
+UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& def, const std::string& text,
+                         std::function<void()> action) {
+    Image* inner = MakeFrame(scene, parent, def.frame);
+    GameObject& control = inner->transform().parent()->gameObject();
+    if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);
+    TextLabel* label = MakeUILabel(scene, &inner->transform(),
+                                   {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, def.fontSize});
+    label->SetText(text);
+    label->SetColor(kGold);
+    return AttachUIAction(control, std::move(action));
+}
+
+void CountCoinLabel(TextLabel& label, int& shown, float duration) {
+    const int target = SaveGameController::Get().SaveGameData().Coin;
+    Tween::KillTarget(label);
+    Handle<TextLabel> text(&label);
+    int* number = &shown;  // a member of the label's own screen, which outlives the tween
+    auto show = [text, number](float value) {
+        *number = static_cast<int>(std::lround(value));
+        if (TextLabel* t = text.get()) t->SetText(Culture::FormatGroupedInteger(*number));
+    };
+    if (duration <= 0.0f) {
+        show(static_cast<float>(target));
+        return;
+    }
+    Tween::To(label, static_cast<float>(shown), static_cast<float>(target), duration, show).SetRealtime();
+}
+
+}  // namespace bs::UIProgressLayout

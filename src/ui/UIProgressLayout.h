@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/ScreenTemplates.h"
+
+#include <functional>
+#include <string>
+
+namespace bs {
+
+class TextLabel;
+class UIAction;
+
+/// The pieces the mission, shop, options, tutorial and rate screens' layouts share.
+namespace UIProgressLayout {
+
+/// The game's gold and ink, and the colours of the states a player reads at a glance.
+inline constexpr Color kGold{0.98f, 0.84f, 0.29f, 1.0f};
+inline constexpr Color kInk{0.11f, 0.09f, 0.14f, 1.0f};
+inline constexpr Color kStone{0.56f, 0.5f, 0.44f, 1.0f};
+inline constexpr Color kDarkStone{0.24f, 0.21f, 0.22f, 1.0f};
+inline constexpr Color kGreen{0.34f, 1.0f, 0.43f, 1.0f};
+inline constexpr Color kRed{1.0f, 0.34f, 0.4f, 1.0f};
+
+/// The screen's framed panel, its title and its back button (the stand-in's), in a frame of
+/// `frameSize`; returns the inside of the frame, where the screen's own parts go.
+Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize);
+
+/// A framed button with a line of text; its click runs `action` through AttachUIAction.
+struct TextButtonDef {
+    UIFrameDef frame{{"Button", &RectExtension::SetMiddleCenterAnchor, {420.0f, 140.0f}, {}},
+                     10.0f, kGold, {0.36f, 0.22f, 0.13f, 1.0f}};
+    float fontSize = 52.0f;
+};
+UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& def, const std::string& text,
+                         std::function<void()> action);
+
+/// Counts a coin label from the number it shows (`shown`) to the save record's balance over
+/// `duration` seconds of real time (at once for 0), with the digit groups of the player's culture.
+void CountCoinLabel(TextLabel& label, int& shown, float duration);
+
+}  // namespace UIProgressLayout
+}  // namespace bs
