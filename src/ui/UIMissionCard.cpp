@@ -46,14 +46,16 @@ void UIMissionCard::SetActive(GameObject* g, bool active) const {
 void UIMissionCard::OnCreate() {
     index_ = transform().GetSiblingIndex();
     SetActive(parts_.lockedBackgroundObject, false);
-    if (parts_.incompleteText != nullptr) parts_.incompleteText->SetAlpha(0.0f);
-}
-
-void UIMissionCard::OnStart() {
+    // Hidden here rather than on the first frame: the screen may be shown (and the prompt lit)
+    // in the very frame the card comes up.
     if (GameObject* prompt = parts_.tapToClaimTextObject) {
         uiRectScaleAnimator_ = prompt->GetComponent<UIRectScaleAnimator>();
         prompt->SetActive(false);
     }
+    if (parts_.incompleteText != nullptr) parts_.incompleteText->SetAlpha(0.0f);
+}
+
+void UIMissionCard::OnStart() {
     if (UIMission* screen = screen_.get()) {
         coinAnimationType_ = screen->CoinAnimation();
         animationDuration_ = screen->AnimationDuration();

@@ -22,7 +22,7 @@ using namespace UIProgressLayout;
 /// right, the list of cards between the title and the back button.
 struct MissionScreenDef {
     Vector2 frameSize{1020.0f, 1800.0f};
-    UIRectDef coinContainer{"CoinCounter", &RectExtension::SetTopRightAnchor, {300.0f, 96.0f}, {-190.0f, -100.0f}};
+    UIRectDef coinContainer{"CoinCounter", &RectExtension::SetTopRightAnchor, {300.0f, 96.0f}, {-210.0f, -150.0f}};
     UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetMiddleRightAnchor, {72.0f, 72.0f}, {-44.0f, 0.0f}},
                         "sprites/hud_coin.png"};
     UILabelDef coinText{{"Coins", &RectExtension::SetMiddleLeftAnchor, {200.0f, 90.0f}, {100.0f, 0.0f}}, 56.0f,

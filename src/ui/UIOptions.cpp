@@ -123,6 +123,11 @@ void UIOptions::RestoreIAP() {
     if (IAPController* iap = IAPController::Instance) iap->RestorePurchases();
 }
 
+// The switches show the saved settings from the first frame on, and again whenever the screen
+// opens (the record may have been reset or loaded anew in between).
+void UIOptions::OnStart() { UpdateGameUI(); }
+void UIOptions::OnDisplayed() { UpdateGameUI(); }
+
 void UIOptions::OnHidden() { SaveGameController::Get().SaveGame(); }
 
 }  // namespace bs

@@ -65,10 +65,12 @@ public:
     void ConfirmResetGame();
     void RestoreIAP();
     void GodMode() {}
+    void OnStart() override;
 
     const Parts& OptionParts() const { return parts_; }
 
 protected:
+    void OnDisplayed() override;
     void OnHidden() override;
 
 private:

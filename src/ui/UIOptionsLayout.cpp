@@ -20,7 +20,7 @@ using namespace UIProgressLayout;
 /// vibration and tutorial with a check box), then the reset and restore buttons.
 struct OptionsScreenDef {
     Vector2 frameSize{960.0f, 1500.0f};
-    float firstRowY = 420.0f;
+    float firstRowY = 440.0f;
     float rowStep = -170.0f;
     UILabelDef rowLabel{{"Label", &RectExtension::SetMiddleLeftAnchor, {340.0f, 100.0f}, {230.0f, 0.0f}}, 56.0f,
                         TextLabel::Alignment::Left};
@@ -35,13 +35,13 @@ struct OptionsScreenDef {
     Color off{0.42f, 0.4f, 0.42f, 1.0f};
     TextButtonDef reset = [] {
         TextButtonDef b;
-        b.frame.rect = {"ResetButton", &RectExtension::SetMiddleCenterAnchor, {640.0f, 130.0f}, {0.0f, -300.0f}};
+        b.frame.rect = {"ResetButton", &RectExtension::SetMiddleCenterAnchor, {640.0f, 130.0f}, {0.0f, -230.0f}};
         b.frame.edge = kRed;
         return b;
     }();
     TextButtonDef restore = [] {
         TextButtonDef b;
-        b.frame.rect = {"RestoreButton", &RectExtension::SetMiddleCenterAnchor, {640.0f, 130.0f}, {0.0f, -460.0f}};
+        b.frame.rect = {"RestoreButton", &RectExtension::SetMiddleCenterAnchor, {640.0f, 130.0f}, {0.0f, -390.0f}};
         b.fontSize = 46.0f;
         return b;
     }();
@@ -63,7 +63,7 @@ Slider* MakeSlider(Scene& scene, GameObject* row, const OptionsScreenDef& d, std
     hit->SetRaycastTarget(true);
     auto* slider = g->AddComponent<Slider>();
     Image* track = MakeColourBlock(scene, &g->transform(),
-                                   {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, d.trackHeight}, {}}, kInk);
+                                   {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, d.trackHeight}, {}}, kTrack);
     Image* fill = MakeColourBlock(scene, &track->transform(), {"Fill", &RectExtension::SetStretchStretchAnchor, {}, {}}, kGold);
     GameObject* area = MakeUIRect(scene, &g->transform(), {"HandleArea", &RectExtension::SetStretchStretchAnchor,
                                                            {-d.handleSize.x, 0.0f}, {}});

@@ -18,6 +18,8 @@ inline constexpr Color kGold{0.98f, 0.84f, 0.29f, 1.0f};
 inline constexpr Color kInk{0.11f, 0.09f, 0.14f, 1.0f};
 inline constexpr Color kStone{0.56f, 0.5f, 0.44f, 1.0f};
 inline constexpr Color kDarkStone{0.24f, 0.21f, 0.22f, 1.0f};
+/// A slider's empty track: lighter than the panel, so the way the handle can go shows.
+inline constexpr Color kTrack{0.33f, 0.3f, 0.33f, 1.0f};
 inline constexpr Color kGreen{0.34f, 1.0f, 0.43f, 1.0f};
 inline constexpr Color kRed{1.0f, 0.34f, 0.4f, 1.0f};
 

@@ -94,6 +94,9 @@ void UIRateGame::OnCreate() {
         });
     }
     SetSubmit(false);
+    for (Image* star : parts_.stars) {
+        if (star != nullptr) star->SetColor(Grey());
+    }
     if (GameObject* content = parts_.androidObject) {
         content->SetActive(Application::platform() != Application::RuntimePlatform::IPhonePlayer);
     }

@@ -20,9 +20,9 @@ using namespace UIProgressLayout;
 /// is "not now".
 struct RateScreenDef {
     Vector2 frameSize{900.0f, 1180.0f};
-    UIImageDef icon{{"Icon", &RectExtension::SetTopCenterAnchor, {192.0f, 192.0f}, {0.0f, -320.0f}}, "sprites/sword_15.png"};
-    UILabelDef question{{"Question", &RectExtension::SetTopCenterAnchor, {820.0f, 90.0f}, {0.0f, -480.0f}}, 60.0f};
-    float starsY = 40.0f;
+    UIImageDef icon{{"Icon", &RectExtension::SetTopCenterAnchor, {192.0f, 192.0f}, {0.0f, -300.0f}}, "sprites/sword_15.png"};
+    UILabelDef question{{"Question", &RectExtension::SetTopCenterAnchor, {820.0f, 90.0f}, {0.0f, -450.0f}}, 60.0f};
+    float starsY = 0.0f;
     float starSize = 100.0f;
     float starStep = 150.0f;
     UIRectDef slider{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}};
@@ -73,7 +73,7 @@ void MakeScreenPanel(Scene& scene, UIRateGame& screen, const ScreenDef& screenDe
     hit->SetColor({0, 0, 0, 0});
     hit->SetRaycastTarget(true);
     auto* slider = g->AddComponent<Slider>();
-    Image* track = MakeColourBlock(scene, &g->transform(), {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, 24.0f}, {}}, kInk);
+    Image* track = MakeColourBlock(scene, &g->transform(), {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, 24.0f}, {}}, kTrack);
     Image* fill = MakeColourBlock(scene, &track->transform(), {"Fill", &RectExtension::SetStretchStretchAnchor, {}, {}}, kGold);
     GameObject* area = MakeUIRect(scene, &g->transform(), {"HandleArea", &RectExtension::SetStretchStretchAnchor,
                                                            {-d.handleSize.x, 0.0f}, {}});
