@@ -64,13 +64,12 @@ void UIOptions::SetupSoundEffects() {
     if (Slider* slider = soundEffectsSlider_.get()) slider->SetValueWithoutNotify(d.SoundEffectsVolume);
 }
 
+// The image design's button flips the toggle, so the toggle follows the record in both designs:
+// left as it was, a toggle off under a setting on would make the first tap change nothing.
 void UIOptions::SetupVibrate() {
     const bool on = Record().VibrateEnabled;
-    if (uiOptionsType == UIOptionsType::Image) {
-        Show(parts_.vibrateImage, on ? parts_.vibrateOn : parts_.vibrateOff);
-        return;
-    }
     if (Toggle* toggle = vibrateToggle_.get()) toggle->SetIsOnWithoutNotify(on);
+    if (uiOptionsType == UIOptionsType::Image) Show(parts_.vibrateImage, on ? parts_.vibrateOn : parts_.vibrateOff);
 }
 
 void UIOptions::SetupTutorial() {

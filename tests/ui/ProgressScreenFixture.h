@@ -26,7 +26,10 @@ public:
 /// The real screens at launch with the analytics recorded and the save file readable.
 class ProgressScreenTest : public ScreenTest {
 protected:
-    ProgressScreenTest() { AnalyticsService::SetCurrent(&analytics); }
+    ProgressScreenTest() : ProgressScreenTest(nullptr) {}
+    explicit ProgressScreenTest(void (*adjust)(GameControllerOptions&)) : ScreenTest(adjust) {
+        AnalyticsService::SetCurrent(&analytics);
+    }
     ~ProgressScreenTest() override { AnalyticsService::SetCurrent(nullptr); }
 
     SaveGameData& record() { return save->SaveGameData(); }

@@ -33,9 +33,16 @@ class ScreenTest : private LongSilences, public GameSceneTest {
 protected:
     using T = UIType;
 
-    ScreenTest() : GameSceneTest(Options(audioAsset), /*inPlay=*/false) {
+    ScreenTest() : ScreenTest(nullptr) {}
+    /// The same with the options changed by `adjust` (another design of a screen, say).
+    explicit ScreenTest(void (*adjust)(GameControllerOptions&))
+        : GameSceneTest(Adjusted(Options(audioAsset), adjust), /*inPlay=*/false) {
         // Five runs into the launch: the rate prompt is due, so every screen can be reached.
         for (int i = 0; i < 5; ++i) game->IncrementGamePlayCounter();
+    }
+    static GameControllerOptions Adjusted(GameControllerOptions options, void (*adjust)(GameControllerOptions&)) {
+        if (adjust != nullptr) adjust(options);
+        return options;
     }
     ~ScreenTest() override { Time::SetTimeScale(1.0f); }
 
