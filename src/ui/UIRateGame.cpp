@@ -106,9 +106,10 @@ bool UIRateGame::CanDisplay() const {
     if (offerWhenNotDue) return true;
     const SaveGameData& record = SaveGameController::Get().SaveGameData();
     if (!record.UIRateGameEnabled) return false;
-    if (const UIPrivacyController* privacy = UIPrivacyController::Instance) {
-        if (privacy->AgeRange() == AgeRangeType::YoungerThanThirteen) return false;
-    }
+    // Without the age gate in the scene the saved answer still holds: a young player never sees it.
+    const AgeRangeType age = UIPrivacyController::Instance != nullptr ? UIPrivacyController::Instance->AgeRange()
+                                                                      : record.AgeRangeType;
+    if (age == AgeRangeType::YoungerThanThirteen) return false;
     // Any time still to wait, to the tick; a clock set back keeps the prompt away until it gets there.
     if (record.UIRateGameNextShowTime > Now()) return false;
     return hooks_.GamePlayCounter() > 4;
