@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <vector>
 
 namespace bs {
 namespace {
@@ -58,6 +59,14 @@ std::string EscapeForMail(std::string_view text) {
     return out;
 }
 
+/// A star is its image and the pieces drawn on it: all take the star's colour.
+void Tint(Image* star, Color colour) {
+    if (star == nullptr) return;
+    std::vector<Image*> pieces;
+    star->gameObject().GetComponentsInChildren<Image>(pieces, true);
+    for (Image* piece : pieces) piece->SetColor(colour);
+}
+
 }  // namespace
 
 std::int64_t UIRateGame::LocalTicksNow() {
@@ -94,9 +103,7 @@ void UIRateGame::OnCreate() {
         });
     }
     SetSubmit(false);
-    for (Image* star : parts_.stars) {
-        if (star != nullptr) star->SetColor(Grey());
-    }
+    for (Image* star : parts_.stars) Tint(star, Grey());
     if (GameObject* content = parts_.androidObject) {
         content->SetActive(Application::platform() != Application::RuntimePlatform::IPhonePlayer);
     }
@@ -140,7 +147,7 @@ void UIRateGame::AndroidSliderValueChangeCheck() {
     const int lit = slider_ ? StarsFor(slider_->value()) : 0;
     for (int i = 0; i < kStarCount; ++i) {
         starEnabled_[static_cast<std::size_t>(i)] = i < lit;
-        if (Image* star = parts_.stars[static_cast<std::size_t>(i)]) star->SetColor(i < lit ? Teal() : Grey());
+        Tint(parts_.stars[static_cast<std::size_t>(i)], i < lit ? Teal() : Grey());
     }
     SetSubmit(lit > 0);
 }
@@ -178,9 +185,7 @@ void UIRateGame::No() {
 
 void UIRateGame::OnHidden() {
     starEnabled_.fill(false);
-    for (Image* star : parts_.stars) {
-        if (star != nullptr) star->SetColor(Grey());
-    }
+    for (Image* star : parts_.stars) Tint(star, Grey());
     if (Slider* slider = slider_.get()) slider->SetValueWithoutNotify(0.0f);
     SetSubmit(false);
 }

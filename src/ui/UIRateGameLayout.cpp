@@ -63,9 +63,16 @@ void MakeScreenPanel(Scene& scene, UIRateGame& screen, const ScreenDef& screenDe
     for (int i = 0; i < UIRateGame::kStarCount; ++i) {
         const std::string name = "Star" + std::to_string(i + 1);
         const float x = (static_cast<float>(i) - 2.0f) * d.starStep;
-        parts.stars[static_cast<std::size_t>(i)] = MakeColourBlock(
-            scene, &content->transform(), {name.c_str(), &RectExtension::SetMiddleCenterAnchor, {d.starSize, d.starSize}, {x, d.starsY}},
-            Color::white());
+        // A pixel star: an upright bar, a crossbar and a square turned into the gaps between them.
+        Image* star = MakeColourBlock(scene, &content->transform(), {name.c_str(), &RectExtension::SetMiddleCenterAnchor,
+                                                                     {d.starSize * 0.28f, d.starSize}, {x, d.starsY}},
+                                      Color::white());
+        MakeColourBlock(scene, &star->transform(), {"Bar", &RectExtension::SetMiddleCenterAnchor, {d.starSize, d.starSize * 0.28f}, {}},
+                        Color::white());
+        MakeColourBlock(scene, &star->transform(), {"Heart", &RectExtension::SetMiddleCenterAnchor,
+                                                    {d.starSize * 0.56f, d.starSize * 0.56f}, {}},
+                        Color::white());
+        parts.stars[static_cast<std::size_t>(i)] = star;
     }
 
     GameObject* g = MakeUIRect(scene, &content->transform(), d.slider);
