@@ -40,28 +40,30 @@ void UIOptions::UpdateGameUI() {
     SetupTutorial();
 }
 
-void UIOptions::SetupBackgroundMusic() {
-    const SaveGameData& d = Record();
+// Music and effects differ only in their fields: the image design plays at full or not at all,
+// the slider design at the saved volume.
+void UIOptions::SetupVolume(bool enabled, float volume, void (AudioController::*apply)(float), Slider* slider, Image* image,
+                            const Look& on, const Look& off) const {
     AudioController* audio = AudioController::Instance;
     if (uiOptionsType == UIOptionsType::Image) {
-        if (audio != nullptr) audio->SetBackgroundMusicVolume(d.BackgroundMusicEnabled ? 1.0f : 0.0f);
-        Show(parts_.musicImage, d.BackgroundMusicEnabled ? parts_.musicOn : parts_.musicOff);
+        if (audio != nullptr) (audio->*apply)(enabled ? 1.0f : 0.0f);
+        Show(image, enabled ? on : off);
         return;
     }
-    if (audio != nullptr) audio->SetBackgroundMusicVolume(d.BackgroundMusicVolume);
-    if (Slider* slider = backgroundMusicSlider_.get()) slider->SetValueWithoutNotify(d.BackgroundMusicVolume);
+    if (audio != nullptr) (audio->*apply)(volume);
+    if (slider != nullptr) slider->SetValueWithoutNotify(volume);
+}
+
+void UIOptions::SetupBackgroundMusic() {
+    const SaveGameData& d = Record();
+    SetupVolume(d.BackgroundMusicEnabled, d.BackgroundMusicVolume, &AudioController::SetBackgroundMusicVolume,
+                backgroundMusicSlider_.get(), parts_.musicImage, parts_.musicOn, parts_.musicOff);
 }
 
 void UIOptions::SetupSoundEffects() {
     const SaveGameData& d = Record();
-    AudioController* audio = AudioController::Instance;
-    if (uiOptionsType == UIOptionsType::Image) {
-        if (audio != nullptr) audio->SetSoundEffectsVolume(d.SoundEffectsEnabled ? 1.0f : 0.0f);
-        Show(parts_.soundImage, d.SoundEffectsEnabled ? parts_.soundOn : parts_.soundOff);
-        return;
-    }
-    if (audio != nullptr) audio->SetSoundEffectsVolume(d.SoundEffectsVolume);
-    if (Slider* slider = soundEffectsSlider_.get()) slider->SetValueWithoutNotify(d.SoundEffectsVolume);
+    SetupVolume(d.SoundEffectsEnabled, d.SoundEffectsVolume, &AudioController::SetSoundEffectsVolume,
+                soundEffectsSlider_.get(), parts_.soundImage, parts_.soundOn, parts_.soundOff);
 }
 
 // The image design's button flips the toggle, so the toggle follows the record in both designs:

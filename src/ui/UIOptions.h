@@ -7,6 +7,7 @@
 
 namespace bs {
 
+class AudioController;
 class Image;
 class Scene;
 class Slider;
@@ -75,6 +76,8 @@ protected:
 
 private:
     static void Show(Image* image, const Look& look);
+    void SetupVolume(bool enabled, float volume, void (AudioController::*apply)(float), Slider* slider, Image* image,
+                     const Look& on, const Look& off) const;
     static void Click();
 
     Parts parts_;

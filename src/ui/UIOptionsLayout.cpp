@@ -25,9 +25,7 @@ struct OptionsScreenDef {
     UILabelDef rowLabel{{"Label", &RectExtension::SetMiddleLeftAnchor, {340.0f, 100.0f}, {230.0f, 0.0f}}, 56.0f,
                         TextLabel::Alignment::Left};
     Vector2 rowSize{820.0f, 130.0f};
-    UIRectDef slider{"Slider", &RectExtension::SetMiddleRightAnchor, {400.0f, 80.0f}, {-220.0f, 0.0f}};
-    float trackHeight = 28.0f;
-    Vector2 handleSize{56.0f, 80.0f};
+    SliderDef slider{{"Slider", &RectExtension::SetMiddleRightAnchor, {400.0f, 80.0f}, {-220.0f, 0.0f}}};
     UIRectDef toggle{"Toggle", &RectExtension::SetMiddleRightAnchor, {96.0f, 96.0f}, {-68.0f, 0.0f}};
     /// The image design: one square button per setting at the row's right.
     UIRectDef imageButton{"ImageButton", &RectExtension::SetMiddleRightAnchor, {160.0f, 110.0f}, {-100.0f, 0.0f}};
@@ -55,22 +53,9 @@ GameObject* MakeRow(Scene& scene, Transform* inside, const OptionsScreenDef& d, 
     return g;
 }
 
-/// A track, its gold fill and a stone handle; the slider reports every drag to `changed`.
+/// The slider reports every drag to `changed`.
 Slider* MakeSlider(Scene& scene, GameObject* row, const OptionsScreenDef& d, std::function<void(float)> changed) {
-    GameObject* g = MakeUIRect(scene, &row->transform(), d.slider);
-    Image* hit = g->AddComponent<Image>();
-    hit->SetColor({0, 0, 0, 0});
-    hit->SetRaycastTarget(true);
-    auto* slider = g->AddComponent<Slider>();
-    Image* track = MakeColourBlock(scene, &g->transform(),
-                                   {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, d.trackHeight}, {}}, kTrack);
-    Image* fill = MakeColourBlock(scene, &track->transform(), {"Fill", &RectExtension::SetStretchStretchAnchor, {}, {}}, kGold);
-    GameObject* area = MakeUIRect(scene, &g->transform(), {"HandleArea", &RectExtension::SetStretchStretchAnchor,
-                                                           {-d.handleSize.x, 0.0f}, {}});
-    Image* handle = MakeColourBlock(scene, &area->transform(), {"Handle", &RectExtension::SetMiddleLeftAnchor, d.handleSize, {}},
-                                    kStone);
-    slider->SetFillRect(&static_cast<RectTransform&>(fill->transform()));
-    slider->SetHandleRect(&static_cast<RectTransform&>(handle->transform()));
+    Slider* slider = UIProgressLayout::MakeSlider(scene, &row->transform(), d.slider);
     slider->onValueChanged().AddListener(std::move(changed));
     return slider;
 }

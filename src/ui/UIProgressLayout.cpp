@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/app/Culture.h"
 #include "platform/tween/Tween.h"
@@ -31,6 +33,24 @@ UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& d
     label->SetText(text);
     label->SetColor(kGold);
     return AttachUIAction(control, std::move(action));
+}
+
+Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def) {
+    GameObject* g = MakeUIRect(scene, parent, def.rect);
+    Image* hit = g->AddComponent<Image>();
+    hit->SetColor({0, 0, 0, 0});
+    hit->SetRaycastTarget(true);
+    auto* slider = g->AddComponent<Slider>();
+    Image* track = MakeColourBlock(scene, &g->transform(),
+                                   {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, def.trackHeight}, {}}, kTrack);
+    Image* fill = MakeColourBlock(scene, &track->transform(), {"Fill", &RectExtension::SetStretchStretchAnchor, {}, {}}, kGold);
+    GameObject* area =
+        MakeUIRect(scene, &g->transform(), {"HandleArea", &RectExtension::SetStretchStretchAnchor, {-def.handleSize.x, 0.0f}, {}});
+    Image* handle =
+        MakeColourBlock(scene, &area->transform(), {"Handle", &RectExtension::SetMiddleLeftAnchor, def.handleSize, {}}, kStone);
+    slider->SetFillRect(&static_cast<RectTransform&>(fill->transform()));
+    slider->SetHandleRect(&static_cast<RectTransform&>(handle->transform()));
+    return slider;
 }
 
 void CountCoinLabel(TextLabel& label, int& shown, float duration) {

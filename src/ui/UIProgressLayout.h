@@ -7,6 +7,7 @@
 
 namespace bs {
 
+class Slider;
 class TextLabel;
 class UIAction;
 
@@ -35,6 +36,14 @@ struct TextButtonDef {
 };
 UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& def, const std::string& text,
                          std::function<void()> action);
+
+/// A slider: a clear block that takes the touch, a track with a gold fill and a stone handle.
+struct SliderDef {
+    UIRectDef rect{"Slider", &RectExtension::SetMiddleCenterAnchor, {400.0f, 80.0f}, {}};
+    float trackHeight = 28.0f;
+    Vector2 handleSize{56.0f, 80.0f};
+};
+Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def);
 
 /// Counts a coin label from the number it shows (`shown`) to the save record's balance over
 /// `duration` seconds of real time (at once for 0), with the digit groups of the player's culture.

@@ -25,8 +25,7 @@ struct RateScreenDef {
     float starsY = 0.0f;
     float starSize = 100.0f;
     float starStep = 150.0f;
-    UIRectDef slider{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}};
-    Vector2 handleSize{56.0f, 90.0f};
+    SliderDef slider{{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}}, 24.0f, {56.0f, 90.0f}};
     TextButtonDef submit = [] {
         TextButtonDef b;
         b.frame.rect = {"Submit", &RectExtension::SetBottomCenterAnchor, {520.0f, 130.0f}, {0.0f, 340.0f}};
@@ -75,19 +74,7 @@ void MakeScreenPanel(Scene& scene, UIRateGame& screen, const ScreenDef& screenDe
         parts.stars[static_cast<std::size_t>(i)] = star;
     }
 
-    GameObject* g = MakeUIRect(scene, &content->transform(), d.slider);
-    Image* hit = g->AddComponent<Image>();
-    hit->SetColor({0, 0, 0, 0});
-    hit->SetRaycastTarget(true);
-    auto* slider = g->AddComponent<Slider>();
-    Image* track = MakeColourBlock(scene, &g->transform(), {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, 24.0f}, {}}, kTrack);
-    Image* fill = MakeColourBlock(scene, &track->transform(), {"Fill", &RectExtension::SetStretchStretchAnchor, {}, {}}, kGold);
-    GameObject* area = MakeUIRect(scene, &g->transform(), {"HandleArea", &RectExtension::SetStretchStretchAnchor,
-                                                           {-d.handleSize.x, 0.0f}, {}});
-    Image* handle = MakeColourBlock(scene, &area->transform(), {"Handle", &RectExtension::SetMiddleLeftAnchor, d.handleSize, {}},
-                                    kStone);
-    slider->SetFillRect(&static_cast<RectTransform&>(fill->transform()));
-    slider->SetHandleRect(&static_cast<RectTransform&>(handle->transform()));
+    Slider* slider = UIProgressLayout::MakeSlider(scene, &content->transform(), d.slider);
     parts.androidStarSlider = slider;
 
     // Submit is two buttons, the frame and its label, as the prompt's design has it.
