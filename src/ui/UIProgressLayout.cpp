@@ -53,6 +53,20 @@ Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def) {
     return slider;
 }
 
+void MakeArrow(Scene& scene, Image& picture, bool back, Color behind) {
+    const Color colour = picture.color();
+    auto& rect = static_cast<RectTransform&>(picture.transform());
+    const Vector2 size = rect.sizeDelta();
+    picture.SetColor(behind);
+    constexpr int kColumns = 5;
+    const float w = size.x / kColumns;
+    for (int i = 0; i < kColumns; ++i) {
+        const float h = size.y * static_cast<float>(kColumns - i) / kColumns;
+        const float x = (back ? -1.0f : 1.0f) * (static_cast<float>(i) - (kColumns - 1) / 2.0f) * w;
+        MakeColourBlock(scene, &picture.transform(), {"Arrow", &RectExtension::SetMiddleCenterAnchor, {w, h}, {x, 0.0f}}, colour);
+    }
+}
+
 void CountCoinLabel(TextLabel& label, int& shown, float duration) {
     const int target = SaveGameController::Get().SaveGameData().Coin;
     Tween::KillTarget(label);

@@ -45,6 +45,11 @@ struct SliderDef {
 };
 Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def);
 
+/// Draws an arrow pointing back (`back`) or on in a page button's picture: a triangle of pixel
+/// columns in the picture's colour, while the picture itself takes the button's colour `behind`
+/// (the pager sets its opacity; the button's own tint greys the whole at the ends).
+void MakeArrow(Scene& scene, Image& picture, bool back, Color behind);
+
 /// Counts a coin label from the number it shows (`shown`) to the save record's balance over
 /// `duration` seconds of real time (at once for 0), with the digit groups of the player's culture.
 void CountCoinLabel(TextLabel& label, int& shown, float duration);

@@ -66,6 +66,8 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
     SnapScrollDef pagerDef = d.pager;
     pagerDef.pages.assign(static_cast<std::size_t>(items), Color{0, 0, 0, 0});
     SnapScroll pager = MakeSnapScroll(scene, inside, pagerDef);
+    if (pager.previousPicture != nullptr) MakeArrow(scene, *pager.previousPicture, true, pagerDef.buttonColor);
+    if (pager.nextPicture != nullptr) MakeArrow(scene, *pager.nextPicture, false, pagerDef.buttonColor);
     parts.uiScrollRectSnapScroll = pager.snap;
     parts.shopItemContainerTransform = pager.content;
 

@@ -69,11 +69,12 @@ void StickPage(Scene& scene, Transform* p) {
 }
 
 /// A page button: a gold block with a dark square on it that the pager greys at its end.
-Button* MakePageButton(Scene& scene, Transform* parent, const UIRectDef& rect, const UIRectDef& picture, Image*& pictureOut,
-                       std::function<void()> turn) {
+Button* MakePageButton(Scene& scene, Transform* parent, const UIRectDef& rect, const UIRectDef& picture, bool back,
+                       Image*& pictureOut, std::function<void()> turn) {
     Image* block = MakeColourBlock(scene, parent, rect, kGold);
     block->SetRaycastTarget(true);
     pictureOut = MakeColourBlock(scene, &block->transform(), picture, kInk);
+    MakeArrow(scene, *pictureOut, back, kGold);
     AttachUIAction(block->gameObject(), std::move(turn));
     return block->gameObject().GetComponent<Button>();
 }
@@ -169,10 +170,10 @@ void MakeScreenPanel(Scene& scene, UITutorial& screen, const ScreenDef& screenDe
     Handle<UITutorial> self(&screen);
     Image* previousPicture = nullptr;
     Image* nextPicture = nullptr;
-    Button* previous = MakePageButton(scene, inside, d.previousButton, d.buttonPicture, previousPicture, [self] {
+    Button* previous = MakePageButton(scene, inside, d.previousButton, d.buttonPicture, true, previousPicture, [self] {
         if (UITutorial* t = self.get()) t->PreviousTutorialPage();
     });
-    Button* next = MakePageButton(scene, inside, d.nextButton, d.buttonPicture, nextPicture, [self] {
+    Button* next = MakePageButton(scene, inside, d.nextButton, d.buttonPicture, false, nextPicture, [self] {
         if (UITutorial* t = self.get()) t->NextTutorialPage();
     });
     pager.snap->SetPreviousPageButton(previous, previousPicture);
