@@ -30,14 +30,19 @@ void UIMission::OnCreate() {
             if (auto* card = container->GetChild(i)->gameObject().GetComponent<UIMissionCard>()) missionArray_.emplace_back(card);
         }
     }
-    // Cards past the end of the ladder never show; without a ladder in the scene all do.
+    HideCardsPastTheLadder();
+    ScrollToTop();
+}
+
+// Cards past the end of the ladder never show; without a ladder in the scene all do. Checked again
+// on every display: the ladder's end is a setting that may be made after the screen was built.
+void UIMission::HideCardsPastTheLadder() {
     const int last = MissionController::Instance != nullptr
                          ? static_cast<int>(MissionController::Instance->LastMissionType())
                          : static_cast<int>(missionArray_.size()) - 1;
     for (std::size_t i = 0; i < missionArray_.size(); ++i) {
         if (static_cast<int>(i) > last && missionArray_[i]) missionArray_[i]->gameObject().SetActive(false);
     }
-    ScrollToTop();
 }
 
 RectTransform* UIMission::RectOf(const Handle<GameObject>& g) {
@@ -62,6 +67,7 @@ void UIMission::UpdateDisplay() {
 }
 
 void UIMission::OnDisplayed() {
+    HideCardsPastTheLadder();
     UpdateDisplay();
     UpdateCoinText(0.0f);
     if (RectTransform* coins = RectOf(coinContainerRect_)) coins->SetAsLastSibling();

@@ -64,6 +64,7 @@ protected:
 
 private:
     void ScrollToTop() const;
+    void HideCardsPastTheLadder();
     static RectTransform* RectOf(const Handle<GameObject>& g);
 
     Handle<GameObject> coinContainerRect_;

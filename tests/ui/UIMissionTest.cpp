@@ -177,6 +177,12 @@ TEST_F(UIMissionTest, TheNextLockedCardTellsHowToUnlockItAndLaterOnesShowThePadl
     EXPECT_EQ(analytics.Count("UIMission"), 1);
 }
 
+TEST_F(UIMissionTest, CardsAfterTheLastMissionOfTheLadderAreNeverShown) {
+    missions.SetLastMissionType(MT::Mission5);
+    Open();
+    for (int i = 0; i < kMissionCount; ++i) EXPECT_EQ(Card(i).gameObject().activeSelf(), i <= 4) << i;
+}
+
 TEST_F(UIMissionTest, ClosingScrollsBackToTheTopAndReturnsTheFlyingCoins) {
     Complete(1);
     Open();

@@ -75,6 +75,10 @@ TEST_F(UIRateGameTest, ItIsDueFromTheFifthRunOfTheLaunchAndNeverForYoungPlayersO
     EXPECT_FALSE(rate.CanDisplay());
     game->IncrementGamePlayCounter();
     EXPECT_TRUE(rate.CanDisplay());
+    const Application::RuntimePlatform platform = Application::platform();
+    Application::SetPlatform(Application::RuntimePlatform::IPhonePlayer);
+    EXPECT_FALSE(rate.CanDisplay());  // its stars are hidden there
+    Application::SetPlatform(platform);
     record().AgeRangeType = AgeRangeType::YoungerThanThirteen;
     EXPECT_FALSE(rate.CanDisplay());
     record().AgeRangeType = AgeRangeType::EighteenAndOlder;
