@@ -1,7 +1,6 @@
 #include "ui/UIMission.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -9,7 +8,6 @@
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
-#include "ui/UIController.h"
 #include "ui/UIProgressLayout.h"
 
 
@@ -34,14 +32,8 @@ void UIMission::OnCreate() {
     }
     HideCardsPastTheLadder();
     ScrollToTop();
-    // Fifty cards are several hundred objects that every frame's walk of the canvas would visit
-    // while nobody sees them: the list is switched on only while the screen is up.
-    SetListShown(false);
-}
-
-void UIMission::SetListShown(bool shown) {
-    listHideTween_.Kill();
-    if (GameObject* list = missionContainerRect_.get()) list->SetActive(shown);
+    // Fifty cards are several hundred objects: on only while the screen is up.
+    list_.Set(missionContainerRect_.get());
 }
 
 // Cards past the end of the ladder never show; without a ladder in the scene all do. Checked again
@@ -77,7 +69,7 @@ void UIMission::UpdateDisplay() {
 }
 
 void UIMission::OnDisplayed() {
-    SetListShown(true);
+    list_.Show();
     HideCardsPastTheLadder();
     UpdateDisplay();
     UpdateCoinText(0.0f);
@@ -89,19 +81,7 @@ void UIMission::OnHidden() {
     if (RectTransform* coins = RectOf(coinContainerRect_)) coins->SetAsFirstSibling();
     ScrollToTop();
     ReturnAllCoins();
-    // Off once the hide transition has carried the list out of sight.
-    Handle<UIMission> self(this);
-    listHideTween_ = Sequence::Create()
-                         .AppendInterval(kListOffAfterHide)
-                         .AppendCallback([self] {
-                             if (UIMission* m = self.get()) {
-                                 if (UIController::Instance == nullptr || UIController::Instance->ActiveUI() != kType) {
-                                     if (GameObject* list = m->missionContainerRect_.get()) list->SetActive(false);
-                                 }
-                             }
-                         })
-                         .SetRealtime()
-                         .SetLink(*this);
+    list_.HideAfterTransition(*this, kType);
 }
 
 void UIMission::ScrollToTop() const {

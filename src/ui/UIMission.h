@@ -2,7 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
-#include "platform/tween/Sequence.h"
+#include "ui/UIProgressLayout.h"
 #include "ui/UIMissionCard.h"
 #include "ui/UIProgressHooks.h"
 #include "ui/UIScreen.h"
@@ -66,9 +66,7 @@ protected:
 private:
     void ScrollToTop() const;
     void HideCardsPastTheLadder();
-    void SetListShown(bool shown);
-    /// Seconds of real time: longer than any hide transition of the screens.
-    static constexpr float kListOffAfterHide = 0.5f;
+
     static RectTransform* RectOf(const Handle<GameObject>& g);
 
     Handle<GameObject> coinContainerRect_;
@@ -79,7 +77,7 @@ private:
     std::vector<Handle<GameObject>> coins_;
     std::vector<Handle<UIMissionCard>> missionArray_;
     int shownCoins_ = 0;
-    Sequence listHideTween_;
+    UIProgressLayout::ContentWhileShown list_;
 };
 
 /// The mission screen's layout (UIMissionLayout.cpp).

@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "progress/SaveGameController.h"
 #include "ui/UIAction.h"
+#include "ui/UIController.h"
 #include "ui/UIScreen.h"
 
 #include <cmath>
@@ -65,6 +66,31 @@ void MakeArrow(Scene& scene, Image& picture, bool back, Color behind) {
         const float x = (back ? -1.0f : 1.0f) * (static_cast<float>(i) - (kColumns - 1) / 2.0f) * w;
         MakeColourBlock(scene, &picture.transform(), {"Arrow", &RectExtension::SetMiddleCenterAnchor, {w, h}, {x, 0.0f}}, colour);
     }
+}
+
+void ContentWhileShown::Set(GameObject* content) {
+    content_ = content;
+    off_.Kill();
+    if (content != nullptr) content->SetActive(false);
+}
+
+void ContentWhileShown::Show() {
+    off_.Kill();
+    if (GameObject* content = content_.get()) content->SetActive(true);
+}
+
+void ContentWhileShown::HideAfterTransition(const Component& owner, UIType type) {
+    off_.Kill();
+    Handle<GameObject> content = content_;
+    off_ = Sequence::Create()
+               .AppendInterval(kOffAfterHide)
+               .AppendCallback([content, type] {
+                   const UIController* ui = UIController::Instance;
+                   if (ui != nullptr && ui->ActiveUI() == type) return;
+                   if (GameObject* c = content.get()) c->SetActive(false);
+               })
+               .SetRealtime()
+               .SetLink(owner);
 }
 
 void CountCoinLabel(TextLabel& label, int& shown, float duration) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Object.h"
+#include "platform/tween/Sequence.h"
 #include "ui/ScreenTemplates.h"
 
 #include <functional>
@@ -7,6 +9,7 @@
 
 namespace bs {
 
+class Component;
 class Slider;
 class TextLabel;
 class UIAction;
@@ -49,6 +52,23 @@ Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def);
 /// columns in the picture's colour, while the picture itself takes the button's colour `behind`
 /// (the pager sets its opacity; the button's own tint greys the whole at the ends).
 void MakeArrow(Scene& scene, Image& picture, bool back, Color behind);
+
+/// Part of a screen switched on only while the screen is up: a long list's hundreds of objects
+/// would otherwise be visited by every frame's walk of the canvas while nobody sees them.
+class ContentWhileShown {
+public:
+    /// Real seconds after a hide before the content goes off: longer than any hide transition.
+    static constexpr float kOffAfterHide = 0.5f;
+    /// Takes the content and switches it off until the screen first shows.
+    void Set(GameObject* content);
+    void Show();
+    /// Off once the hide transition has carried it out of sight, unless `type` is up again by then.
+    void HideAfterTransition(const Component& owner, UIType type);
+
+private:
+    Handle<GameObject> content_;
+    Sequence off_;
+};
 
 /// Counts a coin label from the number it shows (`shown`) to the save record's balance over
 /// `duration` seconds of real time (at once for 0), with the digit groups of the player's culture.

@@ -25,6 +25,8 @@ void UIShop::SetParts(const Parts& parts) {
         parts.shopItemContainerTransform != nullptr ? &parts.shopItemContainerTransform->gameObject() : nullptr;
     uiScrollRectSnapScroll_ = parts.uiScrollRectSnapScroll;
     coinText_ = parts.coinText;
+    // Sixteen pages of a dozen objects each: on only while the shop is up.
+    pages_.Set(parts.pagerRoot);
 }
 
 void UIShop::OnCreate() {
@@ -39,6 +41,7 @@ void UIShop::OnCreate() {
 }
 
 void UIShop::OnDisplayed() {
+    pages_.Show();
     UpdateAllDisplay();
     UpdateCoinText(0.0f);
     AnalyticsController::CustomEvent("UIShop");
@@ -46,6 +49,7 @@ void UIShop::OnDisplayed() {
 
 void UIShop::OnHidden() {
     if (UIScrollRectSnapScroll* pager = uiScrollRectSnapScroll_.get()) pager->FirstPage();
+    pages_.HideAfterTransition(*this, kType);
 }
 
 void UIShop::UpdateAllDisplay() {

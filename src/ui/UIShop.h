@@ -4,6 +4,7 @@
 #include "platform/core/SingleInstance.h"
 #include "progress/ShopItemType.h"
 #include "ui/UIProgressHooks.h"
+#include "ui/UIProgressLayout.h"
 #include "ui/UIScreen.h"
 #include "ui/UIShopItem.h"
 
@@ -32,6 +33,8 @@ public:
     struct Parts {
         Transform* shopItemContainerTransform = nullptr;
         UIScrollRectSnapScroll* uiScrollRectSnapScroll = nullptr;
+        /// The pager with its pages and buttons, on only while the shop is up.
+        GameObject* pagerRoot = nullptr;
         TextLabel* coinText = nullptr;
     };
     void SetParts(const Parts& parts);
@@ -60,6 +63,7 @@ private:
     Handle<UIScrollRectSnapScroll> uiScrollRectSnapScroll_;
     Handle<TextLabel> coinText_;
     std::vector<Handle<UIShopItem>> shopItemArray_;
+    UIProgressLayout::ContentWhileShown pages_;
     int shownCoins_ = 0;
 };
 

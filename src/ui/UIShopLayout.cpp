@@ -70,6 +70,7 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
     if (pager.nextPicture != nullptr) MakeArrow(scene, *pager.nextPicture, false, pagerDef.buttonColor);
     parts.uiScrollRectSnapScroll = pager.snap;
     parts.shopItemContainerTransform = pager.content;
+    parts.pagerRoot = pager.root;
 
     for (GameObject* page : pager.pages) {
         Image* card = MakeFrame(scene, &page->transform(), d.card);
