@@ -63,7 +63,8 @@ RectTransform& RectOf(GameObject* g) { return static_cast<RectTransform&>(g->tra
 
 /// A padlock of three blocks: the shackle's two posts and its bar over a gold body.
 GameObject* MakePadlock(Scene& scene, Transform* parent) {
-    GameObject* lock = MakeUIRect(scene, parent, {"Padlock", &RectExtension::SetMiddleCenterAnchor, {96.0f, 112.0f}, {}});
+    // Between the mission text and the reward, so neither is hidden behind it.
+    GameObject* lock = MakeUIRect(scene, parent, {"Padlock", &RectExtension::SetMiddleCenterAnchor, {96.0f, 112.0f}, {100.0f, 0.0f}});
     Transform* t = &lock->transform();
     MakeColourBlock(scene, t, {"ShackleLeft", &RectExtension::SetTopLeftAnchor, {14.0f, 48.0f}, {20.0f, -24.0f}}, kStone);
     MakeColourBlock(scene, t, {"ShackleRight", &RectExtension::SetTopRightAnchor, {14.0f, 48.0f}, {-20.0f, -24.0f}}, kStone);
