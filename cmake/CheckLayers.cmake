@@ -17,10 +17,7 @@ set(BLADESPIRE_LAYERS util debug progress services animation ui world game)
 # libsndfile, libcurl, OpenSSL, litehtml), by the paths their packages install them under.
 set(WRAPPED_HEADERS "^(SDL[^/]*\\.h|SDL2/|box2d/|AL/|sndfile|curl/|openssl/|litehtml)")
 # Known includes that run up a layer, each waiting for the work that removes it. Keep it short.
-set(ALLOWED_UPWARD
-  # Resetting the record re-equips the first item through the shop screen until the shop work
-  # moves that reaction to the shop.
-  "src/progress/SaveGameData.cpp:ui/UIShop.h")
+set(ALLOWED_UPWARD)
 
 string(JOIN "|" layer_alternatives ${BLADESPIRE_LAYERS})
 set(breaches)

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "progress/AssetController.h"
+#include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -26,6 +27,7 @@
 #include "world/EnemyTemplates.h"
 #include "world/FairnessController.h"
 #include "world/GameController.h"
+#include "world/PlayerController.h"
 #include "world/RoomTemplates.h"
 #include "world/WorldController.h"
 
@@ -153,6 +155,45 @@ UIPrivacyController& AddPrivacy(Scene& scene, UIController& ui) {
     return *privacy;
 }
 
+/// The ladder of the game: every mission counts the rooms of one run, so each is in both groups
+/// (a run that falls short starts the next one from 0) and all fifty are played.
+MissionController& AddMissions(Scene& scene) {
+    auto& missions = Controller<MissionController>(scene, "MissionController");
+    std::vector<MissionController::MissionType> all;
+    for (int i = 0; i < MissionController::kMissionCount; ++i) all.push_back(static_cast<MissionController::MissionType>(i));
+    missions.SetLastMissionType(MissionController::MissionType::Mission50);
+    missions.SetScoreMissionTypeGroupList(all);
+    missions.SetResetMissionGroupOnGameplayList(all);
+    return missions;
+}
+
+/// The mission, shop, options, tutorial and rate screens reach play through one set of hooks.
+void ShareProgressHooks(UIController& ui, GameController& game) {
+    UIProgressHooks hooks;
+    hooks.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); };
+    hooks.removeCoin = [&game](int amount, float duration) { game.RemoveCoin(amount, duration); };
+    hooks.equipShopItem = [] {
+        if (PlayerController* hero = PlayerController::Instance) hero->EquipShopItem();
+    };
+    hooks.gamePlayCounter = [&game] { return game.GamePlayCounter(); };
+    hooks.pauseGame = [&game] { game.PauseGame(); };
+    hooks.resumeGame = [&game] { game.ResumeGame(); };
+    hooks.rateGame = [&game] { game.RateGame(); };
+    hooks.currencyName = [&game] { return game.CurrencyName(); };
+    hooks.currencyColor = [&game] { return game.CurrencyColor(); };
+    if (auto* screen = ui.UIMission()) screen->SetHooks(hooks);
+    if (auto* screen = ui.UIShop()) screen->SetHooks(hooks);
+    if (auto* screen = ui.UIOptions()) screen->SetHooks(hooks);
+    if (auto* screen = ui.UITutorial()) screen->SetHooks(hooks);
+    if (auto* screen = ui.UIRateGame()) screen->SetHooks(hooks);
+    if (SaveGameController* save = SaveGameController::Instance) {
+        Handle<UIShop> shop(ui.UIShop());
+        save->SetReEquipShopItem([shop] {
+            if (UIShop* s = shop.get()) s->EquipShopItem();
+        });
+    }
+}
+
 }  // namespace
 
 PoolTable GamePools() {
@@ -183,6 +224,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& save = Controller<SaveGameController>(scene, "SaveGameController");
     auto& assets = Controller<AssetController>(scene, "AssetController");
     assets.LoadAll(options.assetsPath.empty() ? Application::assetsPath() : options.assetsPath);
+    auto& missions = AddMissions(scene);
     auto& audio = Controller<AudioController>(scene, "AudioController",
                                               options.audioAsset != nullptr ? *options.audioAsset : assets.AudioAsset(),
                                               options.audio);
@@ -256,7 +298,9 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     ui.SetHooks(std::move(uiHooks));
     game.SetCounterViews(screens.hud.coins, screens.hud.score);
 
-    return GameControllers{debug, save, assets, audio, analytics, attribution, ads, iap, game, fairness,
+    ShareProgressHooks(ui, game);
+
+    return GameControllers{debug, save, assets, missions, audio, analytics, attribution, ads, iap, game, fairness,
                            camera, follow, pools, ui, screens, privacy, world, marketing};
 }
 

@@ -24,6 +24,7 @@ class FairnessController;
 class GameController;
 class GameObject;
 class IAPController;
+class MissionController;
 class SaveGameController;
 class UIPrivacyController;
 class UIMarketingController;
@@ -68,6 +69,7 @@ struct GameControllers {
     GameObject& debug;
     SaveGameController& save;
     AssetController& assets;
+    MissionController& missions;
     AudioController& audio;
     AnalyticsController& analytics;
     AttributionController& attribution;

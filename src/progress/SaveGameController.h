@@ -78,6 +78,12 @@ public:
     bool CouldNotSave() const { return saveFailures_ > 0 || !savingOffReason_.empty(); }
     /// A listener added while saving is off is told the reason at once.
     void AddSaveFailureListener(SaveFailureListener listener);
+    /// What a game reset asks of the shop, a layer above the record: the hero wears the record's
+    /// item (the first, after a reset) again.
+    void SetReEquipShopItem(std::function<void()> reEquip) { reEquipShopItem_ = std::move(reEquip); }
+    void ReEquipShopItem() const {
+        if (reEquipShopItem_) reEquipShopItem_();
+    }
 
 private:
     /// `mayErase` bounds the load-erase cycle: the load that follows an erase does not erase again.
@@ -98,6 +104,7 @@ private:
     std::string digest_;
     std::unique_ptr<AtomicFileWriter> writer_;
     std::vector<SaveFailureListener> listeners_;
+    std::function<void()> reEquipShopItem_;
 };
 
 }  // namespace bs

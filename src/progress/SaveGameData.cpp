@@ -1,7 +1,7 @@
 #include "progress/SaveGameData.h"
 
 #include "progress/MissionController.h"
-#include "ui/UIShop.h"
+#include "progress/SaveGameController.h"
 
 namespace bs {
 
@@ -31,7 +31,7 @@ void SaveGameData::ResetGame() {
     // A reset also ends a running ads pause: the pause was a reward of the progress just wiped.
     AdsTemporarilyDisabled = false;
     AdsTemporarilyDisabledTimeLeft = kAdsPausedSince;
-    if (UIShop::Instance != nullptr) UIShop::Instance->EquipShopItem();
+    if (SaveGameController::Instance != nullptr) SaveGameController::Instance->ReEquipShopItem();
 }
 
 }  // namespace bs

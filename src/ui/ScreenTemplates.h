@@ -66,6 +66,8 @@ struct UIDef {
     /// The run's screens: the HUD's extra parts, the menu, pause, continue, game over, credits and
     /// the two dialogs.
     RunScreensDef runScreens;
+    /// The options screen's design: four image buttons instead of the sliders and check boxes.
+    bool imageOptionsDesign = false;
 
     using Slide = UIAnimator::DisplayAnimationType;
     using Out = UIAnimator::HideAnimationType;

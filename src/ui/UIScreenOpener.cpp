@@ -34,6 +34,10 @@ void UIScreenOpener::OnUpdate() {
     const double now = Time::unscaledTime();
     if (startedAt_ < 0.0) startedAt_ = now;
     UIController& ui = UIController::Get();
+    // Looked at on purpose: the rate prompt opens although this launch has not earned it.
+    if (target_ == UIType::RateGame) {
+        if (bs::UIRateGame* rate = ui.UIRateGame()) rate->offerWhenNotDue = true;
+    }
     const std::vector<UIType> route = RouteToScreen(target_);
     // The next step is the one after the deepest step already showing.
     const auto showing = std::find(route.rbegin(), route.rend(), ui.ActiveUI());

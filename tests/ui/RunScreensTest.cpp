@@ -266,7 +266,7 @@ TEST_F(RunScreensTest, EveryDialogKindHasItsTitleAndText) {
 // A mission finished in the run: the claim question opens over the game-over screen; No leaves
 // the game-over screen up, Yes lands on the missions screen with the run cleared.
 TEST_F(RunScreensTest, TheMissionClaimOpensOverGameOverAndYesLandsOnTheMissions) {
-    auto* missions = scene().CreateObject("MissionController")->AddComponent<MissionController>();
+    MissionController* missions = &controllers.missions;
     Offer().SetGameContinueEnabled(false);
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");

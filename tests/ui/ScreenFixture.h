@@ -8,10 +8,13 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/AudioAsset.h"
 #include "progress/AudioController.h"
+#include "progress/MissionController.h"
+#include "progress/SaveGameController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIController.h"
 #include "ui/UIScreenOpener.h"
+#include "world/GameController.h"
 #include "world/WorldController.h"
 
 #include <string>
@@ -41,8 +44,24 @@ class ScreenTest : private LongSilences, public GameSceneTest {
 protected:
     using T = UIType;
 
-    ScreenTest() : GameSceneTest(Options(audioAsset), /*inPlay=*/false) {}
+    ScreenTest() : ScreenTest(nullptr) {}
+    /// The same with the options changed by `adjust` (another design of a screen, say).
+    explicit ScreenTest(void (*adjust)(GameControllerOptions&))
+        : GameSceneTest(Adjusted(Options(audioAsset), adjust), /*inPlay=*/false) {
+        // Five runs into the launch, so the rate prompt can be due; it stays declined until a walk
+        // wants it (due, it opens over every game over by itself).
+        for (int i = 0; i < 5; ++i) game->IncrementGamePlayCounter();
+        RatePromptDue(false);
+        // No mission completes on its own in these walks (its claim question would open over the
+        // game-over screen); the suites that want one complete it themselves.
+        controllers.missions.SetScoreMissionTypeGroupList({});
+    }
+    static GameControllerOptions Adjusted(GameControllerOptions options, void (*adjust)(GameControllerOptions&)) {
+        if (adjust != nullptr) adjust(options);
+        return options;
+    }
     ~ScreenTest() override { Time::SetTimeScale(1.0f); }
+    void RatePromptDue(bool due) { save->SaveGameData().UIRateGameEnabled = due; }
 
     static GameControllerOptions Options(const AudioAsset& sounds) {
         GameControllerOptions options;

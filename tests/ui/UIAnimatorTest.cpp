@@ -158,6 +158,7 @@ TEST_F(UIAnimatorTest, TheScreenOpenerReachesEveryScreen) {
         const auto type = static_cast<UIType>(i);
         SCOPED_TRACE(UITypeName(type));
         BackToLaunch();
+        RatePromptDue(type == UIType::RateGame);
         ui->UIPause()->SetPause(true);
         GameObject* g = scene().CreateObject("ScreenOpener");
         auto* opener = g->AddComponent<UIScreenOpener>(type);

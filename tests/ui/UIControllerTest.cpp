@@ -111,7 +111,10 @@ TEST_F(UIControllerTest, EveryRoutingOperationFollowsItsTableFromEachActiveScree
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(UITypeName(c.target)) + " from " + std::string(UITypeName(c.from)));
         BackToLaunch();
+        // Due, the prompt would open over the game over on the way there: made due only once there.
+        RatePromptDue(c.from == T::RateGame);
         Reach(c.from);
+        RatePromptDue(c.target == T::RateGame || c.from == T::RateGame);
         ASSERT_EQ(ui->ActiveUI(), c.from);
         const Stack before = Now();
         ui->DisplayUI(c.target);
@@ -156,6 +159,7 @@ TEST_F(UIControllerTest, TheBackActionFollowsItsTableAndTheBackKeySparesTheLocke
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(UITypeName(c.active)) + (byKey ? " by the back key" : " by UIHide"));
             BackToLaunch();
+            RatePromptDue(c.active == T::RateGame);
             Reach(c.active);
             const Stack before = Now();
             if (byKey) {
@@ -186,6 +190,7 @@ TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled)
 }
 
 TEST_F(UIControllerTest, TheBackgroundTapClosesOnlyScreensOutsideTheLockedRange) {
+    RatePromptDue(true);
     Reach(T::Confirm);  // over the menu
     Need(Need(ui->UIBackgroundGO()).GetComponent<UIAction>()).Press();
     EXPECT_EQ(Now(), (Stack{T::Display, T::MainMenu}));
@@ -206,6 +211,7 @@ TEST_F(UIControllerTest, OnIPhoneTheBackKeyDoesNothing) {
 
 /// The numbered sequence of the screen controller's stack, and replays piling up beneath.
 TEST_F(UIControllerTest, TheStackFollowsARunFromTheMenuToReplaysAndBack) {
+    RatePromptDue(true);
     ui->DisplayUIMainMenu();
     EXPECT_EQ(Now(), (Stack{T::Display, T::MainMenu}));
     ui->DisplayUIGame();
@@ -225,6 +231,7 @@ TEST_F(UIControllerTest, TheStackFollowsARunFromTheMenuToReplaysAndBack) {
     ui->DisplayUIRateGame();
     EXPECT_EQ(Now(), (Stack{T::Display, T::Game, T::GameOver, T::RateGame}));
     ui->UIHide();
+    RatePromptDue(false);  // declined: the replays end on the game-over screen
     ui->DisplayUIGame();
     EXPECT_EQ(Now(), (Stack{T::Display, T::Game, T::Game}));
     for (int replay = 0; replay < 2; ++replay) {
@@ -272,6 +279,8 @@ TEST_F(UIControllerTest, ClosingADialogHandsTheBackgroundBackOnlyToScreensThatSh
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(UITypeName(c.dialog)) + " over " + std::string(UITypeName(c.under)));
         BackToLaunch();
+        // Due, the rate prompt opens over a game over by itself; the other dialogs want it declined.
+        RatePromptDue(c.dialog == T::RateGame);
         Reach(c.under);
         ui->DisplayUI(c.dialog);
         ASSERT_EQ(ui->ActiveUI(), c.dialog);
