@@ -15,6 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     engine_->Register(c);
     if (teardown_ != Teardown::None) {
         // The engine has walked this object on its way out: the component would never hear
@@ -26,6 +27,19 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         return;
     }
     if (activeInHierarchy_) Activate(c);
+}
+
+const GameObject::TypeEntry& GameObject::EntryFor(const void* key, void* (*cast)(Component*)) const {
+    // A handful of types are asked of any one object: a scan beats a hash.
+    for (const TypeEntry& e : typeEntries_) {
+        if (e.key == key) return e;
+    }
+    const auto first = static_cast<std::uint32_t>(typeMatches_.size());
+    for (const auto& c : components_) {
+        if (void* t = cast(c.get())) typeMatches_.push_back(TypeMatch{c.get(), t});
+    }
+    typeEntries_.push_back(TypeEntry{key, first, static_cast<std::uint32_t>(typeMatches_.size()) - first});
+    return typeEntries_.back();
 }
 
 void GameObject::Activate(Component& c) {

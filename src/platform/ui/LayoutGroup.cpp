@@ -95,9 +95,10 @@ float LayoutUtility::PreferredSize(const RectTransform& rt, int axis) {
     }
     float best = MinSize(rt, axis);
     if (const auto* group = GroupOf(g)) best = std::max(best, group->preferredSize(axis));
-    for (const auto& c : g.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-        if (graphic != nullptr && graphic->isActiveAndEnabled()) best = std::max(best, Axis(graphic->preferredSize(), axis));
+    const auto graphics = g.ComponentsOf<Graphic>();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const Graphic* graphic = graphics[i];
+        if (graphic->isActiveAndEnabled()) best = std::max(best, Axis(graphic->preferredSize(), axis));
     }
     return best;
 }
@@ -124,30 +125,27 @@ void LayoutUtility::SetSizeWithCurrentAnchors(RectTransform& rt, int axis, float
 
 namespace {
 
+/// Calls f on every switched-on T of the object, in list order.
+template <class T, class F>
+void ForEachLive(const GameObject& g, F&& f) {
+    const auto all = g.ComponentsOf<T>();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i]->isActiveAndEnabled()) f(*all[i]);
+    }
+}
+
 void MeasureBottomUp(Transform& t) {
     if (!t.gameObject().activeInHierarchy()) return;
     for (Transform* child : t.children()) MeasureBottomUp(*child);
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c.get())) group->CalculateLayout();
-    }
+    ForEachLive<HorizontalOrVerticalLayoutGroup>(t.gameObject(), [](auto& group) { group.CalculateLayout(); });
     // Sized here too, so an enclosing group that leaves child sizes alone reads the fitted one.
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) fitter->SetLayout();
-    }
+    ForEachLive<ContentSizeFitter>(t.gameObject(), [](auto& fitter) { fitter.SetLayout(); });
 }
 
 void PlaceTopDown(Transform& t) {
     if (!t.gameObject().activeInHierarchy()) return;
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) fitter->SetLayout();
-    }
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c.get())) group->SetLayout();
-    }
+    ForEachLive<ContentSizeFitter>(t.gameObject(), [](auto& fitter) { fitter.SetLayout(); });
+    ForEachLive<HorizontalOrVerticalLayoutGroup>(t.gameObject(), [](auto& group) { group.SetLayout(); });
     for (Transform* child : t.children()) PlaceTopDown(*child);
 }
 
