@@ -29,17 +29,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (activeInHierarchy_) Activate(c);
 }
 
-const GameObject::TypeEntry& GameObject::EntryFor(const void* key, void* (*cast)(Component*)) const {
-    // A handful of types are asked of any one object: a scan beats a hash.
-    for (const TypeEntry& e : typeEntries_) {
-        if (e.key == key) return e;
-    }
+std::uint32_t GameObject::AddEntry(const void* key, void* (*cast)(Component*)) const {
     const auto first = static_cast<std::uint32_t>(typeMatches_.size());
     for (const auto& c : components_) {
         if (void* t = cast(c.get())) typeMatches_.push_back(TypeMatch{c.get(), t});
     }
     typeEntries_.push_back(TypeEntry{key, first, static_cast<std::uint32_t>(typeMatches_.size()) - first});
-    return typeEntries_.back();
+    return static_cast<std::uint32_t>(typeEntries_.size() - 1);
 }
 
 void GameObject::Activate(Component& c) {

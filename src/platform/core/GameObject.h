@@ -34,9 +34,13 @@ private:
     friend class GameObject;
     using Cast = void* (*)(Component*);
     ComponentsOfType(const GameObject& object, const void* key, Cast cast) : object_(&object), key_(key), cast_(cast) {}
+    /// The entry, found again only when the object's list has changed since the last access.
+    const auto& Entry() const;
     const GameObject* object_;
     const void* key_;
     Cast cast_;
+    mutable std::uint32_t generation_ = 0;  // the object's list generation the index was found in
+    mutable std::uint32_t index_ = 0;
 };
 
 /// A scene object: a name, a tag, an active flag, a Transform (with the children) and components.
@@ -140,12 +144,21 @@ private:
         std::uint32_t first;
         std::uint32_t count;
     };
-    /// The cached entry for a type, worked out from the component list on the first question.
-    const TypeEntry& EntryFor(const void* key, void* (*cast)(Component*)) const;
+    /// The index of the cached entry for a type, worked out from the component list on the first
+    /// question.
+    std::uint32_t EntryFor(const void* key, void* (*cast)(Component*)) const {
+        // A handful of types are asked of any one object: a scan beats a hash.
+        for (std::size_t i = 0; i < typeEntries_.size(); ++i) {
+            if (typeEntries_[i].key == key) return static_cast<std::uint32_t>(i);
+        }
+        return AddEntry(key, cast);
+    }
+    std::uint32_t AddEntry(const void* key, void* (*cast)(Component*)) const;
     /// The list changed: every cached answer is stale.
     void ComponentsChanged() {
         typeEntries_.clear();
         typeMatches_.clear();
+        ++generation_;
     }
 
     void Attach(std::unique_ptr<Component> component);
@@ -170,23 +183,31 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<TypeEntry> typeEntries_;
     mutable std::vector<TypeMatch> typeMatches_;
+    std::uint32_t generation_ = 1;  // counts changes of the component list
 };
 
 template <class T>
+const auto& ComponentsOfType<T>::Entry() const {
+    if (generation_ != object_->generation_) {
+        index_ = object_->EntryFor(key_, cast_);
+        generation_ = object_->generation_;
+    }
+    return object_->typeEntries_[index_];
+}
+
+template <class T>
 std::size_t ComponentsOfType<T>::size() const {
-    return object_->EntryFor(key_, cast_).count;
+    return Entry().count;
 }
 
 template <class T>
 T* ComponentsOfType<T>::operator[](std::size_t i) const {
-    const auto& e = object_->EntryFor(key_, cast_);
-    return static_cast<T*>(object_->typeMatches_[e.first + i].cast);
+    return static_cast<T*>(object_->typeMatches_[Entry().first + i].cast);
 }
 
 template <class T>
 Component* ComponentsOfType<T>::component(std::size_t i) const {
-    const auto& e = object_->EntryFor(key_, cast_);
-    return object_->typeMatches_[e.first + i].component;
+    return object_->typeMatches_[Entry().first + i].component;
 }
 
 template <class T>
