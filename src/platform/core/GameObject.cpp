@@ -30,12 +30,26 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::uint32_t GameObject::AddEntry(const void* key, void* (*cast)(Component*)) const {
-    const auto first = static_cast<std::uint32_t>(typeMatches_.size());
-    for (const auto& c : components_) {
-        if (void* t = cast(c.get())) typeMatches_.push_back(TypeMatch{c.get(), t});
+    std::uint32_t count = 0;
+    for (const auto& c : components_) count += cast(c.get()) != nullptr ? 1u : 0u;
+    const bool fits = count <= kCachedMatches;
+    if (entryCount_ == kCachedTypes || (fits && matchCount_ + count > kCachedMatches)) ComponentsChanged();
+    TypeEntry& e = typeEntries_[entryCount_];
+    e = TypeEntry{key, cast, fits ? matchCount_ : kUncached, count};
+    if (fits) {
+        for (const auto& c : components_) {
+            if (void* t = cast(c.get())) typeMatches_[matchCount_++] = TypeMatch{c.get(), t};
+        }
     }
-    typeEntries_.push_back(TypeEntry{key, first, static_cast<std::uint32_t>(typeMatches_.size()) - first});
-    return static_cast<std::uint32_t>(typeEntries_.size() - 1);
+    return entryCount_++;
+}
+
+GameObject::TypeMatch GameObject::MatchAt(const TypeEntry& e, std::size_t i) const {
+    for (const auto& c : components_) {
+        void* t = e.cast(c.get());
+        if (t != nullptr && i-- == 0) return TypeMatch{c.get(), t};
+    }
+    return TypeMatch{nullptr, nullptr};
 }
 
 void GameObject::Activate(Component& c) {

@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -140,24 +141,32 @@ private:
         void* cast;  // the component as the entry's type
     };
     struct TypeEntry {
-        const void* key;
-        std::uint32_t first;
-        std::uint32_t count;
+        const void* key = nullptr;
+        void* (*cast)(Component*) = nullptr;
+        std::uint32_t first = 0;  // kUncached: more matches than the cache holds
+        std::uint32_t count = 0;
     };
+    // Fixed room, so that asking an object something new in play never touches the heap; a full
+    // cache starts over.
+    static constexpr std::uint32_t kCachedTypes = 8;
+    static constexpr std::uint32_t kCachedMatches = 12;
+    static constexpr std::uint32_t kUncached = 0xffffffffu;
     /// The index of the cached entry for a type, worked out from the component list on the first
     /// question.
     std::uint32_t EntryFor(const void* key, void* (*cast)(Component*)) const {
         // A handful of types are asked of any one object: a scan beats a hash.
-        for (std::size_t i = 0; i < typeEntries_.size(); ++i) {
-            if (typeEntries_[i].key == key) return static_cast<std::uint32_t>(i);
+        for (std::uint32_t i = 0; i < entryCount_; ++i) {
+            if (typeEntries_[i].key == key) return i;
         }
         return AddEntry(key, cast);
     }
     std::uint32_t AddEntry(const void* key, void* (*cast)(Component*)) const;
+    /// The i-th match of an entry whose matches did not fit the cache, found by walking the list.
+    TypeMatch MatchAt(const TypeEntry& e, std::size_t i) const;
     /// The list changed: every cached answer is stale.
-    void ComponentsChanged() {
-        typeEntries_.clear();
-        typeMatches_.clear();
+    void ComponentsChanged() const {
+        entryCount_ = 0;
+        matchCount_ = 0;
         ++generation_;
     }
 
@@ -181,9 +190,11 @@ private:
     Teardown teardown_ = Teardown::None;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::vector<TypeEntry> typeEntries_;
-    mutable std::vector<TypeMatch> typeMatches_;
-    std::uint32_t generation_ = 1;  // counts changes of the component list
+    mutable std::array<TypeEntry, kCachedTypes> typeEntries_{};
+    mutable std::array<TypeMatch, kCachedMatches> typeMatches_{};
+    mutable std::uint32_t entryCount_ = 0;
+    mutable std::uint32_t matchCount_ = 0;
+    mutable std::uint32_t generation_ = 1;  // counts changes of the list and restarts of the cache
 };
 
 template <class T>
@@ -202,12 +213,16 @@ std::size_t ComponentsOfType<T>::size() const {
 
 template <class T>
 T* ComponentsOfType<T>::operator[](std::size_t i) const {
-    return static_cast<T*>(object_->typeMatches_[Entry().first + i].cast);
+    const auto& e = Entry();
+    if (e.first == GameObject::kUncached) return static_cast<T*>(object_->MatchAt(e, i).cast);
+    return static_cast<T*>(object_->typeMatches_[e.first + i].cast);
 }
 
 template <class T>
 Component* ComponentsOfType<T>::component(std::size_t i) const {
-    return object_->typeMatches_[Entry().first + i].component;
+    const auto& e = Entry();
+    if (e.first == GameObject::kUncached) return object_->MatchAt(e, i).component;
+    return object_->typeMatches_[e.first + i].component;
 }
 
 template <class T>

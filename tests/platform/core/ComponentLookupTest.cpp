@@ -87,6 +87,34 @@ TEST_F(ComponentLookupTest, AnswersFollowTheListThroughAddsDestroysAndRemovals) 
     EXPECT_EQ(h->GetComponentInChildren<Part>(), late);
 }
 
+template <int N>
+class Tag : public Component {};
+
+TEST_F(ComponentLookupTest, ManyTypesAndManyMatchesStillAnswerRight) {
+    // More components of one type, and more types asked, than the object keeps answers for.
+    GameObject* g = scene().CreateObject("Crowd");
+    std::vector<Part*> made;
+    for (int i = 0; i < 20; ++i) made.push_back(g->AddComponent<Part>());
+    auto* t1 = g->AddComponent<Tag<1>>();
+    auto* t5 = g->AddComponent<Tag<5>>();
+    const auto parts = g->ComponentsOf<Part>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(g->GetComponent<Tag<1>>(), t1);
+        EXPECT_EQ(g->GetComponent<Tag<2>>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Tag<3>>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Tag<4>>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Tag<5>>(), t5);
+        EXPECT_EQ(g->GetComponent<Tag<6>>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Tag<7>>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Tag<8>>(), nullptr);
+        EXPECT_EQ(g->GetComponent<Tag<9>>(), nullptr);
+        std::vector<Part*> walked;
+        for (std::size_t i = 0; i < parts.size(); ++i) walked.push_back(parts[i]);
+        EXPECT_EQ(walked, made);
+        EXPECT_EQ(parts.component(19), made[19]);
+    }
+}
+
 TEST_F(ComponentLookupTest, AWalkSurvivesCallbacksThatChangeTheListUnderIt) {
     GameObject* g = scene().CreateObject("Belfry");
     auto* first = g->AddComponent<GrowingBell>();
