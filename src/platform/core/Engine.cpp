@@ -340,8 +340,9 @@ void Engine::ProcessDestroyQueue() {
     std::erase_if(startQueue_, gone);
     for (Component* c : loose) {
         if (c->gameObject().destroyed_) continue;  // freed with its object
-        auto& list = c->gameObject().components_;
-        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        GameObject& owner = c->gameObject();
+        std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        owner.ComponentsChanged();
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }

@@ -15,6 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     engine_->Register(c);
     if (teardown_ != Teardown::None) {
         // The engine has walked this object on its way out: the component would never hear
@@ -26,6 +27,29 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         return;
     }
     if (activeInHierarchy_) Activate(c);
+}
+
+std::uint32_t GameObject::AddEntry(const void* key, void* (*cast)(Component*)) const {
+    std::uint32_t count = 0;
+    for (const auto& c : components_) count += cast(c.get()) != nullptr ? 1u : 0u;
+    const bool fits = count <= kCachedMatches;
+    if (entryCount_ == kCachedTypes || (fits && matchCount_ + count > kCachedMatches)) ComponentsChanged();
+    TypeEntry& e = typeEntries_[entryCount_];
+    e = TypeEntry{key, cast, fits ? matchCount_ : kUncached, count};
+    if (fits) {
+        for (const auto& c : components_) {
+            if (void* t = cast(c.get())) typeMatches_[matchCount_++] = TypeMatch{c.get(), t};
+        }
+    }
+    return entryCount_++;
+}
+
+GameObject::TypeMatch GameObject::MatchAt(const TypeEntry& e, std::size_t i) const {
+    for (const auto& c : components_) {
+        void* t = e.cast(c.get());
+        if (t != nullptr && i-- == 0) return TypeMatch{c.get(), t};
+    }
+    return TypeMatch{nullptr, nullptr};
 }
 
 void GameObject::Activate(Component& c) {

@@ -77,6 +77,7 @@ void Transform::DetachFromParent() {
     auto& list = SiblingList();
     std::erase(list, this);
     parent_ = nullptr;
+    ++hierarchyVersion_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -117,6 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // scene's root list, and a move with none would put it in the new scene's list as well as
     // under its parent, where every scene walk would find it twice.
     parent_ = parent;
+    ++hierarchyVersion_;
     Scene& targetScene = parent != nullptr ? parent->gameObject().scene() : gameObject_->scene();
     if (&targetScene != &gameObject_->scene()) gameObject_->MoveToScene(targetScene);
     SiblingList().push_back(this);

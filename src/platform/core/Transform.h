@@ -3,6 +3,7 @@
 #include "platform/core/Quaternion.h"
 #include "platform/core/Vector3.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     /// A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
+    /// Counts every change of any transform's parent in the process: what is worked out from a
+    /// chain of parents (a UI rectangle's size) is kept while this stays the same.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -87,6 +91,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     int walkLock_ = 0;  // >0 while the engine walks children_
+    static inline std::uint64_t hierarchyVersion_ = 0;
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};

@@ -51,9 +51,9 @@ struct DrawWalk {
         if (!g.activeInHierarchy()) return;
         const Rect* clip = outer;
         Rect own{};
-        for (const auto& c : g.components()) {
-            auto* mask = dynamic_cast<RectMask2D*>(c.get());
-            if (mask == nullptr || !mask->enabled()) continue;
+        const auto masks = g.ComponentsOf<RectMask2D>();
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            if (!masks[i]->enabled()) continue;
             if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
                 // Masks clip in output pixels (y down), nested ones to their overlap.
                 const Rect w = rt->worldRect();
@@ -64,9 +64,10 @@ struct DrawWalk {
             }
             break;
         }
-        for (const auto& c : g.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic != nullptr && graphic->enabled()) graphic->Draw(context);
+        const auto graphics = g.ComponentsOf<Graphic>();
+        for (std::size_t i = 0; i < graphics.size(); ++i) {
+            Graphic* graphic = graphics[i];
+            if (graphic->enabled()) graphic->Draw(context);
         }
         for (Transform* child : t.children()) Visit(*child, clip);
         if (clip != outer) backend.SetClip(outer);

@@ -170,8 +170,9 @@ bool EventSystem::Execute(GameObject* object, F&& call) {
     // Collected first: a handler may add components to the object while the list is walked.
     auto& scratch = Scratch();
     const std::size_t base = scratch.size();
-    for (const auto& c : object->components()) {
-        if (dynamic_cast<H*>(c.get()) != nullptr && c->isActiveAndEnabled()) scratch.push_back(c.get());
+    const auto handlers = object->ComponentsOf<H>();
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        if (Component* c = handlers.component(i); c->isActiveAndEnabled()) scratch.push_back(c);
     }
     const bool any = scratch.size() > base;
     for (std::size_t i = base; i < scratch.size(); ++i) {
@@ -192,8 +193,9 @@ template <class H>
 GameObject* EventSystem::HandlerOf(GameObject* object) {
     for (GameObject* g = object; g != nullptr;) {
         if (!Live(g)) return nullptr;
-        for (const auto& c : g->components()) {
-            if (dynamic_cast<H*>(c.get()) != nullptr && c->isActiveAndEnabled()) return g;
+        const auto handlers = g->ComponentsOf<H>();
+        for (std::size_t i = 0; i < handlers.size(); ++i) {
+            if (handlers.component(i)->isActiveAndEnabled()) return g;
         }
         Transform* parent = g->transform().parent();
         g = parent != nullptr ? &parent->gameObject() : nullptr;

@@ -77,40 +77,47 @@ void HorizontalOrVerticalLayoutGroup::OnDisable() { Deactivate(this); }
 void ContentSizeFitter::OnEnable() { Activate(this); }
 void ContentSizeFitter::OnDisable() { Deactivate(this); }
 
-float LayoutUtility::MinSize(const RectTransform& rt, int axis) {
+namespace {
+
+struct AxisSizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+};
+
+/// The three sizes at once: a group asks all of them of every child on both passes, and looking
+/// the element and the group up once serves all three.
+AxisSizes SizesOf(const RectTransform& rt, int axis) {
     const GameObject& g = rt.gameObject();
-    if (const LayoutElement* e = ElementOf(g)) {
-        const float v = axis == 0 ? e->minWidth : e->minHeight;
-        if (v >= 0.0f) return v;
-    }
+    const LayoutElement* e = ElementOf(g);
     const auto* group = GroupOf(g);
-    return group != nullptr ? group->minSize(axis) : 0.0f;
+    AxisSizes s;
+    const float elementMin = e != nullptr ? (axis == 0 ? e->minWidth : e->minHeight) : -1.0f;
+    s.min = elementMin >= 0.0f ? elementMin : group != nullptr ? group->minSize(axis) : 0.0f;
+    const float elementPreferred = e != nullptr ? (axis == 0 ? e->preferredWidth : e->preferredHeight) : -1.0f;
+    if (elementPreferred >= 0.0f) {
+        s.preferred = std::max(elementPreferred, s.min);
+    } else {
+        s.preferred = s.min;
+        if (group != nullptr) s.preferred = std::max(s.preferred, group->preferredSize(axis));
+        const auto graphics = g.ComponentsOf<Graphic>();
+        for (std::size_t i = 0; i < graphics.size(); ++i) {
+            const Graphic* graphic = graphics[i];
+            if (graphic->isActiveAndEnabled()) s.preferred = std::max(s.preferred, Axis(graphic->preferredSize(), axis));
+        }
+    }
+    const float elementFlexible = e != nullptr ? (axis == 0 ? e->flexibleWidth : e->flexibleHeight) : -1.0f;
+    s.flexible = elementFlexible >= 0.0f ? elementFlexible : group != nullptr ? group->flexibleSize(axis) : 0.0f;
+    return s;
 }
 
-float LayoutUtility::PreferredSize(const RectTransform& rt, int axis) {
-    const GameObject& g = rt.gameObject();
-    if (const LayoutElement* e = ElementOf(g)) {
-        const float v = axis == 0 ? e->preferredWidth : e->preferredHeight;
-        if (v >= 0.0f) return std::max(v, MinSize(rt, axis));
-    }
-    float best = MinSize(rt, axis);
-    if (const auto* group = GroupOf(g)) best = std::max(best, group->preferredSize(axis));
-    for (const auto& c : g.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-        if (graphic != nullptr && graphic->isActiveAndEnabled()) best = std::max(best, Axis(graphic->preferredSize(), axis));
-    }
-    return best;
-}
+}  // namespace
 
-float LayoutUtility::FlexibleSize(const RectTransform& rt, int axis) {
-    const GameObject& g = rt.gameObject();
-    if (const LayoutElement* e = ElementOf(g)) {
-        const float v = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
-        if (v >= 0.0f) return v;
-    }
-    const auto* group = GroupOf(g);
-    return group != nullptr ? group->flexibleSize(axis) : 0.0f;
-}
+float LayoutUtility::MinSize(const RectTransform& rt, int axis) { return SizesOf(rt, axis).min; }
+
+float LayoutUtility::PreferredSize(const RectTransform& rt, int axis) { return SizesOf(rt, axis).preferred; }
+
+float LayoutUtility::FlexibleSize(const RectTransform& rt, int axis) { return SizesOf(rt, axis).flexible; }
 
 void LayoutUtility::SetSizeWithCurrentAnchors(RectTransform& rt, int axis, float size) {
     const RectTransform* parent = rt.parentRect();
@@ -124,30 +131,27 @@ void LayoutUtility::SetSizeWithCurrentAnchors(RectTransform& rt, int axis, float
 
 namespace {
 
+/// Calls f on every switched-on T of the object, in list order.
+template <class T, class F>
+void ForEachLive(const GameObject& g, F&& f) {
+    const auto all = g.ComponentsOf<T>();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i]->isActiveAndEnabled()) f(*all[i]);
+    }
+}
+
 void MeasureBottomUp(Transform& t) {
     if (!t.gameObject().activeInHierarchy()) return;
     for (Transform* child : t.children()) MeasureBottomUp(*child);
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c.get())) group->CalculateLayout();
-    }
+    ForEachLive<HorizontalOrVerticalLayoutGroup>(t.gameObject(), [](auto& group) { group.CalculateLayout(); });
     // Sized here too, so an enclosing group that leaves child sizes alone reads the fitted one.
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) fitter->SetLayout();
-    }
+    ForEachLive<ContentSizeFitter>(t.gameObject(), [](auto& fitter) { fitter.SetLayout(); });
 }
 
 void PlaceTopDown(Transform& t) {
     if (!t.gameObject().activeInHierarchy()) return;
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c.get())) fitter->SetLayout();
-    }
-    for (const auto& c : t.gameObject().components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(c.get())) group->SetLayout();
-    }
+    ForEachLive<ContentSizeFitter>(t.gameObject(), [](auto& fitter) { fitter.SetLayout(); });
+    ForEachLive<HorizontalOrVerticalLayoutGroup>(t.gameObject(), [](auto& group) { group.SetLayout(); });
     for (Transform* child : t.children()) PlaceTopDown(*child);
 }
 
@@ -169,9 +173,10 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis,
         preferred = min;
         flexible = 0.0f;
     } else {
-        min = LayoutUtility::MinSize(child, axis);
-        preferred = LayoutUtility::PreferredSize(child, axis);
-        flexible = LayoutUtility::FlexibleSize(child, axis);
+        const AxisSizes sizes = SizesOf(child, axis);
+        min = sizes.min;
+        preferred = sizes.preferred;
+        flexible = sizes.flexible;
     }
     if (expand) flexible = std::max(flexible, 1.0f);
 }

@@ -23,7 +23,13 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentLocalRect()); }
+Rect RectTransform::rect() const {
+    if (rectVersion_ == rectsVersion_ && rectHierarchy_ == hierarchyVersion()) return rect_;
+    rect_ = RectIn(ParentLocalRect());
+    rectVersion_ = rectsVersion_;
+    rectHierarchy_ = hierarchyVersion();
+    return rect_;
+}
 
 Vector2 RectTransform::ReferenceIn(const Rect& pr) const {
     const Vector2 a = Lerp(anchorMin_, anchorMax_, pivot_);
@@ -62,6 +68,7 @@ void RectTransform::SetAnchorMin(Vector2 a) {
     const Rect old = rect();
     const Vector3 ap = anchoredPosition();
     anchorMin_ = a;
+    RectsChanged();
     SetAnchoredPosition(ap);
     ChildrenRectChanged(old);
 }
@@ -70,6 +77,7 @@ void RectTransform::SetAnchorMax(Vector2 a) {
     const Rect old = rect();
     const Vector3 ap = anchoredPosition();
     anchorMax_ = a;
+    RectsChanged();
     SetAnchoredPosition(ap);
     ChildrenRectChanged(old);
 }
@@ -78,6 +86,7 @@ void RectTransform::SetPivot(Vector2 p) {
     const Rect old = rect();
     const Vector3 ap = anchoredPosition();
     pivot_ = p;
+    RectsChanged();
     SetAnchoredPosition(ap);
     ChildrenRectChanged(old);
 }
@@ -86,6 +95,7 @@ void RectTransform::SetSizeDelta(Vector2 s) {
     if (s == sizeDelta_) return;
     const Rect old = rect();
     sizeDelta_ = s;
+    RectsChanged();
     ChildrenRectChanged(old);
 }
 
@@ -104,6 +114,7 @@ void RectTransform::SetOffsetMin(Vector2 o) {
     const Vector2 d = o - offsetMin();
     const Vector3 ap = anchoredPosition();
     sizeDelta_ -= d;
+    RectsChanged();
     SetAnchoredPosition({ap.x + d.x * (1.0f - pivot_.x), ap.y + d.y * (1.0f - pivot_.y), ap.z});
     ChildrenRectChanged(old);
 }
@@ -113,6 +124,7 @@ void RectTransform::SetOffsetMax(Vector2 o) {
     const Vector2 d = o - offsetMax();
     const Vector3 ap = anchoredPosition();
     sizeDelta_ += d;
+    RectsChanged();
     SetAnchoredPosition({ap.x + d.x * pivot_.x, ap.y + d.y * pivot_.y, ap.z});
     ChildrenRectChanged(old);
 }

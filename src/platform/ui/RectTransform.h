@@ -71,6 +71,15 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+
+    /// Any rectangle's anchors, pivot or size changed: every kept rect() may be stale.
+    static void RectsChanged() { ++rectsVersion_; }
+    // rect() climbs the whole parent chain; the UI walks ask it of every element several times a
+    // frame, so the answer is kept until a rectangle or a parent link changes anywhere.
+    static inline std::uint64_t rectsVersion_ = 1;
+    mutable Rect rect_{};
+    mutable std::uint64_t rectVersion_ = 0;
+    mutable std::uint64_t rectHierarchy_ = 0;
 };
 
 /// The UI rectangle of a held object, null once the object is gone (rectangles are not engine

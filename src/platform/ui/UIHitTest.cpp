@@ -12,9 +12,9 @@ namespace bs {
 namespace {
 
 bool MaskedOut(const GameObject& g, Vector2 p) {
-    for (const auto& c : g.components()) {
-        auto* mask = dynamic_cast<RectMask2D*>(c.get());
-        if (mask == nullptr || !mask->enabled()) continue;
+    const auto masks = g.ComponentsOf<RectMask2D>();
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        if (!masks[i]->enabled()) continue;
         const auto* rt = dynamic_cast<const RectTransform*>(&g.transform());
         return rt != nullptr && !rt->worldRect().Contains(p);
     }
@@ -29,10 +29,10 @@ Graphic* Visit(Transform& t, Vector2 p) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (Graphic* hit = Visit(**it, p)) return hit;
     }
-    const auto& comps = g.components();
-    for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-        auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget() && graphic->HitTest(p)) return graphic;
+    const auto graphics = g.ComponentsOf<Graphic>();
+    for (std::size_t i = graphics.size(); i-- > 0;) {
+        Graphic* graphic = graphics[i];
+        if (graphic->enabled() && graphic->raycastTarget() && graphic->HitTest(p)) return graphic;
     }
     return nullptr;
 }
