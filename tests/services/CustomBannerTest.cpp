@@ -89,7 +89,8 @@ TEST_F(CustomBannerTest, TheFeedAddressCarriesTheEscapedCipherOfTheRecord) {
 }
 
 TEST_F(CustomBannerTest, TheDeploymentsSettingsAreReadAtCreation) {
-    Settings::Set({{"custom_banner", {{"feed_server", "http://feed.test"}, {"aes_key", kKey}, {"aes_iv_base64", kIv}}},
+    Settings::Set({{"custom_banner", {{"aes_key", kKey}, {"aes_iv_base64", kIv}}},
+                   {"servers", {{"bannerFeed", "http://feed.test"}}},
                    {"ads", {{"androidPublisherId", 77}, {"iOSPublisherId", 78}}}});
     auto* fromSettings = AdController::Get().gameObject().AddComponent<CustomBanner>();
     Settings::Set(nlohmann::ordered_json::object());
@@ -98,13 +99,17 @@ TEST_F(CustomBannerTest, TheDeploymentsSettingsAreReadAtCreation) {
     EXPECT_EQ(fromSettings->iOSPublisherId, 78);
     EXPECT_EQ(fromSettings->EncryptAes("77|my game|10.0.0.5|X1|abc"), kRecordCipher);
 
-    // The shipped settings hold a key and IV the cipher takes.
+    // The shipped settings hold a key and IV the cipher takes, and name no feed server: a
+    // deployment supplies one, and until then nobody is asked.
     std::string error;
     ASSERT_TRUE(Settings::Load(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/settings.json", &error)) << error;
     auto* shipped = AdController::Get().gameObject().AddComponent<CustomBanner>();
     Settings::Set(nlohmann::ordered_json::object());
     EXPECT_TRUE(shipped->EncryptAes("77|my game"));
-    EXPECT_THAT(shipped->FeedBaseURL(), ::testing::EndsWith("/ad?d={dataobject}&p=u&size=320x50&type=0"));
+    EXPECT_EQ(shipped->FeedBaseURL(), "");
+    shipped->SetFetch(feed.fetch());
+    shipped->Setup();
+    EXPECT_TRUE(feed.urls.empty());
 }
 
 TEST_F(CustomBannerTest, ABadKeyOrIvMeansNoRequestThisRun) {
