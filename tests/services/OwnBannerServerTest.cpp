@@ -12,8 +12,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
+#include <utility>
 
 namespace bs {
 namespace {
@@ -56,16 +55,9 @@ protected:
         Network::SetReachabilityOverride(std::nullopt);
         UrlOpener::ClearRecorded();
     }
-    /// Frames a few milliseconds apart, as the game runs them, until `done` or the time is up.
     template <class F>
     bool FramesUntil(F done, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            engine.Frame(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return test::WallFramesUntil(engine, std::move(done), seconds);
     }
     static DesktopAdSettings QuickNetwork() {
         DesktopAdSettings s;
