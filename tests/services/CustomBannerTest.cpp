@@ -1,5 +1,6 @@
 #include "AgeGateFixture.h"
 
+#include "platform/app/Network.h"
 #include "platform/app/Settings.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
@@ -227,6 +228,29 @@ TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
         feed.urls.clear();
         Frames(1);
     }
+}
+
+TEST_F(CustomBannerTest, ABannerOnScreenWhenTheGateFindsAMinorLeavesAtOnceAndHidingFreesTheBackKey) {
+    Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
+    MakeBanner(Age::None);
+    MakeGate(Age::None);
+    AdController& ads = AdController::Get();
+    banner->Setup();
+    feed.Answer(true, 200);
+    ads.DisplayBanner();
+    ASSERT_TRUE(area->activeInHierarchy());
+    EXPECT_TRUE(ads.CustomAdDisplaying());
+
+    Enter(6, "1", "2011");
+    gate->SubmitPrivacy();
+    EXPECT_FALSE(area->activeInHierarchy());  // not a frame longer than the answer
+    EXPECT_FALSE(ads.CustomAdInitialized());
+    ads.HideBanner();
+    EXPECT_FALSE(ads.CustomAdDisplaying());
+    ads.DisplayBanner();  // the network's turn from now on
+    EXPECT_FALSE(area->activeInHierarchy());
+    EXPECT_FALSE(ads.CustomAdDisplaying());
+    Network::SetReachabilityOverride(std::nullopt);
 }
 
 TEST_F(CustomBannerTest, AnAnswerAfterTheBannerIsGoneIsDropped) {
