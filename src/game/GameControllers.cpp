@@ -11,6 +11,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/AssetController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
@@ -19,6 +22,7 @@
 #include "services/IAPController.h"
 #include "services/UIPrivacyController.h"
 #include "services/AttributionController.h"
+#include "services/CustomBanner.h"
 #include "ui/UIController.h"
 #include "ui/UIScreens.h"
 #include "ui/UIOptions.h"
@@ -129,6 +133,31 @@ UIController& AddUI(Scene& scene, const GameControllerOptions& options, UIScreen
     return *ui;
 }
 
+/// Above every screen, below the age gate (100): a banner never covers the form.
+constexpr int kAdvertisingSortingOrder = 90;
+/// The own banner's area, in the canvas units the feed's page is laid out in.
+constexpr Vector2 kCustomBannerSize{320.0f, 50.0f};
+
+/// The ad controller with the own banner on its object, and under it the advertising canvas
+/// holding the banner's area. Built inactive so the banner has its area and its fetches before
+/// the controller's creation sets it up; the feed and its pictures go through the HTTP client.
+AdController& AddAds(Scene& scene) {
+    GameObject* g = scene.CreateObject("AdController");
+    g->SetActive(false);
+    auto* own = g->AddComponent<CustomBanner>();
+    GameObject* canvas = scene.CreateObject<RectTransform>("AdvertisementCanvas", &g->transform());
+    canvas->AddComponent<CanvasScaler>();  // constant pixel size: the banner scales by the screen's density
+    canvas->AddComponent<Canvas>()->SetSortingOrder(kAdvertisingSortingOrder);
+    GameObject* area = scene.CreateObject<RectTransform>("CustomBannerAdvertisement", &canvas->transform());
+    static_cast<RectTransform&>(area->transform()).SetSizeDelta(kCustomBannerSize);
+    own->SetCustomBannerAdvertisementObject(area);
+    own->SetFetch(CustomBanner::HttpPageFetch());
+    own->SetImageFetch(CustomBanner::HttpImageFetch());
+    auto* ads = g->AddComponent<AdController>();
+    g->SetActive(true);
+    return *ads;
+}
+
 /// The age gate with its form, built inactive so the form exists before the gate hides it. It
 /// opens the first screen and starts the music once the player's age range is known.
 UIPrivacyController& AddPrivacy(Scene& scene, UIController& ui) {
@@ -230,7 +259,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
                                               options.audio);
     auto& analytics = Controller<AnalyticsController>(scene, "AnalyticsController");
     auto& attribution = Controller<AttributionController>(scene, "AttributionController");
-    auto& ads = Controller<AdController>(scene, "AdController");
+    auto& ads = AddAds(scene);
     auto& iap = Controller<IAPController>(scene, "IAPController");
     auto& game = Controller<GameController>(scene, "GameController");
     game.SetDebugControllerObject(&debug);

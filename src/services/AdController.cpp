@@ -5,8 +5,11 @@
 #include "platform/app/Culture.h"
 #include "platform/app/Network.h"
 #include "platform/app/Settings.h"
+#include "platform/core/GameObject.h"
+#include "platform/web/WebView.h"
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
+#include "services/CustomBanner.h"
 #include "services/UIPrivacyController.h"
 #include "util/StringExtension.h"
 
@@ -123,10 +126,21 @@ void AdController::SetSettings(AdSettings settings) {
 void AdController::OnCreate() {
     if (!ClaimInstance()) return;
     SetSettings(AdSettings::FromSettings());
-    // The own banner's set-up comes first and last around the network's; its work fills these.
     if (Application::platform() == Platform::Android || OnIPhone()) {
         AdService::Current().Initialize(OnIPhone() ? settings_.ids.iOSNetworkAppId : settings_.ids.androidNetworkAppId);
     }
+    // The own banner sits where the network banner would: the same position setting places both.
+    if (CustomBanner* own = OwnBanner()) {
+        own->SetAdPosition(static_cast<CustomBanner::AdPosition>(settings_.adPosition));
+        own->Setup();
+    }
+}
+
+CustomBanner* AdController::OwnBanner() const { return GetComponent<CustomBanner>(); }
+
+bool AdController::CustomAdInitialized() const {
+    const CustomBanner* own = OwnBanner();
+    return own != nullptr && own->CustomAdInitialized();
 }
 
 void AdController::OnDestroy() { self_.reset(); }
@@ -141,7 +155,16 @@ Routine AdController::Preview(std::string kind) {
     // Without the age gate's call there is nothing loaded yet to look at.
     if (!bannerView_ && !interstitialAd_ && rewardBasedVideoAd_ == nullptr) SetupAdNetwork();
     if (kind == "banner" && bannerView_) {
-        bannerView_->Show();
+        // The own banner takes the network's place once its feed has answered, so wait for that.
+        co_await WaitUntil{[this] {
+            const CustomBanner* own = OwnBanner();
+            return own == nullptr || !own->RequestSent() || own->FeedAnswered();
+        }};
+        if (CustomAdInitialized()) {
+            ShowCustomBanner();
+        } else if (bannerView_) {
+            bannerView_->Show();
+        }
     } else if (kind == "interstitial" && interstitialAd_) {
         co_await WaitUntil{[this] { return interstitialAd_ && interstitialAd_->IsLoaded(); }};
         StopAudio();
@@ -245,7 +268,7 @@ void AdController::DisplayBanner() {
     }
     const SaveGameData& save = Save();
     if (!save.AdsEnabled || save.AdsTemporarilyDisabled || !Reachable()) return;
-    if (customAdInitialized_) {
+    if (CustomAdInitialized()) {
         ShowCustomBanner();
     } else if (bannerView_) {
         bannerView_->Show();
@@ -254,19 +277,35 @@ void AdController::DisplayBanner() {
 
 void AdController::HideBanner() {
     if (!settings_.networkBannerAd) return;
-    if (customAdInitialized_) HideCustomBanner(true);
+    HideCustomBanner();
     if (bannerView_) bannerView_->Hide();
 }
 
 void AdController::HideAllAds() {
-    if (customAdInitialized_) HideCustomBanner(false);
+    HideCustomBanner();
     if (settings_.networkBannerAd && bannerView_) bannerView_->Hide();
 }
 
-void AdController::ShowCustomBanner() { customAdDisplaying_ = true; }
+void AdController::ShowCustomBanner() {
+    CustomBanner* own = OwnBanner();
+    WebView* view = own != nullptr ? own->CustomBannerAdvertisementWebView() : nullptr;
+    if (view == nullptr) return;  // a scene without the banner's area has nothing to show
+    view->gameObject().SetActive(true);
+    view->SetEnabled(true);
+    customAdDisplaying_ = true;
+}
 
-void AdController::HideCustomBanner(bool clearDisplaying) {
-    if (clearDisplaying) customAdDisplaying_ = false;
+void AdController::HideCustomBanner() {
+    // Also one the privacy check switched off while it was up: a banner that is no longer allowed
+    // must still be taken down. And once it is down the back key works again, whichever call hid
+    // it (a remove-ads purchase too), or the key would stay dead with nothing on screen.
+    if (CustomBanner* own = OwnBanner()) {
+        if (WebView* view = own->CustomBannerAdvertisementWebView()) {
+            view->SetEnabled(false);
+            view->gameObject().SetActive(false);
+        }
+    }
+    customAdDisplaying_ = false;
 }
 
 // ---- interstitials ----

@@ -14,6 +14,8 @@
 
 namespace bs {
 
+class CustomBanner;
+
 /// Banners, interstitials and rewarded videos: the one door every screen goes through to show an
 /// advertisement or to be paid for watching one. It talks to the installed ad service
 /// (AdService::Current()), and to the screens and the coin bank above its layer through Hooks.
@@ -93,7 +95,11 @@ public:
     int CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
     /// While the own banner is on screen the back key does nothing.
     bool CustomAdDisplaying() const { return customAdDisplaying_; }
-    bool CustomAdInitialized() const { return customAdInitialized_; }
+    /// The own banner's feed answered and it may be shown: it then takes the network banner's
+    /// place.
+    bool CustomAdInitialized() const;
+    /// The own banner on this controller's object (set up at creation); null without one.
+    CustomBanner* OwnBanner() const;
 
     int NetworkRewardBasedVideoRewardAmount() const { return settings_.networkRewardBasedVideoRewardAmount; }
     int AndroidPublisherId() const { return settings_.androidPublisherId; }
@@ -125,16 +131,14 @@ protected:
     Routine NextInterstitialTimer();
     Routine Preview(std::string kind);
 
-    /// The own banner from the feed server is another piece of work; until it lands these only
-    /// keep its flags, and customAdInitialized_ stays false, so the network banner serves.
+    /// The own banner's area and web view, shown and hidden at once (a banner never fades).
     void ShowCustomBanner();
-    void HideCustomBanner(bool clearDisplaying);
+    void HideCustomBanner();
 
     Hooks hooks_;
     AdSettings settings_;
     RewardBasedVideoAdType rewardBasedVideoAdType_ = RewardBasedVideoAdType::Currency;
     bool rewardBasedVideoAdGameContinueRewarded_ = false;
-    bool customAdInitialized_ = false;
     bool customAdDisplaying_ = false;
     bool interstitialReady_ = true;
     std::unique_ptr<BannerView> bannerView_;

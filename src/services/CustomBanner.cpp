@@ -8,6 +8,8 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Rijndael256.h"
 #include "platform/crypto/UrlEscape.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/ImageSize.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -107,7 +109,7 @@ void CustomBanner::Setup() {
         if (view == nullptr) view = object->AddComponent<WebView>();
         customBannerAdvertisementWebView_ = view;
         // The page's pictures come the way the page did; its links leave through the allow-list.
-        view->SetFetch(fetch_);
+        view->SetFetch(imageFetch_ ? imageFetch_ : fetch_);
         // The banner area stays dark until a banner is asked for: the ad controller shows it.
         object->SetActive(false);
     }
@@ -164,6 +166,7 @@ void CustomBanner::RequestFeed() {
     fetch_(feedURL_, [self](bool ok, int code, std::string body) {
         CustomBanner* banner = self.get();
         if (banner == nullptr) return;  // the controller went first; nobody is left to show it
+        banner->feedAnswered_ = true;
         if (!ok || code != 200 || UnderEighteen(UIPrivacyController::CurrentAgeRange())) {
             banner->customAdInitialized_ = false;
             return;
@@ -189,7 +192,35 @@ void CustomBanner::CustomBannerPrivacyCheck() {
         customAdInitialized_ = false;
         feedPage_.clear();
         if (WebView* view = customBannerAdvertisementWebView_.get()) view->Clear();
+        // Should the answer come while the banner is up, it must not stay there a moment longer.
+        if (GameObject* object = customBannerAdvertisementObject_.get()) object->SetActive(false);
     }
+}
+
+CustomBanner::Fetch CustomBanner::HttpPageFetch() {
+    return [](const std::string& url, FetchDone done) { HttpClient::FetchText(url, std::move(done)); };
+}
+
+CustomBanner::Fetch CustomBanner::HttpImageFetch() {
+    return [](const std::string& url, FetchDone done) {
+        HttpRequestDef def;
+        def.url = url;
+        def.contentTypes = {"image/png", "image/gif", "image/jpeg"};
+        def.maxBytes = WebView::kMaxImageBytes;
+        def.totalTimeoutMs = 15000;
+        // The bytes come as they are, for the web view decodes them itself; what it would decode
+        // is measured here first, from the header, so a picture claiming a huge size costs nothing.
+        HttpClient::Fetch(std::move(def), [url, done = std::move(done)](const HttpResponse& r) {
+            if (!done) return;
+            const auto size = r.ok() ? ReadImageSize(r.text) : std::nullopt;
+            const bool fits = size && size->width > 0 && size->height > 0 && size->width <= WebView::kMaxImageSide &&
+                              size->height <= WebView::kMaxImageSide;
+            if (r.ok() && !fits) {
+                Debug::LogWarning("CustomBanner - a banner picture that is no picture or too large was dropped: " + url);
+            }
+            done(r.ok() && fits, static_cast<int>(r.responseCode), fits ? r.text : std::string());
+        });
+    };
 }
 
 Vector2 CustomBanner::BannerAnchorPivot(AdPosition position) {

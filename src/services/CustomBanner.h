@@ -37,8 +37,9 @@ public:
     using Fetch = std::function<void(const std::string& url, FetchDone done)>;
 
     /// Deployment settings (assets/settings.json). The key and IV are secrets: never logged.
-    /// The feed server's base address; the fixed path and query below are added to it.
-    static constexpr const char* kFeedServerSetting = "custom_banner/feed_server";
+    /// The feed server's base address, kept with every other server's; the fixed path and query
+    /// below are added to it. Empty asks nobody.
+    static constexpr const char* kFeedServerSetting = "servers/bannerFeed";
     static constexpr const char* kAesKeySetting = "custom_banner/aes_key";
     static constexpr const char* kAesIvSetting = "custom_banner/aes_iv_base64";
     /// The publisher ids are the ad settings' own: one id per platform on the maker's platform.
@@ -63,7 +64,14 @@ public:
     /// The last IPv4 address of the list (the system's lookup order), or empty.
     static std::string LastIPv4Address(const std::vector<std::string>& addresses);
 
+    /// The feed's fetch; the page's pictures use it too unless SetImageFetch gives them their own.
     void SetFetch(Fetch fetch) { fetch_ = std::move(fetch); }
+    void SetImageFetch(Fetch fetch) { imageFetch_ = std::move(fetch); }
+    /// The game's HTTP client in these shapes: the feed's page (HTML, 256 KiB at most), and the
+    /// page's pictures (PNG, GIF or JPEG within the web view's byte cap, their size read from the
+    /// header and refused above the web view's side cap before a pixel is decoded).
+    static Fetch HttpPageFetch();
+    static Fetch HttpImageFetch();
     void SetDeviceFacts(std::function<DeviceFacts()> facts) { deviceFacts_ = std::move(facts); }
     /// Replaces the cipher settings read at creation (a deployment's or a test's own).
     void SetCipherSettings(std::string aesKey, std::string aesIvBase64);
@@ -91,7 +99,7 @@ public:
     void RequestFeed();
     void SetCustomAdPosition();
     /// A player under 18 never gets the web banner, whichever of the feed and the age gate
-    /// answers first.
+    /// answers first; one turned off here also leaves the screen.
     void CustomBannerPrivacyCheck();
 
     /// Anchor minimum = maximum = pivot for a banner position; the centre for any other value.
@@ -99,6 +107,8 @@ public:
 
     bool CustomAdInitialized() const { return customAdInitialized_; }
     bool RequestSent() const { return requestSent_; }
+    /// The feed's request has come back, whatever it said (a stalled one once the client gives up).
+    bool FeedAnswered() const { return feedAnswered_; }
     const std::string& FeedURL() const { return feedURL_; }
     const std::string& FeedBaseURL() const { return feedBaseURL_; }
     /// The feed's answer, the page the web view shows.
@@ -116,6 +126,7 @@ public:
 
 private:
     Fetch fetch_;
+    Fetch imageFetch_;
     std::function<DeviceFacts()> deviceFacts_ = SystemDeviceFacts;
     Handle<GameObject> customBannerAdvertisementObject_;
     Handle<CanvasScaler> advertismentCanvasScaler_;
@@ -127,6 +138,7 @@ private:
     std::string feedPage_;
     bool customAdInitialized_ = false;
     bool requestSent_ = false;
+    bool feedAnswered_ = false;
 };
 
 }  // namespace bs

@@ -1,5 +1,6 @@
 #include "AgeGateFixture.h"
 
+#include "platform/app/Network.h"
 #include "platform/app/Settings.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
@@ -89,7 +90,8 @@ TEST_F(CustomBannerTest, TheFeedAddressCarriesTheEscapedCipherOfTheRecord) {
 }
 
 TEST_F(CustomBannerTest, TheDeploymentsSettingsAreReadAtCreation) {
-    Settings::Set({{"custom_banner", {{"feed_server", "http://feed.test"}, {"aes_key", kKey}, {"aes_iv_base64", kIv}}},
+    Settings::Set({{"custom_banner", {{"aes_key", kKey}, {"aes_iv_base64", kIv}}},
+                   {"servers", {{"bannerFeed", "http://feed.test"}}},
                    {"ads", {{"androidPublisherId", 77}, {"iOSPublisherId", 78}}}});
     auto* fromSettings = AdController::Get().gameObject().AddComponent<CustomBanner>();
     Settings::Set(nlohmann::ordered_json::object());
@@ -98,13 +100,17 @@ TEST_F(CustomBannerTest, TheDeploymentsSettingsAreReadAtCreation) {
     EXPECT_EQ(fromSettings->iOSPublisherId, 78);
     EXPECT_EQ(fromSettings->EncryptAes("77|my game|10.0.0.5|X1|abc"), kRecordCipher);
 
-    // The shipped settings hold a key and IV the cipher takes.
+    // The shipped settings hold a key and IV the cipher takes, and name no feed server: a
+    // deployment supplies one, and until then nobody is asked.
     std::string error;
     ASSERT_TRUE(Settings::Load(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/settings.json", &error)) << error;
     auto* shipped = AdController::Get().gameObject().AddComponent<CustomBanner>();
     Settings::Set(nlohmann::ordered_json::object());
     EXPECT_TRUE(shipped->EncryptAes("77|my game"));
-    EXPECT_THAT(shipped->FeedBaseURL(), ::testing::EndsWith("/ad?d={dataobject}&p=u&size=320x50&type=0"));
+    EXPECT_EQ(shipped->FeedBaseURL(), "");
+    shipped->SetFetch(feed.fetch());
+    shipped->Setup();
+    EXPECT_TRUE(feed.urls.empty());
 }
 
 TEST_F(CustomBannerTest, ABadKeyOrIvMeansNoRequestThisRun) {
@@ -222,6 +228,29 @@ TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
         feed.urls.clear();
         Frames(1);
     }
+}
+
+TEST_F(CustomBannerTest, ABannerOnScreenWhenTheGateFindsAMinorLeavesAtOnceAndHidingFreesTheBackKey) {
+    Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
+    MakeBanner(Age::None);
+    MakeGate(Age::None);
+    AdController& ads = AdController::Get();
+    banner->Setup();
+    feed.Answer(true, 200);
+    ads.DisplayBanner();
+    ASSERT_TRUE(area->activeInHierarchy());
+    EXPECT_TRUE(ads.CustomAdDisplaying());
+
+    Enter(6, "1", "2011");
+    gate->SubmitPrivacy();
+    EXPECT_FALSE(area->activeInHierarchy());  // not a frame longer than the answer
+    EXPECT_FALSE(ads.CustomAdInitialized());
+    ads.HideBanner();
+    EXPECT_FALSE(ads.CustomAdDisplaying());
+    ads.DisplayBanner();  // the network's turn from now on
+    EXPECT_FALSE(area->activeInHierarchy());
+    EXPECT_FALSE(ads.CustomAdDisplaying());
+    Network::SetReachabilityOverride(std::nullopt);
 }
 
 TEST_F(CustomBannerTest, AnAnswerAfterTheBannerIsGoneIsDropped) {

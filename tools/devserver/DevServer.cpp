@@ -1,5 +1,7 @@
 #include "DevServer.h"
 
+#include "SampleBanner.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <httplib.h>
@@ -23,9 +25,11 @@ const std::vector<DevServerModeInfo> kModes = {
     {DevServerMode::EndlessBody, "endless", "every answer is a body that never ends"},
     {DevServerMode::Stall, "stall", "every answer sends its headers and then nothing"},
     {DevServerMode::RedirectToFile, "redirect-file", "every answer redirects to file:///etc/passwd"},
-    {DevServerMode::HugePng, "huge-png", "icons claim to be 40000x40000 pixels"},
+    {DevServerMode::HugePng, "huge-png", "icons and banner pictures claim to be 40000x40000 pixels"},
     {DevServerMode::WrongType, "wrong-type", "every answer is an HTML page"},
     {DevServerMode::Slow, "slow", "every answer trickles in a few bytes at a time"},
+    {DevServerMode::ServerError, "server-error", "every answer is a 500 error page"},
+    {DevServerMode::Script, "script", "the banner page carries scripts, event handlers and a javascript: link"},
 };
 
 // --- pictures ---------------------------------------------------------------------------------
@@ -103,6 +107,41 @@ std::string MakeBanner() {
     return png;
 }
 
+/// The sample banner's coin, 32x32: a gold disc with a darker rim and a glint, in 4-pixel cells.
+std::string MakeCoin() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return {};
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    Fill(s, 8, 0, 16, 32, 0x8a6a1e);
+    Fill(s, 0, 8, 32, 16, 0x8a6a1e);
+    Fill(s, 4, 4, 24, 24, 0x8a6a1e);
+    Fill(s, 8, 4, 16, 24, 0xf4d35e);
+    Fill(s, 4, 8, 24, 16, 0xf4d35e);
+    Fill(s, 12, 8, 4, 8, 0xfff4c0);
+    std::string png = EncodePng(s);
+    SDL_FreeSurface(s);
+    return png;
+}
+
+/// The sample page with what a hostile feed could put in it: scripts that would rewrite the page
+/// or leave it, event handlers, a frame, and a javascript: link over the whole banner.
+std::string ScriptedFeedBody() {
+    std::string page = kSampleBannerPage;
+    const std::string evil =
+        "<script>document.body.innerHTML = 'SCRIPT RAN'; location = 'https://evil.invalid/script';</script>"
+        "<script src=\"https://evil.invalid/x.js\"></script>"
+        "<iframe src=\"https://evil.invalid/frame\"></iframe>"
+        "<a href=\"javascript:location='https://evil.invalid/link'\" onclick=\"location='https://evil.invalid/click'\" "
+        "style=\"position:absolute;left:0;top:0;width:320px;height:50px;display:block\"></a>";
+    // Last in the body, so the link lies over everything the page draws.
+    const auto end = page.rfind("</body>");
+    page.insert(end == std::string::npos ? page.size() : end, evil);
+    if (const auto body = page.find("<body"); body != std::string::npos) {
+        page.insert(body + 5, " onload=\"location='https://evil.invalid/onload'\"");
+    }
+    return page;
+}
+
 /// The signature and header of a PNG that claims 40000 pixels a side, with a correct checksum,
 /// and then a little filler: a decoder that trusted it would ask for 6.4 GB.
 std::string MakeHugePngHeader() {
@@ -124,13 +163,14 @@ std::string MakeHugePngHeader() {
 
 // --- answers ----------------------------------------------------------------------------------
 
-enum class Kind { List, Icon, Feed, Banner, Missing };
+enum class Kind { List, Icon, Feed, Banner, Coin, Missing };
 
 const char* MediaTypeOf(Kind kind) {
     switch (kind) {
         case Kind::List: return "application/json";
         case Kind::Icon:
-        case Kind::Banner: return "image/png";
+        case Kind::Banner:
+        case Kind::Coin: return "image/png";
         case Kind::Feed: return "text/html; charset=utf-8";
         case Kind::Missing: break;
     }
@@ -149,14 +189,6 @@ std::string ListBody(const std::string& base, const std::string& ownPid) {
            entry("7", 7, store + "7?utm_source=bladespire&utm_campaign=crosspromotion") + "," +
            entry("3", 3, store + "3") + "," + entry("7", 9, store + "7-second-record") + "," +
            entry(ownPid, 5, store + "own") + R"(],"Note":"keys the game does not know are ignored"})";
-}
-
-std::string FeedBody(const std::string& base) {
-    return "<!DOCTYPE html><html><head><title>Banner</title></head>"
-           "<body style=\"margin:0;background:#141018\">"
-           "<a href=\"https://bladespire.invalid/games/3?utm_source=bladespire&amp;utm_campaign=banner\">"
-           "<img src=\"" + base + "banner.png\" width=\"320\" height=\"50\" alt=\"Play our other game\"></a>"
-           "</body></html>";
 }
 
 /// A server of the requested kind; for tls, with a fresh self-signed certificate for 127.0.0.1.
@@ -184,6 +216,8 @@ std::unique_ptr<httplib::Server> MakeServer(bool tls) {
 
 const std::vector<DevServerModeInfo>& DevServerModes() { return kModes; }
 
+const char* DevServerSampleBannerPage() { return kSampleBannerPage; }
+
 std::optional<DevServerMode> ParseDevServerMode(std::string_view name) {
     for (const auto& m : kModes) {
         if (name == m.name) return m.mode;
@@ -206,6 +240,7 @@ struct DevServer::Impl {
     std::mutex picturesMutex;
     std::map<int, std::string> icons;  // made on first use, under picturesMutex
     std::string banner;
+    std::string coin;
     std::string hugePng = MakeHugePngHeader();
 
     const std::string* Icon(int pid) {
@@ -219,6 +254,11 @@ struct DevServer::Impl {
         std::lock_guard lock(picturesMutex);
         if (banner.empty()) banner = MakeBanner();
         return banner;
+    }
+    const std::string& Coin() {
+        std::lock_guard lock(picturesMutex);
+        if (coin.empty()) coin = MakeCoin();
+        return coin;
     }
 
     /// Sleeps in small steps so a stopping server is not held up.
@@ -265,10 +305,13 @@ struct DevServer::Impl {
             }
         } else if (path == "/ad") {
             kind = Kind::Feed;
-            body = FeedBody(base);
+            body = mode == DevServerMode::Script ? ScriptedFeedBody() : std::string(kSampleBannerPage);
         } else if (path == "/banner.png") {
             kind = Kind::Banner;
             body = Banner();
+        } else if (path == "/coin.png") {
+            kind = Kind::Coin;
+            body = Coin();
         }
         if (kind == Kind::Missing) {
             res.status = 404;
@@ -286,8 +329,13 @@ struct DevServer::Impl {
                 if (kind == Kind::List) body.resize(body.size() / 2);
                 break;
             case DevServerMode::HugePng:
-                if (kind == Kind::Icon) body = hugePng;
+                if (type == std::string("image/png")) body = hugePng;
                 break;
+            case DevServerMode::Script: break;
+            case DevServerMode::ServerError:
+                res.status = 500;
+                res.set_content("<html><body>Internal Server Error</body></html>", "text/html");
+                return;
             case DevServerMode::WrongType:
                 res.set_content("<html><body>A captive portal would say hello here.</body></html>", "text/html");
                 return;

@@ -11,7 +11,9 @@ namespace bs {
 
 /// How the development server answers: as a good server does, or in one of the ways a bad
 /// network or a hostile server could, so the game can be watched (and tested) surviving it.
-enum class DevServerMode { Normal, MalformedJson, EndlessBody, Stall, RedirectToFile, HugePng, WrongType, Slow };
+enum class DevServerMode {
+    Normal, MalformedJson, EndlessBody, Stall, RedirectToFile, HugePng, WrongType, Slow, ServerError, Script
+};
 
 struct DevServerModeInfo {
     DevServerMode mode;
@@ -42,10 +44,14 @@ struct DevServerDef {
 /// A small HTTP server for development and tests. It serves
 ///   /crosspromotion?pid=N   the list of games to promote (N, the asking game's own id, is in it)
 ///   /icons/N.png            their icons
-///   /ad?d=...               a sample banner feed page (plain HTML with one picture)
-///   /banner.png             the banner's picture
+///   /ad?d=...               the sample banner feed page (sample-banner.html: HTML with a picture)
+///   /coin.png               the banner's picture
+///   /banner.png             a plain 320x50 banner picture
 ///   /redirect/N/PATH        N redirects, then PATH (the redirect limit's test)
 /// and every path again under /MODE/ (say /stall/crosspromotion) answering in that mode.
+/// The page /ad answers with: sample-banner.html, built in.
+const char* DevServerSampleBannerPage();
+
 /// Listens from construction to destruction on a thread of its own.
 class DevServer {
 public:

@@ -66,7 +66,7 @@ TEST_F(HttpClientTest, TheFeedShapedFetchHandsOverThePage) {
     ASSERT_TRUE(FramesUntil([&] { return feed.code >= 0 && missing.code >= 0 && picture.code >= 0; }));
     EXPECT_TRUE(feed.ok);
     EXPECT_EQ(feed.code, 200);
-    EXPECT_NE(feed.body.find("<img src=\"" + server.BaseUrl() + "banner.png\""), std::string::npos) << feed.body;
+    EXPECT_EQ(feed.body, DevServerSampleBannerPage());
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.code, 404);
     EXPECT_FALSE(picture.ok);  // not a page: abandoned on its first bytes

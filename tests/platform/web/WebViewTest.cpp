@@ -79,21 +79,20 @@ std::string ReadFile(const std::string& path) {
 }
 
 // The sample banner (a coloured block, text in two colours and an image fetched relative to the
-// page), kept beside this suite so the development server can serve the same page, with the
-// assets folder at its root.
+// page): the development server's own page, which it serves as the feed's answer.
 std::string ReadAsset(const std::string& relative) { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/" + relative); }
 
-std::string SamplePage() { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/tests/platform/web/sample-banner.html"); }
+std::string SamplePage() { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/tools/devserver/sample-banner.html"); }
 
 TEST_F(WebViewTest, ASamplePageDrawsItsColoursTextAndImages) {
-    files["http://127.0.0.1:8080/sprites/coin_0.png"] = ReadAsset("sprites/coin_0.png");
+    files["http://127.0.0.1:8080/web/coin.png"] = ReadAsset("sprites/coin_0.png");
     ASSERT_FALSE(files.begin()->second.empty());
     const std::string page = SamplePage();
     ASSERT_FALSE(page.empty());
     view->LoadHTML(page, "http://127.0.0.1:8080/web/sample-banner.html");
     engine.Frame(1.0f / 60.0f);
     engine.Frame(1.0f / 60.0f);  // the image arrived during the first: the page is drawn again
-    EXPECT_THAT(fetched, ElementsAre("http://127.0.0.1:8080/sprites/coin_0.png"));
+    EXPECT_THAT(fetched, ElementsAre("http://127.0.0.1:8080/web/coin.png"));
     EXPECT_THAT(view->drawnTexts(), ::testing::IsSupersetOf({"Climb", "tower", "studio"}));
     // The page's background fills the banner at the bottom of the output, not above it.
     EXPECT_EQ(PixelAt(300, 95), (std::array<int, 3>{0x2B, 0x1E, 0x3A}));
