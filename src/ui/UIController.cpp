@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
+#include "services/AdController.h"
 #include "ui/UIAction.h"
 #include "ui/UIAnimator.h"
 
@@ -134,7 +135,8 @@ void UIController::OnStart() {
 }
 
 void UIController::OnUpdate() {
-    // No custom banner exists yet to hold the back key off.
+    // The own banner on screen holds the back key off (it would close a screen behind the ad).
+    if (AdController::Instance != nullptr && AdController::Instance->CustomAdDisplaying()) return;
     if (!Input::GetBackKeyDown()) return;
     if (Application::platform() == Application::RuntimePlatform::IPhonePlayer) return;
     if (SaveGameController::Get().Hacked()) return;

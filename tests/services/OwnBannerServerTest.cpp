@@ -2,6 +2,7 @@
 #include "platform/app/Network.h"
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/web/WebView.h"
@@ -9,6 +10,7 @@
 #include "services/CustomBanner.h"
 #include "support/DevServerFixture.h"
 #include "support/GameSceneFixture.h"
+#include "ui/UIController.h"
 
 #include <gmock/gmock.h>
 
@@ -111,9 +113,19 @@ TEST_P(OwnBannerSceneTest, TheFeedDecidesWhichBannerShowsAndTheGameRunsOn) {
             EXPECT_THAT(UrlOpener::recorded(), IsEmpty());
         }
 
+        // While the banner is up the back key closes nothing behind it; once it is down it does.
+        ASSERT_EQ(ui->ActiveUI(), UIType::Game);
+        Input::InjectKeyPress(KeyCode::Escape);
+        FramesUntil([] { return false; }, 0.05);
+        EXPECT_EQ(ui->ActiveUI(), UIType::Game);
+
         controllers.ads.HideBanner();
         EXPECT_FALSE(AreaShown());
         EXPECT_FALSE(controllers.ads.CustomAdDisplaying());
+        Input::InjectKeyPress(KeyCode::Escape);
+        FramesUntil([] { return false; }, 0.05);
+        EXPECT_EQ(ui->ActiveUI(), UIType::Pause);
+        ui->UIHide();
         controllers.ads.DisplayBanner();
         EXPECT_TRUE(AreaShown());
         controllers.ads.HideAllAds();
