@@ -69,13 +69,13 @@ void UIGameOver::OnDisplayed() {
         missions->ResetMissionCompleteDuringGameplay();
     }
     bs::UIRateGame* rate = ui.UIRateGame();
-    if (rate != nullptr && rate->CanDisplay()) {
+    if (rate != nullptr && rate->Due()) {
         if (Application::platform() != Application::RuntimePlatform::IPhonePlayer) ui.DisplayUIRateGame();
     } else {
         ads.HideBanner();
         ads.DisplayInterstitial();
     }
-    if (rate == nullptr || !rate->CanDisplay()) ads.DisplayBanner();
+    if (rate == nullptr || !rate->Due()) ads.DisplayBanner();
     AnalyticsController::CustomEvent("UIGameOver");
     Time::SetTimeScale(0.0f);
 }

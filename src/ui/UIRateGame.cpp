@@ -111,11 +111,12 @@ void UIRateGame::OnCreate() {
 
 bool UIRateGame::CanDisplay() const {
     if (offerWhenNotDue) return true;
+    return Application::platform() != Application::RuntimePlatform::IPhonePlayer && Due();
+}
+
+bool UIRateGame::Due() const {
     const SaveGameData& record = SaveGameController::Get().SaveGameData();
     if (!record.UIRateGameEnabled) return false;
-    // The stars are hidden on iPhone: reached from the menu or the credits the prompt would be an
-    // empty dialog, so it does not open there at all.
-    if (Application::platform() == Application::RuntimePlatform::IPhonePlayer) return false;
     // Without the age gate in the scene the saved answer still holds: a young player never sees it.
     const AgeRangeType age = UIPrivacyController::Instance != nullptr ? UIPrivacyController::Instance->AgeRange()
                                                                       : record.AgeRangeType;

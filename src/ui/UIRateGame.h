@@ -54,7 +54,11 @@ public:
 
     void OnCreate() override;
 
-    /// The offer rule; the game-over screen asks it.
+    /// The offer rule; the game-over screen asks it. It holds on iPhone too, where the game over
+    /// then shows neither the prompt nor an interstitial.
+    bool Due() const;
+    /// Opens only when due (or for a designer's look), and never on iPhone, where its stars are
+    /// hidden and it would be an empty dialog.
     bool CanDisplay() const override;
     /// The Submit buttons.
     void Yes();

@@ -263,6 +263,42 @@ TEST_F(RunScreensTest, EveryDialogKindHasItsTitleAndText) {
     EXPECT_TRUE(events.Sent("UIConfirmMission"));
 }
 
+// A game over with the rate prompt due opens it; on iPhone it shows neither the prompt nor an
+// interstitial, and leaves the banner alone. Not due, the banner makes way for an interstitial
+// and comes back.
+TEST_F(RunScreensTest, AGameOverOffersTheRatePromptOrAnInterstitialAndOnIPhoneNeither) {
+    struct Case {
+        const char* name;
+        Application::RuntimePlatform platform;
+        bool due;
+        T top;
+        bool bannerCalls;
+    };
+    const Case cases[] = {
+        {"due", Application::RuntimePlatform::Android, true, T::RateGame, false},
+        {"due on iPhone", Application::RuntimePlatform::IPhonePlayer, true, T::GameOver, false},
+        {"not due", Application::RuntimePlatform::Android, false, T::GameOver, true},
+    };
+    Offer().SetGameContinueEnabled(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::SetPlatform(c.platform);
+        RatePromptDue(c.due);
+        BackToLaunch();
+        ui->DisplayUIMainMenu();
+        ui->DisplayUIGame();
+        PlayPastTheStart();
+        const std::size_t before = service.calls().size();
+        Die();
+        EXPECT_EQ(ui->ActiveUI(), c.top);
+        const std::vector<std::string> calls(service.calls().begin() + static_cast<std::ptrdiff_t>(before),
+                                             service.calls().end());
+        const auto has = [&calls](const char* call) { return std::find(calls.begin(), calls.end(), call) != calls.end(); };
+        EXPECT_EQ(has("HideBanner"), c.bannerCalls);
+        EXPECT_EQ(has("ShowBanner"), c.bannerCalls);
+    }
+}
+
 // A mission finished in the run: the claim question opens over the game-over screen; No leaves
 // the game-over screen up, Yes lands on the missions screen with the run cleared.
 TEST_F(RunScreensTest, TheMissionClaimOpensOverGameOverAndYesLandsOnTheMissions) {
