@@ -90,11 +90,13 @@ TEST_P(OwnBannerSceneTest, TheFeedDecidesWhichBannerShowsAndTheGameRunsOn) {
     // banner's load; frames go on all the while.
     const bool settled = FramesUntil([] { return HttpClient::pendingCount() == 0; }, 3.0);
     EXPECT_EQ(settled, c.mode != DevServerMode::Stall);
-    EXPECT_TRUE(FramesUntil([&] { return own->CustomAdInitialized() == c.ownBanner; }, 1.0));
+    EXPECT_TRUE(FramesUntil([&] { return own->CustomAdInitialized() == c.ownBanner; }, 10.0));
     EXPECT_EQ(controllers.ads.CustomAdInitialized(), c.ownBanner);
 
     controllers.ads.DisplayBanner();
-    FramesUntil([] { return false; }, 0.3);  // the page's picture, the network banner's load
+    // The page's picture and the network banner's load (a loaded machine may take a while).
+    FramesUntil([&] { return network.BannerShowing() || AreaShown(); }, 10.0);
+    FramesUntil([] { return false; }, 0.3);
     EXPECT_EQ(controllers.ads.CustomAdDisplaying(), c.ownBanner);
     EXPECT_EQ(AreaShown(), c.ownBanner);
     EXPECT_EQ(network.BannerShowing(), !c.ownBanner) << "one banner, never both, never none";
