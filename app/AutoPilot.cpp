@@ -4,6 +4,9 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/DesktopAdService.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "services/UIPrivacyController.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
@@ -202,6 +205,26 @@ bool AutoPilot::UseScreens() {
         Input::InjectTouchUp(kTapFinger, tapAt_);
         tapDown_ = false;
         return true;
+    }
+    // A new player's age gate: the pilot is a grown-up, born on 7 March 1990, and says so through
+    // the form's own fields and its submit, one step a frame.
+    if (UIPrivacyController* gate = UIPrivacyController::Instance) {
+        const UIPrivacyController::Form& form = gate->PortraitForm();
+        GameObject* container = form.container.get();
+        if (container != nullptr && container->activeInHierarchy()) {
+            if (Dropdown* month = form.monthDropdown.get(); month != nullptr && month->value() != 2) {
+                month->SetValue(2);
+            } else if (InputField* year = form.yearInputField.get(); year != nullptr && year->text() != "1990") {
+                year->SetText("1990");
+                gate->YearTextOnValidate();
+            } else if (InputField* day = form.dayInputField.get(); day != nullptr && day->text() != "7") {
+                day->SetText("7");
+                gate->DayTextOnValidate();
+            } else if (gate->SubmitInteractable()) {
+                gate->SubmitPrivacy();
+            }
+            return true;
+        }
     }
     // A full-screen ad lies over the screens: a player watches a video to its end and closes an
     // interstitial as soon as its close button shows.

@@ -418,8 +418,10 @@ float DesktopAdService::RewardBasedVideoSecondsLeft() const {
 
 void DesktopAdService::Step(float dt) {
     // A copy: listeners may make and drop ads while we walk.
-    std::vector<std::shared_ptr<State>> live;
-    live.reserve(states_.size());
+    // Its room is kept between frames so a steady frame allocates nothing; a Step from inside a
+    // listener finds it taken and makes its own.
+    std::vector<std::shared_ptr<State>> live = std::move(stepScratch_);
+    live.clear();
     for (const auto& weak : states_) {
         if (auto s = weak.lock()) live.push_back(std::move(s));
     }
@@ -449,6 +451,8 @@ void DesktopAdService::Step(float dt) {
             }
         }
     }
+    live.clear();
+    stepScratch_ = std::move(live);
 }
 
 void DesktopAdService::EnsureOverlay() {

@@ -99,6 +99,7 @@ private:
     std::vector<Request> requests_;
     std::optional<std::string> appId_;
     std::vector<std::weak_ptr<State>> states_;
+    std::vector<std::shared_ptr<State>> stepScratch_;
     std::weak_ptr<State> fullScreen_;
     std::unique_ptr<RewardBasedVideoAd> rewardBasedVideo_;
     struct OverlayLink;
