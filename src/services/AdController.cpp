@@ -332,7 +332,7 @@ void AdController::HideInterstitial() {
 
 Routine AdController::NextInterstitialTimer() {
     interstitialReady_ = false;
-    co_await WaitForSeconds(settings_.secondsUntilNextInterstitial);
+    co_await WaitForSeconds{settings_.secondsUntilNextInterstitial};
     interstitialReady_ = true;
 }
 
