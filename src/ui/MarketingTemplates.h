@@ -3,6 +3,7 @@
 #include "animation/ScaleAnimators.h"
 #include "platform/core/Color.h"
 #include "services/UIMarketingController.h"
+#include "ui/UIPalette.h"
 
 namespace bs {
 
@@ -24,10 +25,10 @@ struct MarketingDef {
     float side = 80.0f;
     float border = 5.0f;
     float iconSide = 64.0f;
-    Color buttonEdge{0.98f, 0.84f, 0.29f, 1.0f};
-    Color buttonFill{0.36f, 0.22f, 0.13f, 1.0f};
-    Color tileEdge{0.56f, 0.5f, 0.44f, 1.0f};
-    Color tileFill{0.11f, 0.09f, 0.14f, 0.96f};
+    Color buttonEdge = UIPalette::kGold;
+    Color buttonFill = UIPalette::kBrown;
+    Color tileEdge = UIPalette::kStone;
+    Color tileFill = UIPalette::kPanelInk;
     const char* removeAdsText = "<b><#FFD54AFF>NO ADS</color></b>";
     float removeAdsFontSize = 17.0f;
     long requestTimeoutMs = 15000;

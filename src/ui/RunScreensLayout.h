@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "ui/UIElements.h"
+#include "ui/UIPalette.h"
 
 namespace bs {
 
@@ -10,9 +11,9 @@ struct UIButtonDef {
     UIRectDef rect;
     const char* text = "";
     float fontSize = 60.0f;
-    Color edge{0.98f, 0.84f, 0.29f, 1.0f};
-    Color fill{0.36f, 0.22f, 0.13f, 1.0f};
-    Color textColor{0.98f, 0.84f, 0.29f, 1.0f};
+    Color edge = UIPalette::kGold;
+    Color fill = UIPalette::kBrown;
+    Color textColor = UIPalette::kGold;
     float border = 10.0f;
 };
 

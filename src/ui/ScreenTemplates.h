@@ -6,6 +6,7 @@
 #include "ui/RunScreensLayout.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIElements.h"
+#include "ui/UIPalette.h"
 #include "ui/UIType.h"
 
 #include <array>
@@ -38,8 +39,8 @@ struct ScreenDef {
 struct UIFrameDef {
     UIRectDef rect;
     float border = 12.0f;
-    Color edge{0.56f, 0.5f, 0.44f, 1.0f};
-    Color fill{0.11f, 0.09f, 0.14f, 0.96f};
+    Color edge = UIPalette::kStone;
+    Color fill = UIPalette::kPanelInk;
 };
 
 /// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas.
@@ -59,10 +60,10 @@ struct UIDef {
     float dialogTitleSize = 66.0f;
     UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {700.0f, 300.0f}, {0.0f, 40.0f}}, 48.0f};
     UIFrameDef backButton{{"BackButton", &RectExtension::SetBottomCenterAnchor, {420.0f, 150.0f}, {0.0f, 150.0f}},
-                          10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}};
+                          10.0f, UIPalette::kGold, UIPalette::kBrown};
     UILabelDef backLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
     const char* backText = "<b><#FFD54AFF>BACK</color></b>";
-    Color titleColor{0.98f, 0.84f, 0.29f, 1.0f};
+    Color titleColor = UIPalette::kGold;
     /// The run's screens: the HUD's extra parts, the menu, pause, continue, game over, credits and
     /// the two dialogs.
     RunScreensDef runScreens;

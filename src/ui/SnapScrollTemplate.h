@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "ui/UIElements.h"
+#include "ui/UIPalette.h"
 #include "ui/UIScrollRectSnapScroll.h"
 
 #include <vector>
@@ -34,7 +35,7 @@ struct SnapScrollDef {
     UIRectDef nextButton{"NextPage", &RectExtension::SetMiddleRightAnchor, {120.0f, 120.0f}, {70.0f, 0.0f}};
     /// The picture on each button; no sprite draws a block of the button colour.
     UIImageDef buttonPicture{{"Picture", &RectExtension::SetMiddleCenterAnchor, {72.0f, 72.0f}, {}}, ""};
-    Color buttonColor{0.98f, 0.84f, 0.29f, 1.0f};
+    Color buttonColor = UIPalette::kGold;
 };
 
 /// The parts of a built pager the screen talks to.

@@ -4,6 +4,7 @@
 #include "services/UIPrivacyController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIElements.h"
+#include "ui/UIPalette.h"
 
 namespace bs {
 
@@ -23,7 +24,7 @@ struct UIPrivacyFormDef {
     UIFrameDef day{{"DayInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {-200.0f, -150.0f}}, 8.0f};
     UIFrameDef year{{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {200.0f, -150.0f}}, 8.0f};
     UIFrameDef submit{{"SubmitButton", &RectExtension::SetBottomCenterAnchor, {480.0f, 160.0f}, {0.0f, 260.0f}},
-                      10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}};
+                      10.0f, UIPalette::kGold, UIPalette::kBrown};
     UILabelDef policy{{"PrivacyPolicy", &RectExtension::SetBottomCenterAnchor, {600.0f, 90.0f}, {0.0f, 90.0f}}, 42.0f};
 };
 
@@ -41,11 +42,11 @@ struct UIPrivacyDef {
                                {{"DayInputField", &RectExtension::SetMiddleCenterAnchor, {300.0f, 140.0f}, {100.0f, 0.0f}}, 8.0f},
                                {{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {470.0f, 0.0f}}, 8.0f},
                                {{"SubmitButton", &RectExtension::SetBottomCenterAnchor, {480.0f, 150.0f}, {0.0f, 200.0f}},
-                                10.0f, {0.98f, 0.84f, 0.29f, 1.0f}, {0.36f, 0.22f, 0.13f, 1.0f}},
+                                10.0f, UIPalette::kGold, UIPalette::kBrown},
                                {{"PrivacyPolicy", &RectExtension::SetBottomCenterAnchor, {600.0f, 80.0f}, {0.0f, 70.0f}}, 40.0f}};
-    Color title{0.98f, 0.84f, 0.29f, 1.0f};
+    Color title = UIPalette::kGold;
     Color text{0.93f, 0.9f, 0.84f, 1.0f};
-    Color fieldEdge{0.56f, 0.5f, 0.44f, 1.0f};
+    Color fieldEdge = UIPalette::kStone;
     Color fieldFill{0.93f, 0.89f, 0.79f, 1.0f};
     /// The month caption before a month is picked, and the fields' empty-field hints.
     Color hint{0.45f, 0.42f, 0.4f, 1.0f};

@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIPalette.h"
 
 #include <functional>
 #include <string>
@@ -18,9 +19,10 @@ class UIAction;
 namespace UIProgressLayout {
 
 /// The game's gold and ink, and the colours of the states a player reads at a glance.
-inline constexpr Color kGold{0.98f, 0.84f, 0.29f, 1.0f};
-inline constexpr Color kInk{0.11f, 0.09f, 0.14f, 1.0f};
-inline constexpr Color kStone{0.56f, 0.5f, 0.44f, 1.0f};
+// The palette's colours under the short names these layouts use.
+inline constexpr Color kGold = UIPalette::kGold;
+inline constexpr Color kInk = UIPalette::kInk;
+inline constexpr Color kStone = UIPalette::kStone;
 inline constexpr Color kDarkStone{0.24f, 0.21f, 0.22f, 1.0f};
 /// A slider's empty track: lighter than the panel, so the way the handle can go shows.
 inline constexpr Color kTrack{0.33f, 0.3f, 0.33f, 1.0f};
@@ -34,7 +36,7 @@ Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef,
 /// A framed button with a line of text; its click runs `action` through AttachUIAction.
 struct TextButtonDef {
     UIFrameDef frame{{"Button", &RectExtension::SetMiddleCenterAnchor, {420.0f, 140.0f}, {}},
-                     10.0f, kGold, {0.36f, 0.22f, 0.13f, 1.0f}};
+                     10.0f, kGold, UIPalette::kBrown};
     float fontSize = 52.0f;
 };
 UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& def, const std::string& text,
