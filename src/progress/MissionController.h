@@ -12,7 +12,7 @@
 namespace bs {
 
 class MissionAsset;
-struct SaveGameData;
+class SaveGameData;
 
 /// The mission ladder: one mission at a time makes progress, from the run's score; a completion
 /// moves the ladder on at once and leaves the reward to be claimed on the mission screen. The
