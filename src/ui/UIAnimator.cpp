@@ -54,10 +54,19 @@ RectTransform* UIAnimator::FirstChildRect() const {
 
 void UIAnimator::StopPanelTweens(RectTransform& panel) const { Tween::KillTarget(static_cast<Transform&>(panel)); }
 
+// A put-away panel is out of sight, so the UI walks skip it; it comes back before any display
+// moves it, and goes only once a hide has ended (a display cutting in kills that hide's tween).
+TweenCallback UIAnimator::CullWhenDone(RectTransform& panel) {
+    return [panel = Handle<GameObject>(&panel.gameObject())] {
+        if (GameObject* g = panel.get()) g->transform().SetUICulled(true);
+    };
+}
+
 void UIAnimator::DisplayAnimation() {
     RectTransform* panel = UIRect();
     if (panel == nullptr) return;
     StopPanelTweens(*panel);
+    panel->SetUICulled(false);
     panel->SetLocalScale(kNormal);
     const int type = static_cast<int>(displayAnimation);
     if (type <= static_cast<int>(DisplayAnimationType::LeftToCenter)) {
@@ -76,15 +85,22 @@ void UIAnimator::HideAnimation() {
     StopPanelTweens(*panel);
     const int type = static_cast<int>(hideAnimation);
     if (type <= static_cast<int>(HideAnimationType::CenterToLeft)) {
-        Tween::AnchorPos3D(*panel, SlideOffset(type, offscreenDistance), hideDuration).SetEase(hideEase).SetRealtime();
+        Tween::AnchorPos3D(*panel, SlideOffset(type, offscreenDistance), hideDuration)
+            .SetEase(hideEase)
+            .SetRealtime()
+            .OnComplete(CullWhenDone(*panel));
         return;
     }
     if (hideAnimation == HideAnimationType::ScaleNormalToSmallAtCenter) {
-        Tween::Scale(*panel, kNothing, hideDuration).SetEase(hideEase).SetRealtime();
+        Tween::Scale(*panel, kNothing, hideDuration).SetEase(hideEase).SetRealtime().OnComplete(CullWhenDone(*panel));
         return;
     }
     Tween::Scale(*panel, kDouble, hideDuration).SetEase(hideEase).SetRealtime();
-    Tween::Scale(*panel, kNothing, 0.0f).SetEase(hideEase).SetDelay(hideDuration).SetRealtime();
+    Tween::Scale(*panel, kNothing, 0.0f)
+        .SetEase(hideEase)
+        .SetDelay(hideDuration)
+        .SetRealtime()
+        .OnComplete(CullWhenDone(*panel));
 }
 
 void UIAnimator::DisplayBackgroundAnimation() {
@@ -105,12 +121,20 @@ void UIAnimator::HideBackgroundAnimation() {
 
 void UIAnimator::DisplayUI() {
     uiObject_ = ObjectOf(FirstChildRect());
-    if (RectTransform* panel = UIRect()) panel->SetAnchoredPosition(kNothing);
+    if (RectTransform* panel = UIRect()) {
+        StopPanelTweens(*panel);  // a hide still running would put it away again
+        panel->SetUICulled(false);
+        panel->SetAnchoredPosition(kNothing);
+    }
 }
 
 void UIAnimator::HideUI() {
     uiObject_ = ObjectOf(FirstChildRect());
-    if (RectTransform* panel = UIRect()) panel->SetAnchoredPosition({0.0f, -offscreenDistance, 0.0f});
+    if (RectTransform* panel = UIRect()) {
+        StopPanelTweens(*panel);  // a display still running would bring it back
+        panel->SetAnchoredPosition({0.0f, -offscreenDistance, 0.0f});
+        panel->SetUICulled(true);
+    }
 }
 
 void UIAnimator::DisplayUIAndHideOthers() {

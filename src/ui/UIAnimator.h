@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/TweenManager.h"
 
 namespace bs {
 
@@ -56,6 +57,7 @@ private:
     RectTransform* FirstChildRect() const;
     /// Ends the panel's running tweens where they stand, so an older one cannot undo a newer.
     void StopPanelTweens(RectTransform& panel) const;
+    static TweenCallback CullWhenDone(RectTransform& panel);
 
     // Rectangles are reached through their objects, which know when they are gone.
     Handle<GameObject> backgroundObject_;

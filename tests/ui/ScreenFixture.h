@@ -105,10 +105,11 @@ protected:
     }
     std::vector<T> Now() const { return ui->UIStack(); }
     RectTransform& Panel(T type) const { return *ui->Screen(type)->Animator()->UIRect(); }
-    /// The screen's content is at the centre at full size.
+    /// The screen's content is at the centre at full size, and drawn.
     bool Shows(T type) const {
         const RectTransform& panel = Panel(type);
-        return panel.anchoredPosition() == Vector3{} && panel.localScale() == Vector3{1.0f, 1.0f, 1.0f};
+        return panel.anchoredPosition() == Vector3{} && panel.localScale() == Vector3{1.0f, 1.0f, 1.0f} &&
+               !panel.uiCulled();
     }
     /// Long enough for any transition, on real time.
     void Settle() { RunFor(0.4); }

@@ -85,6 +85,7 @@ TEST_F(UIAnimatorTest, EveryHideTypeEndsOffOrInvisibleWhilePlayIsFrozen) {
         panel.SetLocalScale(kOne);
         panel.SetAnchoredPosition(kZero);
         animator.hideAnimation = c.type;
+        panel.SetUICulled(false);
         animator.HideAnimation();
         EXPECT_EQ(panel.anchoredPosition(), kZero);
         EXPECT_EQ(panel.localScale(), kOne);
@@ -93,9 +94,11 @@ TEST_F(UIAnimatorTest, EveryHideTypeEndsOffOrInvisibleWhilePlayIsFrozen) {
             EXPECT_GT(panel.localScale().x, 1.5f);
             EXPECT_EQ(panel.localScale().z, 1.0f);
         }
+        EXPECT_FALSE(panel.uiCulled());  // seen going
         RunFor(animator.hideDuration + 0.05);
         EXPECT_EQ(panel.anchoredPosition(), c.endPosition);
         EXPECT_EQ(panel.localScale(), c.endScale);
+        EXPECT_TRUE(panel.uiCulled());  // gone: the UI walks skip it
     }
 }
 
@@ -126,6 +129,31 @@ TEST_F(UIAnimatorTest, ADisplayRightAfterAHideWins) {
     RunFor(0.5);
     EXPECT_EQ(panel.anchoredPosition(), kZero);
     EXPECT_EQ(panel.localScale(), kOne);
+    EXPECT_FALSE(panel.uiCulled());  // the hide's end never came to put it away
+}
+
+/// The instant forms too: a transition still running must not undo them, drawn or put away.
+TEST_F(UIAnimatorTest, TheInstantFormsOutlastAnyTransitionStillRunning) {
+    for (const Hide hide : {Hide::CenterToLeft, Hide::ScaleNormalToSmallAtCenter, Hide::ScaleNormalToBigAtCenter}) {
+        SCOPED_TRACE(static_cast<int>(hide));
+        animator.DisplayUI();
+        panel.SetLocalScale(kOne);
+        animator.hideAnimation = hide;
+        animator.HideAnimation();
+        Frames(1);
+        animator.DisplayUI();
+        RunFor(0.5);
+        EXPECT_EQ(panel.anchoredPosition(), kZero);
+        EXPECT_FALSE(panel.uiCulled());
+    }
+    animator.displayAnimation = Display::TopToCenter;
+    animator.DisplayAnimation();
+    Frames(1);
+    animator.HideUI();
+    EXPECT_TRUE(panel.uiCulled());
+    RunFor(0.5);
+    EXPECT_EQ(panel.anchoredPosition(), (Vector3{0.0f, -animator.offscreenDistance, 0.0f}));
+    EXPECT_TRUE(panel.uiCulled());
 }
 
 TEST_F(UIAnimatorTest, TheBackgroundGoesBehindTheScreenAndAwayAtOnce) {
@@ -166,6 +194,12 @@ TEST_F(UIAnimatorTest, TheScreenOpenerReachesEveryScreen) {
         EXPECT_TRUE(opener->Done());
         EXPECT_EQ(ui->ActiveUI(), type);
         EXPECT_TRUE(Shows(type));
+        // Whatever is not on show costs the frame nothing: the UI walks skip it.
+        for (int j = 0; j < kUITypeCount; ++j) {
+            const auto other = static_cast<UIType>(j);
+            if (ui->Screen(other) == nullptr || Shows(other)) continue;
+            EXPECT_TRUE(Panel(other).uiCulled()) << UITypeName(other);
+        }
         EXPECT_EQ(ScreenNeedsRun(type), RouteToScreen(type).front() == UIType::Game);
         Destroy(g);
         Time::SetTimeScale(1.0f);

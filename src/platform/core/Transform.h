@@ -43,6 +43,12 @@ public:
     /// chain of parents (a UI rectangle's size) is kept while this stays the same.
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
+    /// Put away: the UI's drawing and hit testing leave this object and everything below it out,
+    /// while they go on running. For content known to be out of sight (a screen slid off the
+    /// canvas or shrunk to nothing), so its elements cost the frame nothing.
+    bool uiCulled() const { return uiCulled_; }
+    void SetUICulled(bool culled) { uiCulled_ = culled; }
+
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -91,6 +97,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     int walkLock_ = 0;  // >0 while the engine walks children_
+    bool uiCulled_ = false;
     static inline std::uint64_t hierarchyVersion_ = 0;
 
     Vector3 localPosition_{};

@@ -48,7 +48,7 @@ struct DrawWalk {
 
     void Visit(Transform& t, const Rect* outer) {
         GameObject& g = t.gameObject();
-        if (!g.activeInHierarchy()) return;
+        if (t.uiCulled() || !g.activeInHierarchy()) return;
         const Rect* clip = outer;
         Rect own{};
         const auto masks = g.ComponentsOf<RectMask2D>();

@@ -23,7 +23,7 @@ bool MaskedOut(const GameObject& g, Vector2 p) {
 
 Graphic* Visit(Transform& t, Vector2 p) {
     GameObject& g = t.gameObject();
-    if (!g.activeInHierarchy() || MaskedOut(g, p)) return nullptr;
+    if (t.uiCulled() || !g.activeInHierarchy() || MaskedOut(g, p)) return nullptr;
     // Reverse draw order: what is drawn last is hit first.
     const auto& kids = t.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

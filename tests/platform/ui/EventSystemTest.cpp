@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Slider.h"
@@ -189,6 +191,23 @@ TEST_F(EventSystemTest, AMaskedOutPartTakesNoClicksAndIsNotOverTheUi) {
     EXPECT_TRUE(EventSystem::IsPointerOverUI({150, 150}));
     EXPECT_FALSE(EventSystem::IsPointerOverUI({250, 150}));
     EXPECT_FALSE(Input::IsPointerOverUi({250, 150}));
+}
+
+TEST_F(EventSystemTest, APutAwayPartIsNeitherHitNorDrawnAndComesBackWhole) {
+    RenderSystem render(engine, CreateRenderBackend({}));
+    MakeButton("below", {100, 100, 200, 200}, clicks);
+    GameObject* panel = Box("panel", {100, 100, 200, 200});
+    MakeButton("inside", {150, 150, 50, 50}, clicks, &panel->transform());
+    Frames(1);
+    const int quads = render.quadsLastFrame();
+    Click({160, 160});
+    panel->transform().SetUICulled(true);
+    Frames(1);
+    EXPECT_EQ(render.quadsLastFrame(), quads - 2);  // the panel and its button
+    Click({160, 160});  // falls through to what lies beneath
+    panel->transform().SetUICulled(false);
+    Click({160, 160});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"inside", "below", "inside"}));
 }
 
 TEST_F(EventSystemTest, DeactivatingAPressedButtonMidPressClearsItsState) {
