@@ -8,7 +8,9 @@
 // each of those frames' wall time (to find the costly ones). --screenshot writes the last frame.
 // Frames in which the game saves (a coin picked up, a game over) are counted apart: the save is
 // the disk's and the record's business, steady play must not allocate at all.
-// --trace-allocations prints the call stack of every allocation after the first room to stderr.
+// Allocations are the frame's thread's own; the workers beside it (the save writer) are counted
+// apart. --trace-allocations prints the call stack of every allocation the frame's thread makes
+// after the first room to stderr.
 // A publish build by default: debug builds also write every logged hit to the log file.
 #include "GameScene.h"
 #include "platform/app/Application.h"
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
     options.build = debugBuild ? "debug" : "publish";
     bs::bench::AllocCounts playAllocs{};
     bs::bench::AllocCounts savingAllocs{};
+    std::uint64_t workerAllocs = 0;
     std::uint64_t playFrames = 0;
     std::uint64_t savingFrames = 0;
     std::vector<std::pair<int, std::uint64_t>> allocatingFrames;  // steady frames that allocated, and how often
@@ -169,7 +172,8 @@ int main(int argc, char** argv) {
             }
             const RecordMark before = MarkOf(save);
             bs::bench::TraceAllocations(pastFirstRoom && traceAllocations);
-            bs::bench::AllocWindow window;
+            bs::bench::AllocWindow window(bs::bench::AllocWindow::Scope::ThisThread);
+            bs::bench::AllocWindow everyThread;
             const auto frameStart = std::chrono::steady_clock::now();
             engine.Frame(1.0f / 60.0f);
             bs::bench::TraceAllocations(false);
@@ -179,6 +183,7 @@ int main(int argc, char** argv) {
             }
             if (pastFirstRoom) {
                 const auto e = window.elapsed();
+                workerAllocs += everyThread.elapsed().total() - e.total();
                 const bool saved = !(MarkOf(bs::SaveGameController::Instance) == before);
                 bs::bench::AllocCounts& sum = saved ? savingAllocs : playAllocs;
                 sum.news += e.news;
@@ -215,6 +220,8 @@ int main(int argc, char** argv) {
     }
     std::printf("frames that saved: %llu, allocations %llu (%.1f a frame)\n", static_cast<unsigned long long>(savingFrames),
                 static_cast<unsigned long long>(savingAllocs.total()), PerFrame(savingAllocs.total(), savingFrames));
+    std::printf("beside those frames, on other threads (the save writer, the HTTP client): %llu\n",
+                static_cast<unsigned long long>(workerAllocs));
     std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),
                 rssAtMinute1, rssEnd, rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
     return 0;

@@ -18,12 +18,12 @@ void __libc_free(void* ptr);
 }
 
 namespace {
-std::atomic<bool> gTracing{false};
+thread_local bool tTracing = false;
 thread_local bool gInTrace = false;
 
 // backtrace() allocates the first time it runs; the flag keeps that from tracing itself.
 void TraceHere() {
-    if (!gTracing.load(std::memory_order_relaxed) || gInTrace) return;
+    if (!tTracing || gInTrace) return;
     gInTrace = true;
     void* frames[32];
     const int n = backtrace(frames, 32);
@@ -34,18 +34,31 @@ void TraceHere() {
 
 std::atomic<std::uint64_t> gNews{0};
 std::atomic<std::uint64_t> gMallocs{0};
+// Plain thread-locals of the executable: reading them allocates nothing, so malloc may count them.
+thread_local std::uint64_t tNews = 0;
+thread_local std::uint64_t tMallocs = 0;
+
+void CountNew() {
+    gNews.fetch_add(1, std::memory_order_relaxed);
+    ++tNews;
+    TraceHere();
+}
+
+void CountMalloc() {
+    gMallocs.fetch_add(1, std::memory_order_relaxed);
+    ++tMallocs;
+    TraceHere();
+}
 
 void* CountedNew(std::size_t size) {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountNew();
     if (size == 0) size = 1;
     if (void* p = __libc_malloc(size)) return p;
     throw std::bad_alloc();
 }
 
 void* CountedAlignedNew(std::size_t size, std::align_val_t align) {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountNew();
     if (size == 0) size = 1;
     if (void* p = __libc_memalign(static_cast<std::size_t>(align), size)) return p;
     throw std::bad_alloc();
@@ -53,43 +66,39 @@ void* CountedAlignedNew(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 namespace bs::bench {
-void TraceAllocations(bool on) { gTracing.store(on, std::memory_order_relaxed); }
+void TraceAllocations(bool on) { tTracing = on; }
 
 AllocCounts AllocationsSoFar() {
     return {gNews.load(std::memory_order_relaxed), gMallocs.load(std::memory_order_relaxed)};
 }
+
+AllocCounts AllocationsOnThisThread() { return {tNews, tMallocs}; }
 }  // namespace bs::bench
 
 extern "C" {
 void* malloc(std::size_t size) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountMalloc();
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountMalloc();
     return __libc_calloc(count, size);
 }
 void* realloc(void* ptr, std::size_t size) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountMalloc();
     return __libc_realloc(ptr, size);
 }
 void free(void* ptr) { __libc_free(ptr); }
 void* memalign(std::size_t alignment, std::size_t size) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountMalloc();
     return __libc_memalign(alignment, size);
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountMalloc();
     return __libc_memalign(alignment, size);
 }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountMalloc();
     void* p = __libc_memalign(alignment, size);
     if (p == nullptr) return ENOMEM;
     *out = p;
@@ -100,13 +109,11 @@ int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
 void* operator new(std::size_t size) { return CountedNew(size); }
 void* operator new[](std::size_t size) { return CountedNew(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountNew();
     return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    TraceHere();
+    CountNew();
     return __libc_malloc(size == 0 ? 1 : size);
 }
 void* operator new(std::size_t size, std::align_val_t align) { return CountedAlignedNew(size, align); }

@@ -14,21 +14,30 @@ struct AllocCounts {
 };
 
 AllocCounts AllocationsSoFar();
+/// Those made by the calling thread only: what the frame itself costs, without the workers
+/// (the save writer, the HTTP client) that run beside it.
+AllocCounts AllocationsOnThisThread();
 
-/// While on, every counted allocation prints its call stack to stderr (backtrace_symbols_fd:
-/// feed the addresses to addr2line). For finding what a frame allocates.
+/// While on, every allocation the calling thread makes prints its call stack to stderr
+/// (backtrace_symbols_fd: feed the addresses to addr2line). For finding what a frame allocates.
 void TraceAllocations(bool on);
 
-/// Counts what happens between its construction and elapsed().
+/// Counts what happens between its construction and elapsed(): in the whole process, or with
+/// `Scope::ThisThread` on the constructing thread only.
 class AllocWindow {
 public:
-    AllocWindow() : start_(AllocationsSoFar()) {}
+    enum class Scope { Process, ThisThread };
+    explicit AllocWindow(Scope scope = Scope::Process) : scope_(scope), start_(Now(scope)) {}
     AllocCounts elapsed() const {
-        const AllocCounts now = AllocationsSoFar();
+        const AllocCounts now = Now(scope_);
         return {now.news - start_.news, now.mallocs - start_.mallocs};
     }
 
 private:
+    static AllocCounts Now(Scope scope) {
+        return scope == Scope::Process ? AllocationsSoFar() : AllocationsOnThisThread();
+    }
+    Scope scope_;
     AllocCounts start_;
 };
 

@@ -4,9 +4,29 @@
 #include "progress/SaveGameController.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace bs {
+namespace {
+
+/// Calls `each` for every type of a copy of `list`: what it calls may be handed the list itself
+/// and change the settings. A ladder's worth is copied on the stack, since play runs this at every
+/// room and must not reach the heap for it.
+template <class Each>
+void ForEachOfCopy(const std::vector<MissionType>& list, Each&& each) {
+    std::array<MissionType, kMissionCount> kept{};
+    if (list.size() > kept.size()) {
+        const std::vector<MissionType> copy = list;
+        for (MissionType type : copy) each(type);
+        return;
+    }
+    const std::size_t n = list.size();
+    std::copy(list.begin(), list.end(), kept.begin());
+    for (std::size_t i = 0; i < n; ++i) each(kept[i]);
+}
+
+}  // namespace
 
 void MissionController::OnCreate() {
     if (!ClaimInstance(Lifetime::SceneOnly)) return;
@@ -57,9 +77,7 @@ void MissionController::UpdateMissionCounter(MissionType missionType, int amount
 
 void MissionController::UpdateMissionGroupCounter(const std::vector<MissionType>& missions, int amount,
                                                   MissionCounterType counterType) {
-    // A copy: the HUD's refresh may be handed the list itself and change the settings.
-    const std::vector<MissionType> list = missions;
-    for (MissionType type : list) UpdateMissionCounter(type, amount, counterType);
+    ForEachOfCopy(missions, [&](MissionType type) { UpdateMissionCounter(type, amount, counterType); });
 }
 
 bool MissionController::CurrentMissionDone(MissionType missionType) {
@@ -111,13 +129,12 @@ void MissionController::ResetAllMissionsAndStartAtFirstMission() {
 }
 
 void MissionController::ResetCurrentMissionCheckOnGameplay() {
-    const std::vector<MissionType> list = resetMissionGroupOnGameplayList_;
-    for (MissionType type : list) {
-        if (type != currentMissionType_) continue;
+    ForEachOfCopy(resetMissionGroupOnGameplayList_, [this](MissionType type) {
+        if (type != currentMissionType_) return;
         const MissionData& data = Asset().Get(currentMissionType_);
-        if (type == lastMissionType_ && data.CurrentCounter == data.MaxCounter) continue;
+        if (type == lastMissionType_ && data.CurrentCounter == data.MaxCounter) return;
         ResetCurrentMission();
-    }
+    });
 }
 
 bool MissionController::IsMissionUnclaimed() const {

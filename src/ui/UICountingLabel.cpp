@@ -22,7 +22,13 @@ void UICountingLabel::SetFormat(std::string before, std::string after) {
 
 void UICountingLabel::Show(int amount) {
     shownAmount_ = amount;
-    if (TextLabel* label = label_.get()) label->SetText(before_ + Culture::FormatGroupedInteger(amount) + after_);
+    TextLabel* label = label_.get();
+    if (label == nullptr) return;
+    // Written into a kept buffer: a count redraws the number every frame.
+    text_.assign(before_);
+    text_ += Culture::FormatGroupedInteger(amount);
+    text_ += after_;
+    label->SetText(text_);
 }
 
 void UICountingLabel::CountToSaved(float duration) {

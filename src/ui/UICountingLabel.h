@@ -36,6 +36,7 @@ private:
     std::function<int()> savedAmount_;
     std::string before_;
     std::string after_;
+    std::string text_;
     RoutineHandle animationRoutine_;
     int shownAmount_ = 0;
 };

@@ -33,13 +33,25 @@ protected:
 };
 
 TEST_F(AnalyticsControllerTest, DesktopServiceAppendsOneLinePerEventWithNameAndTime) {
-    AnalyticsController::CustomEvent("UIGame");
-    AnalyticsController::CustomEvent("UIShop \"quoted\"");
+    struct Case {
+        std::string name;
+        std::string read;  // what a reader of the file gets back
+    };
+    const std::vector<Case> cases = {
+        {"UIGame", "UIGame"},
+        {"UIShop \"quoted\"", "UIShop \"quoted\""},
+        {"back\\slash\ttab", "back\\slash\ttab"},
+        {"broken \xff UTF-8", "broken \xEF\xBF\xBD UTF-8"},  // replaced, never thrown
+    };
+    for (const Case& c : cases) AnalyticsController::CustomEvent(c.name);
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    const auto second = nlohmann::json::parse(lines[1]);
-    EXPECT_EQ(second["name"], "UIShop \"quoted\"");
-    EXPECT_THAT(second["time"].get<std::string>(), ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T.*Z"));
+    ASSERT_EQ(lines.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto line = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(line["name"], cases[i].read);
+        EXPECT_THAT(line["time"].get<std::string>(), ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.]{12}Z"));
+        EXPECT_EQ(line.size(), 2u);
+    }
 }
 
 TEST_F(AnalyticsControllerTest, NothingLeavesForPlayersUnderThirteen) {

@@ -10,7 +10,8 @@ public:
     enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
     /// On the desktop: reachable via the local network when any interface other than loopback is
-    /// up and has an address. Asks the system on every call (cheap: one interface listing).
+    /// up and has an address. The system is asked at the first call and then every two seconds
+    /// from a thread of its own, so a call costs the frame nothing and may lag a change by that.
     static Reachability reachability();
     /// Tests pin the answer; nothing goes back to asking the system.
     static void SetReachabilityOverride(std::optional<Reachability> answer);

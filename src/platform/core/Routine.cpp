@@ -3,13 +3,86 @@
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
 
+#include <array>
+#include <atomic>
 #include <exception>
+#include <new>
 
 namespace bs {
 namespace {
 // Tolerance for time waits: sums of frame steps land a hair short of round deadlines.
 constexpr double kTimeEpsilon = 1e-5;
+
+/// Freed coroutine frames kept for the next routine of their size class. Bounded, so a burst of
+/// routines leaves at most kKeptPerClass frames of each class behind; frames larger than the
+/// biggest class go straight to the heap. Never torn down: what it holds at exit stays reachable.
+class FrameStore {
+public:
+    static constexpr std::size_t kGranule = 64;
+    static constexpr std::size_t kClasses = 16;  // frames up to 1 KiB
+    static constexpr int kKeptPerClass = 64;
+
+    void* Take(std::size_t size) {
+        const std::size_t c = ClassOf(size);
+        if (c < kClasses) {
+            Lock lock(busy_);
+            if (Node* node = free_[c]) {
+                free_[c] = node->next;
+                --kept_[c];
+                return node;
+            }
+        }
+        return ::operator new(c < kClasses ? (c + 1) * kGranule : size);
+    }
+
+    void Give(void* frame, std::size_t size) noexcept {
+        const std::size_t c = ClassOf(size);
+        if (c < kClasses) {
+            Lock lock(busy_);
+            if (kept_[c] < kKeptPerClass) {
+                free_[c] = new (frame) Node{free_[c]};
+                ++kept_[c];
+                return;
+            }
+        }
+        ::operator delete(frame);
+    }
+
+private:
+    struct Node {
+        Node* next;
+    };
+    // Routines live on the main thread; the lock only keeps a stray one elsewhere safe.
+    class Lock {
+    public:
+        explicit Lock(std::atomic_flag& flag) : flag_(flag) {
+            while (flag_.test_and_set(std::memory_order_acquire)) {
+            }
+        }
+        ~Lock() { flag_.clear(std::memory_order_release); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        std::atomic_flag& flag_;
+    };
+
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
+
+    std::atomic_flag busy_{};
+    std::array<Node*, kClasses> free_{};
+    std::array<int, kClasses> kept_{};
+};
+
+FrameStore& Frames() {
+    static FrameStore* store = new FrameStore;  // outlives every static that might end a routine
+    return *store;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return Frames().Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
 
 // --- awaiting --------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -47,6 +48,11 @@ public:
         std::coroutine_handle<promise_type> nested;
         std::uint64_t suspendFrame = 0;  // frame of the last suspension (waits end in a later one)
         std::exception_ptr error;
+
+        // Coroutine frames come from a small recycling store: a routine starts with every coin
+        // count and screen step, and play must not reach the heap for each.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -9,18 +9,16 @@
 
 #include <chrono>
 #include <ctime>
+#include <iterator>
 
 namespace bs {
 namespace {
-std::string UtcNow() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    ::gmtime_r(&seconds, &utc);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                       utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+/// Our own event names are plain identifiers; any other byte goes through the JSON library.
+bool PlainName(std::string_view name) {
+    for (const char c : name) {
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -28,15 +26,34 @@ std::string DesktopAnalyticsService::path() const {
     return path_.empty() ? Application::persistentDataPath() + "/" + kFileName : path_;
 }
 
+// Events come as screens open: the line is written into kept buffers, so an event allocates
+// nothing once the first has sized them.
 void DesktopAnalyticsService::CustomEvent(std::string_view eventName) {
-    nlohmann::ordered_json line;
-    line["name"] = std::string(eventName);
-    line["time"] = UtcNow();
-    // dump with "replace" so that a name with broken UTF-8 cannot throw out of the game.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!FileSystem::AppendText(path(), text) && !warned_) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    line_.clear();
+    if (PlainName(eventName)) {
+        fmt::format_to(std::back_inserter(line_), "{{\"name\":\"{}\"", eventName);
+    } else {
+        // dump with "replace" so that a name with broken UTF-8 cannot throw out of the game.
+        line_ = "{\"name\":";
+        line_ += nlohmann::json(std::string(eventName)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    fmt::format_to(std::back_inserter(line_), ",\"time\":\"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z\"}}\n",
+                   utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+    if (path_.empty()) {
+        pathBuffer_.assign(Application::persistentDataPath());
+        pathBuffer_ += '/';
+        pathBuffer_ += kFileName;
+    }
+    const std::string& file = path_.empty() ? pathBuffer_ : path_;
+    if (!FileSystem::AppendText(file, line_) && !warned_) {
         warned_ = true;  // once: a full disk would otherwise flood the log
-        PlatformLog::Write(PlatformLog::Type::Warning, "analytics: cannot append to " + path());
+        PlatformLog::Write(PlatformLog::Type::Warning, "analytics: cannot append to " + file);
     }
 }
 

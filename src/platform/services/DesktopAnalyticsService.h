@@ -21,6 +21,8 @@ public:
 
 private:
     std::string path_;
+    std::string pathBuffer_;
+    std::string line_;
     bool warned_ = false;
 };
 
