@@ -4,6 +4,7 @@
 #include "platform/core/Routine.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace bs {
@@ -92,6 +93,22 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;  // marked; removed at the end of the frame
     int routineCount_ = 0;
+
+    /// Which per-frame callbacks its class declares: the frame walks only those lists, not every
+    /// image and label in the scene. All of them until AddComponent knows the class.
+    enum Callback : std::uint8_t { kPhysicsTick = 1, kUpdate = 2, kLateUpdate = 4, kEveryCallback = 7 };
+    std::uint8_t callbacks_ = kEveryCallback;
+
+    template <class T>
+    static constexpr std::uint8_t CallbacksOf() {
+        // A member pointer keeps the class that declared it: still Component's when no class
+        // between T and Component overrides the callback.
+        std::uint8_t mask = 0;
+        if (!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)()>) mask |= kPhysicsTick;
+        if (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) mask |= kUpdate;
+        if (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) mask |= kLateUpdate;
+        return mask;
+    }
 };
 
 }  // namespace bs

@@ -58,7 +58,12 @@ GameObject* Engine::NewObject(Scene& scene, std::string_view name) {
     return objects_.back().get();
 }
 
-void Engine::Register(Component& component) { components_.push_back(&component); }
+void Engine::Register(Component& component) {
+    components_.push_back(&component);
+    if ((component.callbacks_ & Component::kPhysicsTick) != 0) physicsTickers_.push_back(&component);
+    if ((component.callbacks_ & Component::kUpdate) != 0) updaters_.push_back(&component);
+    if ((component.callbacks_ & Component::kLateUpdate) != 0) lateUpdaters_.push_back(&component);
+}
 
 void Engine::QueueStart(Component& component) {
     if (component.startQueued_) return;
@@ -206,8 +211,8 @@ void Engine::RunPhysicsTicks() {
     const int steps = clock_.TakeFixedSteps();
     for (int step = 0; step < steps; ++step) {
         clock_.SetInFixedStep(true);
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
+        for (std::size_t i = 0; i < physicsTickers_.size(); ++i) {
+            Component* c = physicsTickers_[i];
             if (c->live_ && c->started_) Guard(c, "OnPhysicsTick", [c] { c->OnPhysicsTick(); });
         }
         ForEachSystem("PhysicsStep", [&](EngineSystem& s) { s.PhysicsStep(clock_.fixedDeltaTime()); });
@@ -222,14 +227,14 @@ void Engine::Frame(float unscaledDt) {
     ForEachSystem("BeginFrame", [&](EngineSystem& s) { s.BeginFrame(); });
     RunStartQueue();
     RunPhysicsTicks();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
         if (c->live_ && c->started_) Guard(c, "OnUpdate", [c] { c->OnUpdate(); });
     }
     ResumeRoutines();
     ForEachSystem("AfterUpdate", [&](EngineSystem& s) { s.AfterUpdate(); });
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Component* c = lateUpdaters_[i];
         if (c->live_ && c->started_) Guard(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     }
     ForEachSystem("Render", [&](EngineSystem& s) { s.Render(); });
@@ -337,6 +342,9 @@ void Engine::ProcessDestroyQueue() {
 
     auto gone = [](const Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
+    std::erase_if(physicsTickers_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(startQueue_, gone);
     for (Component* c : loose) {
         if (c->gameObject().destroyed_) continue;  // freed with its object

@@ -78,6 +78,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from bs::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->callbacks_ = Component::CallbacksOf<T>();
         Attach(std::move(owned));
         return raw;
     }

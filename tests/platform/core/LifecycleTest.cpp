@@ -56,6 +56,42 @@ TEST_F(LifecycleTest, CreationEnableThenStartBeforeFirstFrameWork) {
     EXPECT_THAT(calls, ElementsAre("a:Tick", "a:Update", "a:Late"));
 }
 
+// The frame walks only the components whose class declares a callback: one that inherits it from
+// a class of its own between it and Component must still hear it, in creation order with the rest.
+TEST_F(LifecycleTest, EachCallbackReachesEveryClassThatDeclaresItInCreationOrder) {
+    class Ticker : public Component {
+    public:
+        void OnPhysicsTick() override { gCalls->push_back("ticker:Tick"); }
+    };
+    class Late : public Component {
+    public:
+        void OnLateUpdate() override { gCalls->push_back("late:Late"); }
+    };
+    class Inherits : public Recorder {
+    public:
+        Inherits() : Recorder("inherits") {}
+    };
+    class Silent : public Component {};
+    GameObject* g = scene().CreateObject("A");
+    g->AddComponent<Recorder>("first");
+    g->AddComponent<Silent>();
+    g->AddComponent<Ticker>();
+    g->AddComponent<Late>();
+    g->AddComponent<Inherits>();
+    Frames(1, 0.02f);
+    calls.clear();
+    Frames(1, 0.02f);
+    EXPECT_THAT(calls, ElementsAre("first:Tick", "ticker:Tick", "inherits:Tick", "first:Update", "inherits:Update",
+                                   "first:Late", "late:Late", "inherits:Late"));
+    // Gone from every list at the end of the frame it was destroyed in.
+    Destroy(g->GetComponent<Ticker>());
+    Frames(1, 0.02f);
+    calls.clear();
+    Frames(1, 0.02f);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ticker:Tick"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "inherits:Tick"), 1);
+}
+
 TEST_F(LifecycleTest, PhysicsTicksFollowTheAccumulator) {
     scene().CreateObject("A")->AddComponent<Recorder>("a");
     calls.clear();
