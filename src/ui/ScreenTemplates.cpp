@@ -109,6 +109,8 @@ void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuil
     // A screen with a layout of its own has an overload for its class (declared beside the
     // class); the others take the framed stand-in above.
     MakeScreenPanel(scene, *screen, sd, def);
+    // Room for the dimmed background a dialog moves in, so opening one does not grow the list.
+    g->transform().ReserveChildren(static_cast<std::size_t>(g->transform().childCount()) + 1);
     built.screens[static_cast<int>(Screen::kType)] = screen;
 }
 
