@@ -112,6 +112,8 @@ void UIController::SetUICanvas(Canvas* canvas) { uiCanvas_ = canvas; }
 
 void UIController::OnCreate() {
     if (!ClaimInstance()) return;
+    // Each screen at most once on the stack, over its base entry: it never grows in play.
+    uiStack_.reserve(static_cast<std::size_t>(kUITypeCount) + 1);
     if (hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
     if (Canvas* canvas = gameObject().GetComponentInChildren<Canvas>(true)) {
         uiCanvas_ = canvas;

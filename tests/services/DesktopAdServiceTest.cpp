@@ -120,6 +120,42 @@ TEST_F(DesktopAdServiceTest, TheRewardedVideoPaysOnlyAtTheEndOfItsCountdown) {
     EXPECT_THAT(heard, ElementsAre("failed"));
 }
 
+// Each kind's view is built once and switched on for the next ad: its buttons must act on the ad
+// now showing, and it must come up over a banner made after it.
+TEST_F(DesktopAdServiceTest, EveryAdOfAKindShowsInOneKeptViewOverEverythingElse) {
+    std::vector<GameObject*> views;
+    std::unique_ptr<BannerView> banner;  // made after the first view, up under the second
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto ad = service->CreateInterstitial("unit-i");
+        ad->OnAdClosed().AddListener([this] { heard.push_back("closed"); });
+        ad->LoadAd(Request());
+        RunFor(1.1);
+        ad->Show();
+        ASSERT_TRUE(service->InterstitialShowing());
+        GameObject* view = engine.Find("HouseInterstitial");
+        ASSERT_NE(view, nullptr);
+        views.push_back(view);
+        const Transform& overlay = *view->transform().parent();
+        EXPECT_EQ(overlay.GetChild(overlay.childCount() - 1), &view->transform());
+        RunFor(3.1);
+        GameObject* close = engine.Find("Close");
+        ASSERT_NE(close, nullptr);
+        close->GetComponent<Button>()->OnSubmit();
+        EXPECT_FALSE(service->InterstitialShowing());
+        EXPECT_EQ(engine.Find("HouseInterstitial"), nullptr) << "switched off with its ad";
+        if (round == 0) {
+            banner = service->CreateBanner("unit-b", AdSize::Banner(), AdPosition::Bottom);
+            banner->LoadAd(Request());
+            banner->Show();
+            RunFor(1.1);
+            ASSERT_TRUE(service->BannerShowing());
+        }
+    }
+    EXPECT_EQ(views[0], views[1]);
+    EXPECT_THAT(heard, ElementsAre("closed", "closed"));
+}
+
 TEST_F(DesktopAdServiceTest, AListenerMayDropTheAdThatIsTellingIt) {
     // The game replaces its interstitial from the closed event: the old one dies inside its call.
     std::unique_ptr<InterstitialAd> ad = service->CreateInterstitial("unit-i");

@@ -29,6 +29,8 @@ Engine::Engine()
     static std::uint64_t serials = 0;
     serial_ = ++serials;
     gCurrent = this;
+    // Screens and counters start routines as they open: room for a busy moment's worth up front.
+    routines_.reserve(kRoutinesReserved);
 }
 
 Engine::~Engine() {

@@ -147,6 +147,7 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     std::vector<SystemEntry> systems_;
     std::vector<RoutineSlot> routines_;
+    static constexpr std::size_t kRoutinesReserved = 128;
     std::uint64_t nextRoutineId_ = 1;
     std::uint64_t generation_ = 0;
     bool applicationPaused_ = false;

@@ -14,8 +14,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace bs {
@@ -88,6 +91,7 @@ class DesktopAdService::Overlay : public Component {
 public:
     explicit Overlay(DesktopAdService* service) : service_(service) {}
     void Detach() { service_ = nullptr; }
+    DesktopAdService* service() const { return service_; }
     void OnUpdate() override {
         if (service_ != nullptr) service_->Step(Time::unscaledDeltaTime());
     }
@@ -96,8 +100,19 @@ private:
     DesktopAdService* service_;
 };
 
+/// A full-screen ad's view, built the first time its kind shows and then switched on and off:
+/// every ad of a kind looks the same, and showing one must not build a tree of objects.
+struct DesktopAdService::KeptView {
+    Handle<GameObject> visual;
+    Handle<GameObject> closeButton;
+    Handle<TextLabel> countdown;
+    Handle<Image> progress;
+};
+
 struct DesktopAdService::OverlayLink {
     Handle<Overlay> overlay;
+    KeptView interstitial;
+    KeptView rewardBasedVideo;
 };
 
 namespace {
@@ -338,7 +353,7 @@ RewardBasedVideoAd& DesktopAdService::RewardBasedVideoInstance() {
 
 void DesktopAdService::Load(const std::shared_ptr<State>& s, const AdRequest& request, std::string_view unitId) {
     Record(std::string("Load") + KindName(s->kind));
-    requests_.push_back(Request{s->kind, std::string(unitId), request});
+    KeepRecent(requests_, Request{s->kind, std::string(unitId), request});
     // A video on screen keeps playing; the load replaces it once it has been closed.
     s->loading = true;
     s->loadLeft = settings_.loadSeconds;
@@ -468,18 +483,65 @@ void DesktopAdService::EnsureOverlay() {
     scaler->SetReferenceResolution(kOverlayReference);
     scaler->SetMatchWidthOrHeight(0.5f);
     g->AddComponent<Canvas>()->SetSortingOrder(kOverlaySortingOrder);
-    overlay_->overlay = g->AddComponent<Overlay>(this);
+    Overlay* overlay = g->AddComponent<Overlay>(this);
+    overlay_->overlay = overlay;
+    // Both full-screen views now, while the game is being set up, not when the first one shows.
+    overlay_->interstitial = MakeFullScreenView(scene, &g->transform(), *overlay, false);
+    overlay_->rewardBasedVideo = MakeFullScreenView(scene, &g->transform(), *overlay, true);
+}
+
+DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Transform* root, Overlay& overlay, bool video) {
+    KeptView view;
+    Image* curtain = MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Stretch(), kCurtain, true);
+    curtain->gameObject().SetActive(false);  // switched on by the show that asked for it
+    Transform* p = &curtain->transform();
+    // Through the overlay, which forgets the service when it goes: a click in the frame the
+    // service is torn down in reaches nobody.
+    const Handle<Overlay> owner(&overlay);
+    curtain->gameObject().AddComponent<Button>()->onClick().AddListener([owner] {
+        if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) o->service()->PressAdBody();
+    });
+    MakeArt(scene, p, "Hero", Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 160.0f}},
+            "sprites/hero_idle.png");
+    MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 170.0f}, {320.0f, 48.0f}},
+             "BLADESPIRE", 36.0f, kGold);
+    MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 40.0f}},
+             "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, kPale);
+    MakeAdTag(scene, p, Box{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, -10.0f}, {}});
+    if (video) {
+        Box bar{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 10.0f}};
+        MakeFill(scene, p, "VideoTrack", bar, kStoneEdge, false);
+        Image* fill = MakeFill(scene, p, "VideoProgress", bar, kGold, false);
+        fill->SetType(Image::Type::Filled);
+        fill->SetFillMethod(Image::FillMethod::Horizontal);
+        fill->SetFillAmount(0.0f);
+        view.progress = fill;
+        view.countdown = MakeText(scene, p, Box{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 24.0f}},
+                               "", 14.0f, kPale);
+    }
+    GameObject* close =
+        MakeBox(scene, p, "Close", Box{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {36.0f, 36.0f}});
+    close->AddComponent<Image>()->SetColor(kStoneEdge);
+    MakeText(scene, &close->transform(), Stretch(), "X", 18.0f, kPale);
+    close->AddComponent<Button>()->onClick().AddListener([owner] {
+        if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) o->service()->PressClose();
+    });
+    view.closeButton = close;
+    view.visual = &curtain->gameObject();
+    return view;
 }
 
 void DesktopAdService::Refresh(State& s) {
     const bool wanted = s.kind == AdKind::Banner ? (s.loaded && s.wantShown) : s.showing;
     if (!wanted) {
         if (GameObject* g = s.visual.get()) {
-            if (s.kind == AdKind::Banner) {
-                g->SetActive(false);
-            } else {
-                Destroy(g);
+            g->SetActive(false);
+            // The view stays with the overlay for the next ad of its kind; this one is done.
+            if (s.kind != AdKind::Banner) {
                 s.visual.reset();
+                s.closeButton.reset();
+                s.countdown.reset();
+                s.progress.reset();
             }
         }
         return;
@@ -520,42 +582,19 @@ void DesktopAdService::Refresh(State& s) {
             s.visual = banner;
         } else {
             const bool video = s.kind == AdKind::RewardBasedVideo;
-            Image* curtain = MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Stretch(),
-                                      kCurtain, true);
-            Transform* p = &curtain->transform();
-            curtain->gameObject().AddComponent<Button>()->onClick().AddListener([this, weak] {
-                if (auto held = weak.lock(); held && held->service == this) PressAdBody();
-            });
-            MakeArt(scene, p, "Hero", Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 160.0f}},
-                    "sprites/hero_idle.png");
-            MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 170.0f}, {320.0f, 48.0f}},
-                     "BLADESPIRE", 36.0f, kGold);
-            MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 40.0f}},
-                     "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, kPale);
-            MakeAdTag(scene, p, Box{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, -10.0f}, {}});
-            if (video) {
-                Box bar{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 10.0f}};
-                MakeFill(scene, p, "VideoTrack", bar, kStoneEdge, false);
-                Image* fill = MakeFill(scene, p, "VideoProgress", bar, kGold, false);
-                fill->SetType(Image::Type::Filled);
-                fill->SetFillMethod(Image::FillMethod::Horizontal);
-                fill->SetFillAmount(0.0f);
-                s.progress = fill;
-                s.countdown = MakeText(scene, p, Box{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 24.0f}},
-                                       "", 14.0f, kPale);
-            }
-            GameObject* close =
-                MakeBox(scene, p, "Close", Box{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {36.0f, 36.0f}});
-            close->AddComponent<Image>()->SetColor(kStoneEdge);
-            MakeText(scene, &close->transform(), Stretch(), "X", 18.0f, kPale);
-            close->AddComponent<Button>()->onClick().AddListener([this, weak] {
-                if (auto held = weak.lock(); held && held->service == this && FullScreen() == held) PressClose();
-            });
-            s.closeButton = close;
-            s.visual = &curtain->gameObject();
+            KeptView& kept = video ? overlay_->rewardBasedVideo : overlay_->interstitial;
+            if (!kept.visual) kept = MakeFullScreenView(scene, root, *overlay, video);
+            s.visual = kept.visual;
+            s.closeButton = kept.closeButton;
+            s.countdown = kept.countdown;
+            s.progress = kept.progress;
         }
     }
-    if (GameObject* g = s.visual.get(); g != nullptr && !g->activeSelf()) g->SetActive(true);
+    if (GameObject* g = s.visual.get(); g != nullptr && !g->activeSelf()) {
+        // A full-screen ad lies over everything the overlay shows, the banner made after it too.
+        if (s.kind != AdKind::Banner) g->transform().SetAsLastSibling();
+        g->SetActive(true);
+    }
     if (s.kind == AdKind::Interstitial) {
         if (GameObject* close = s.closeButton.get()) close->SetActive(s.shownFor >= settings_.interstitialCloseSeconds);
     }
@@ -565,8 +604,14 @@ void DesktopAdService::Refresh(State& s) {
         if (Image* fill = s.progress.get()) fill->SetFillAmount(done);
         if (TextLabel* text = s.countdown.get()) {
             const int left = static_cast<int>(std::ceil(std::max(0.0f, length - s.shownFor)));
-            text->SetText(s.paid ? std::string("Reward earned: close the video")
-                                 : "Reward in " + std::to_string(left) + " s (closing now pays nothing)");
+            // Written every frame the video plays: into a kept buffer.
+            countdownText_.clear();
+            if (s.paid) {
+                countdownText_ = "Reward earned: close the video";
+            } else {
+                fmt::format_to(std::back_inserter(countdownText_), "Reward in {} s (closing now pays nothing)", left);
+            }
+            text->SetText(countdownText_);
         }
     }
 }

@@ -9,6 +9,9 @@
 
 namespace bs {
 
+class Scene;
+class Transform;
+
 /// How the desktop network behaves: the "ads/desktop" block of the settings, so a failing or
 /// slow network can be tried by hand (`--settings`) and by tests.
 struct DesktopAdSettings {
@@ -57,7 +60,7 @@ public:
     /// Every call made on the service or its ads, in order ("Initialize", "CreateBanner",
     /// "LoadBanner", "ShowBanner", "HideBanner", "CreateInterstitial", "LoadInterstitial",
     /// "ShowInterstitial", "RewardBasedVideoInstance", "LoadRewardBasedVideo",
-    /// "ShowRewardBasedVideo"; queries are not calls).
+    /// "ShowRewardBasedVideo"; queries are not calls). The newest 512 of each are kept.
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<Request>& requests() const { return requests_; }
     const std::optional<std::string>& initializedAppId() const { return appId_; }
@@ -86,9 +89,18 @@ private:
     void ShowFullScreen(const std::shared_ptr<State>& state);
     void CloseFullScreen();
     void EnsureOverlay();
+    struct KeptView;
+    KeptView MakeFullScreenView(Scene& scene, Transform* root, Overlay& overlay, bool video);
     void Refresh(State& state);
     std::shared_ptr<State> FullScreen() const;
-    void Record(std::string call) { calls_.push_back(std::move(call)); }
+    void Record(std::string call) { KeepRecent(calls_, std::move(call)); }
+    /// The record is for tests and for looking at a session; a long one keeps the newest only.
+    static constexpr std::size_t kRecorded = 512;
+    template <class T>
+    static void KeepRecent(std::vector<T>& list, T item) {
+        if (list.size() >= kRecorded) list.erase(list.begin());
+        list.push_back(std::move(item));
+    }
 
     friend class DesktopBannerView;
     friend class DesktopInterstitialAd;
@@ -104,6 +116,7 @@ private:
     std::unique_ptr<RewardBasedVideoAd> rewardBasedVideo_;
     struct OverlayLink;
     std::unique_ptr<OverlayLink> overlay_;
+    std::string countdownText_;
 };
 
 }  // namespace bs
