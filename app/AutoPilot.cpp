@@ -435,7 +435,7 @@ bool AutoPilot::UseScreens() {
             break;
         case UIType::Pause: control = named(Chance(3) ? "MenuButton" : "ResumeButton"); break;
         default:
-            // Anything else the session meets (a claim question, a notice): its back action.
+            // Anything else the session meets (a notice, the tutorial): its back action.
             if (screen != nullptr && screen->BackButton() != nullptr) control = &screen->BackButton()->gameObject();
             break;
     }
