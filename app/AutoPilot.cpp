@@ -445,6 +445,15 @@ bool AutoPilot::UseScreens() {
     return true;
 }
 
+void AutoPilot::OnDisable() {
+    if (tapDown_ || dragMoveFrames_ > 0 || dragHoldFrames_ > 0) {
+        Input::InjectTouchUp(kTapFinger, tapDown_ ? tapAt_ : dragAt_);
+    }
+    tapDown_ = false;
+    dragMoveFrames_ = 0;
+    dragHoldFrames_ = 0;
+}
+
 void AutoPilot::OnUpdate() {
     if (UseScreens()) {
         Release();

@@ -48,6 +48,8 @@ public:
     explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) {}
 
     void OnUpdate() override;
+    /// Lifts a tap or a drag under way: a finger left down would hold the control it pressed.
+    void OnDisable() override;
 
 private:
     /// The pilot's own choices, apart from the game's random source, so a replay (which plays the

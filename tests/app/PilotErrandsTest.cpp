@@ -55,7 +55,7 @@ TEST(PilotErrandsTest, ClaimsTheRewardBuysAndWearsTheSwordAndAReplayEndsTheSame)
     record.HashOfContents = SaveGameFile::DigestOf(SaveGameFile::SerialiseWithoutDigest(record));
     std::ofstream(data + "/GameData.dat", std::ios::binary) << SaveGameFile::Serialise(record);
 
-    auto r = test::RunBuiltGame("--headless --autoplay --seed 7 --frames 3000 --data-dir " + data + " --record " +
+    auto r = test::RunBuiltGame("--headless --autoplay --seed 7 --frames 1500 --data-dir " + data + " --record " +
                                 dir.file("run.replay") + " --summary " + dir.file("recorded.json"));
     ASSERT_EQ(r.status, 0) << r.output;
     nlohmann::json recorded = ReadJson(dir.file("recorded.json"));
@@ -90,7 +90,11 @@ TEST(PilotErrandsTest, ClaimsTheRewardBuysAndWearsTheSwordAndAReplayEndsTheSame)
 class PilotErrandsSceneTest : public test::RealSceneTest {
 protected:
     PilotErrandsSceneTest() : RealSceneTest(/*autoplay=*/true) {}
-    ~PilotErrandsSceneTest() override { Input::InjectTouchUp(AutoPilot::kFinger, {}); }
+    // Input outlives the engine: neither of the pilot's fingers may stay down for the next test.
+    ~PilotErrandsSceneTest() override {
+        Input::InjectTouchUp(AutoPilot::kFinger, {});
+        Input::InjectTouchUp(AutoPilot::kTapFinger, {});
+    }
 
     /// Frames until the pilot is back in play, at most `seconds`; whether it got there.
     bool UntilPlaying(double seconds) {
