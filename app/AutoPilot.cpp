@@ -8,8 +8,16 @@
 #include "platform/ui/InputField.h"
 #include "services/UIPrivacyController.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "progress/AssetController.h"
+#include "progress/MissionController.h"
+#include "progress/SaveGameController.h"
 #include "ui/UIAction.h"
+#include "ui/UIConfirm.h"
 #include "ui/UIController.h"
+#include "ui/UIMission.h"
+#include "ui/UIScrollRectSnapScroll.h"
+#include "ui/UIShop.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
@@ -191,10 +199,126 @@ void AutoPilot::Tap(const GameObject& control) {
     tapAt_ = {at.x, at.y};
     Input::InjectTouchDown(kTapFinger, tapAt_);
     tapDown_ = true;
+    ++tapsThisLook_;
+}
+
+void AutoPilot::Drag(Vector2 from, Vector2 by) {
+    // Slow enough to read as a drag, not a flick; still long enough after it for the list's own
+    // glide to die out before the finger lifts.
+    constexpr int kMoveFrames = 12;
+    constexpr int kHoldFrames = 20;
+    dragAt_ = from;
+    dragStep_ = by * (1.0f / static_cast<float>(kMoveFrames));
+    dragMoveFrames_ = kMoveFrames;
+    dragHoldFrames_ = kHoldFrames;
+    Input::InjectTouchDown(kTapFinger, dragAt_);
+    ++tapsThisLook_;
+}
+
+bool AutoPilot::DragStep() {
+    if (dragMoveFrames_ > 0) {
+        --dragMoveFrames_;
+        dragAt_ = dragAt_ + dragStep_;
+        Input::InjectTouchMove(kTapFinger, dragAt_);
+        return true;
+    }
+    if (dragHoldFrames_ > 0) {
+        if (--dragHoldFrames_ == 0) {
+            Input::InjectTouchUp(kTapFinger, dragAt_);
+            shownSince_ = Time::unscaledTime();  // look again once the list has come to rest
+        }
+        return true;
+    }
+    return false;
+}
+
+int AutoPilot::ShopErrand() {
+    const SaveGameController* save = SaveGameController::Instance;
+    const AssetController* assets = AssetController::Instance;
+    if (save == nullptr || assets == nullptr || !assets->loaded()) return -1;
+    const SaveGameData& record = save->SaveGameData();
+    const ShopItemAsset& items = assets->ShopItemAsset();
+    int buy = -1;
+    int buyPrice = -1;
+    int best = -1;
+    int bestPrice = -1;
+    for (int i = 0; i < kShopItemCount; ++i) {
+        const auto type = static_cast<ShopItemType>(i);
+        if (!items.Contains(type)) continue;
+        const int price = items.Get(type).Price;
+        // On a tie the later item: the list runs from plain to fine.
+        if (record.OwnShopItemArray[static_cast<std::size_t>(i)]) {
+            if (price >= bestPrice) {
+                best = i;
+                bestPrice = price;
+            }
+        } else if (price <= record.Coin && price >= buyPrice) {
+            buy = i;
+            buyPrice = price;
+        }
+    }
+    if (buy >= 0) return buy;
+    return best >= 0 && best != record.CurrentEquippedShopItem ? best : -1;
+}
+
+bool AutoPilot::MissionRewardWaiting() {
+    const MissionController* missions = MissionController::Instance;
+    return missions != nullptr && missions->IsMissionUnclaimed();
+}
+
+const GameObject* AutoPilot::MissionControl(const UIScreen& screen) {
+    const UIController* ui = UIController::Instance;
+    // A claim is paying out: the screen will not let go until its coins have landed.
+    if (ui == nullptr || !ui->UIHideEnabled()) return nullptr;
+    const GameObject* back = screen.BackButton() != nullptr ? &screen.BackButton()->gameObject() : nullptr;
+    const auto* missions = dynamic_cast<const UIMission*>(&screen);
+    if (missions == nullptr || tapsThisLook_ >= kTapsPerLook) return back;
+    for (const Handle<UIMissionCard>& handle : missions->MissionArray()) {
+        const UIMissionCard* card = handle.get();
+        if (card == nullptr || !card->gameObject().activeInHierarchy()) continue;
+        const UIMissionCard::Parts& parts = card->CardParts();
+        // What the player reads: a card with its claim prompt up is full and unclaimed.
+        if (parts.tapToClaimTextObject == nullptr || !parts.tapToClaimTextObject->activeInHierarchy()) continue;
+        if (parts.missionButton == nullptr || !parts.missionButton->gameObject().activeInHierarchy()) continue;
+        if (card->InView()) return &parts.missionButton->gameObject();
+        // Out of sight: draw the list until the card sits in its middle, at most a list's half
+        // height at a time (the finger stays on the list).
+        const ScrollRect* list = missions->MissionScrollRect();
+        if (list == nullptr || parts.topBoundary == nullptr || parts.bottomBoundary == nullptr) return back;
+        const Vector3 middle = list->transform().position();
+        const float half = (parts.topBoundary->position().y - parts.bottomBoundary->position().y) * 0.45f;
+        const float by = std::clamp(middle.y - card->transform().position().y, -half, half);
+        Drag({middle.x, middle.y}, {0.0f, by});
+        return nullptr;
+    }
+    return back;
+}
+
+const GameObject* AutoPilot::ShopControl(const UIScreen& screen, const GameObject* previous, const GameObject* next) {
+    const GameObject* back = screen.BackButton() != nullptr ? &screen.BackButton()->gameObject() : nullptr;
+    const auto* shop = dynamic_cast<const UIShop*>(&screen);
+    const int errand = ShopErrand();
+    const UIScrollRectSnapScroll* pager = shop != nullptr ? shop->SnapScroll() : nullptr;
+    if (errand < 0 || pager == nullptr || tapsThisLook_ >= kTapsPerLook) return back;
+    if (pager->Lerping()) return nullptr;  // the page is still gliding in
+    if (pager->CurrentPage() < errand) return next != nullptr ? next : back;
+    if (pager->CurrentPage() > errand) return previous != nullptr ? previous : back;
+    for (const Handle<UIShopItem>& handle : shop->ShopItemArray()) {
+        const UIShopItem* item = handle.get();
+        if (item == nullptr || item->Index() != errand || !item->gameObject().activeInHierarchy()) continue;
+        std::vector<UIAction*> actions;
+        item->gameObject().GetComponentsInChildren(actions);
+        for (const UIAction* action : actions) {
+            if (action->gameObject().activeInHierarchy()) return &action->gameObject();
+        }
+    }
+    return back;
 }
 
 void AutoPilot::PlanRun() {
     runPlanned_ = true;
+    missionsLooked_ = false;
+    shopLooked_ = false;
     playedSeconds_ = 0.0;
     // About every other run pauses, somewhere in its first half-minute.
     pauseAfter_ = Chance(2) ? 5.0 + static_cast<double>(choice_ % 25) : -1.0;
@@ -206,6 +330,7 @@ bool AutoPilot::UseScreens() {
         tapDown_ = false;
         return true;
     }
+    if (DragStep()) return true;
     // A new player's age gate: the pilot is a grown-up, born on 7 March 1990, and says so through
     // the form's own fields and its submit, one step a frame.
     if (UIPrivacyController* gate = UIPrivacyController::Instance) {
@@ -245,6 +370,7 @@ bool AutoPilot::UseScreens() {
     if (static_cast<int>(active) != shownScreen_) {
         shownScreen_ = static_cast<int>(active);
         shownSince_ = now;
+        tapsThisLook_ = 0;
     }
     if (active == UIType::Game || active == UIType::Display) {
         if (active == UIType::Game && pauseAfter_ >= 0.0 && playedSeconds_ >= pauseAfter_ &&
@@ -275,8 +401,31 @@ bool AutoPilot::UseScreens() {
     const GameObject* control = nullptr;
     switch (active) {
         case UIType::MainMenu:
-            control = named("PlayButton");
+            // Between runs: a reward to claim first, then the shop when the purse allows.
+            if (!missionsLooked_ && MissionRewardWaiting()) {
+                missionsLooked_ = true;
+                control = named("MissionsButton");
+            } else if (!shopLooked_ && ShopErrand() >= 0) {
+                shopLooked_ = true;
+                control = named("ShopButton");
+            }
+            if (control == nullptr) control = named("PlayButton");
             runPlanned_ = false;
+            break;
+        case UIType::Mission:
+            if (screen != nullptr) control = MissionControl(*screen);
+            break;
+        case UIType::Shop:
+            if (screen != nullptr) control = ShopControl(*screen, named("PreviousPage"), named("NextPage"));
+            break;
+        case UIType::Confirm:
+            // A mission finished in the run: yes, to the missions screen for the reward.
+            if (ui->UIConfirm() != nullptr && ui->UIConfirm()->Confirm() == UIConfirm::ConfirmType::MissionComplete) {
+                missionsLooked_ = true;
+                control = named("YesButton");
+            } else if (screen != nullptr && screen->BackButton() != nullptr) {
+                control = &screen->BackButton()->gameObject();
+            }
             break;
         case UIType::GameContinue: control = named(Chance(2) ? "YesButton" : "NoButton"); break;
         case UIType::GameOver:
@@ -286,7 +435,7 @@ bool AutoPilot::UseScreens() {
             break;
         case UIType::Pause: control = named(Chance(3) ? "MenuButton" : "ResumeButton"); break;
         default:
-            // Anything else the session meets (a claim question, a notice): its back action.
+            // Anything else the session meets (a notice, the tutorial): its back action.
             if (screen != nullptr && screen->BackButton() != nullptr) control = &screen->BackButton()->gameObject();
             break;
     }
@@ -294,6 +443,15 @@ bool AutoPilot::UseScreens() {
     Tap(*control);
     shownSince_ = now;  // one tap per look
     return true;
+}
+
+void AutoPilot::OnDisable() {
+    if (tapDown_ || dragMoveFrames_ > 0 || dragHoldFrames_ > 0) {
+        Input::InjectTouchUp(kTapFinger, tapDown_ ? tapAt_ : dragAt_);
+    }
+    tapDown_ = false;
+    dragMoveFrames_ = 0;
+    dragHoldFrames_ = 0;
 }
 
 void AutoPilot::OnUpdate() {

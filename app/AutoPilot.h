@@ -11,6 +11,7 @@ namespace bs {
 class Dungeon;
 class GameCoin;
 class GameObject;
+class UIScreen;
 }
 
 namespace bs::app {
@@ -21,7 +22,9 @@ namespace bs::app {
 /// so after a touch it backs off and runs in again), picks up the coins of the room and walks out
 /// through the open top door. When the hero dies it accepts or declines the continue as its seed
 /// says, plays again from the game-over screen (every other time by way of the menu), and now and
-/// then pauses and resumes or leaves for the menu.
+/// then pauses and resumes or leaves for the menu. Between runs it claims a finished mission's
+/// reward on the missions screen and, when its coins allow, buys and wears a better sword in the
+/// shop, tapping the cards and the pages as a player does.
 class AutoPilot : public Component {
 public:
     /// Finger ids of the pilot's stick touch and of its taps, far from the ids real fingers and
@@ -30,11 +33,23 @@ public:
     static constexpr long long kTapFinger = 7'000'002;
     /// Real seconds a screen stands before the pilot taps on it (its transition is over by then).
     static constexpr double kReadSeconds = 0.6;
+    /// Taps the pilot makes on one showing of a screen before it gives up on what it came for and
+    /// leaves by the back button: an errand that cannot be done must not keep it off play for good.
+    static constexpr int kTapsPerLook = 24;
+
+    /// The shop page the pilot would act on with the save's coins: the priciest item it can afford
+    /// and does not own (to buy), else the priciest one it owns when it wears another (to equip);
+    /// -1 when neither.
+    static int ShopErrand();
+    /// A finished mission's reward waits to be claimed.
+    static bool MissionRewardWaiting();
 
     /// `seed` makes its choices (continue or not, when to pause): the same seed, the same session.
     explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) {}
 
     void OnUpdate() override;
+    /// Lifts a tap or a drag under way: a finger left down would hold the control it pressed.
+    void OnDisable() override;
 
 private:
     /// The pilot's own choices, apart from the game's random source, so a replay (which plays the
@@ -43,6 +58,16 @@ private:
     /// Taps on the screens; true while a tap is under way or a screen was handled.
     bool UseScreens();
     void Tap(const GameObject& control);
+    /// A finger pressed on `from`, drawn by `by` and held still before it lifts, so the list it
+    /// scrolls stops where it was let go.
+    void Drag(Vector2 from, Vector2 by);
+    /// One frame of a drag under way; false when none is.
+    bool DragStep();
+    /// The next touch on the missions screen: a full card to claim, the list to scroll to one, or
+    /// the way back once no claim is left or running.
+    const GameObject* MissionControl(const UIScreen& screen);
+    /// The next touch in the shop: a page button towards the errand's page, its card, or back.
+    const GameObject* ShopControl(const UIScreen& screen, const GameObject* previous, const GameObject* next);
     void PlanRun();
 
     bool ChooseDirection(Vector2& direction);
@@ -69,6 +94,16 @@ private:
     int shownScreen_ = -1;
     double shownSince_ = 0.0;
     int gameOvers_ = 0;
+    int tapsThisLook_ = 0;
+    // A drag: frames left moving, then frames held still.
+    int dragMoveFrames_ = 0;
+    int dragHoldFrames_ = 0;
+    Vector2 dragAt_{};
+    Vector2 dragStep_{};
+    // Each of the menu's errands once between runs, so a claim or a purchase that cannot be made
+    // sends the pilot back to play rather than round the menu for good.
+    bool missionsLooked_ = false;
+    bool shopLooked_ = false;
     bool runPlanned_ = false;
     double pauseAfter_ = -1.0;  // seconds of play in this run before a pause, or never
     double playedSeconds_ = 0.0;

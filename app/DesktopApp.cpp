@@ -331,6 +331,9 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
         const SaveGameData& data = save->SaveGameData();
         summary["save"] = {{"score", data.Score}, {"high_score", data.HighScore}, {"coins", data.Coin}};
     }
+    summary["missions_completed"] = RunRecorder::Instance != nullptr ? RunRecorder::Instance->missionsClaimed() : 0;
+    // The worn item as the save keeps it (its ShopItemType value); null without a save.
+    summary["equipped_item"] = save != nullptr ? nlohmann::ordered_json(save->SaveGameData().CurrentEquippedShopItem) : nullptr;
     summary["peak_rss_kb"] = PeakRssKb();
     return summary;
 }

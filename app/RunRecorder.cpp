@@ -7,6 +7,8 @@
 #include "world/PlayerController.h"
 #include "world/WorldController.h"
 
+#include <algorithm>
+
 namespace bs::app {
 
 RunRecorder* RunRecorder::Instance = nullptr;
@@ -33,7 +35,19 @@ void RunRecorder::WatchEnemies() {
     for (Enemy* e : scratch_) enemies_.emplace_back(e, e->isDead);
 }
 
+void RunRecorder::WatchClaims() {
+    const SaveGameController* save = SaveGameController::Instance;
+    if (save == nullptr) return;
+    const auto& flags = save->SaveGameData().MissionClaimedCounterArray;
+    const int claimed = static_cast<int>(std::count(flags.begin(), flags.end(), 1));
+    // The flags the session started with were claimed before it; a reset clears them, and what is
+    // claimed after it counts again.
+    if (claimedFlags_ >= 0 && claimed > claimedFlags_) missionsClaimed_ += claimed - claimedFlags_;
+    claimedFlags_ = claimed;
+}
+
 void RunRecorder::OnLateUpdate() {
+    WatchClaims();
     WorldController* world = WorldController::Instance;
     SaveGameController* save = SaveGameController::Instance;
     if (world == nullptr || save == nullptr) return;

@@ -34,13 +34,18 @@ public:
     void OnLateUpdate() override;
 
     const std::vector<Run>& runs() const { return runs_; }
+    /// Mission rewards claimed in this session (a reset of the save does not take them back).
+    int missionsClaimed() const { return missionsClaimed_; }
     /// The runs as the summary's "runs" array; a run still going is marked unfinished.
     nlohmann::ordered_json RunsJson() const;
 
 private:
     void WatchEnemies();
+    void WatchClaims();
 
     std::vector<Run> runs_;
+    int missionsClaimed_ = 0;
+    int claimedFlags_ = -1;  // claimed flags set in the save last frame; -1 before the first look
     bool inRun_ = false;
     int coinsAtStart_ = 0;
     int lastHealth_ = 3;

@@ -18,6 +18,26 @@
 
 namespace {
 
+nlohmann::json ReadAsset(const std::string& name) {
+    std::ifstream in(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/data/" + name);
+    return nlohmann::json::parse(in);
+}
+
+/// The coins a session that started from nothing must have banked: those picked up in its runs,
+/// and the rewards it claimed, less what it paid in the shop.
+int ExpectedPurse(int collected, const bs::SaveGameData& record) {
+    const auto missions = ReadAsset("missions.json")["MissionDictionary"];
+    const auto items = ReadAsset("shop_items.json")["ShopItemDictionary"];
+    int purse = collected;
+    for (std::size_t i = 0; i < record.MissionClaimedCounterArray.size(); ++i) {
+        if (record.MissionClaimedCounterArray[i] == 1) purse += missions["Mission" + std::to_string(i + 1)]["RewardAmount"].get<int>();
+    }
+    for (std::size_t i = 0; i < record.OwnShopItemArray.size(); ++i) {
+        if (record.OwnShopItemArray[i]) purse -= items["ShopItem" + std::to_string(i + 1)]["Price"].get<int>();
+    }
+    return purse;
+}
+
 int RunGame(const std::string& args, std::string& output) {
     const std::string command = std::string(BLADESPIRE_BINARY_DIR) + "/bladespire " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -52,7 +72,6 @@ TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     EXPECT_GE(best, 2) << "no room was cleared: " << summary.dump(2);
     EXPECT_GT(killed, 6);
     EXPECT_GT(collected, 0);
-    EXPECT_EQ(summary["save"]["coins"].get<int>(), collected);
     EXPECT_GE(summary["save"]["high_score"].get<int>(), 0);
 
     std::ifstream saveFile(dir.file("data") + "/GameData.dat", std::ios::binary);
@@ -61,7 +80,11 @@ TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     text << saveFile.rdbuf();
     const bs::SaveGameData record = bs::SaveGameFile::Parse(text.str());
     EXPECT_EQ(record.HashOfContents, bs::SaveGameFile::DigestOf(text.str()));
-    EXPECT_EQ(record.Coin, collected);
+    EXPECT_EQ(record.Coin, ExpectedPurse(collected, record));
+    EXPECT_EQ(summary["save"]["coins"].get<int>(), record.Coin);
+    // Between its runs the pilot claims the first mission's reward (room 3 is reached early).
+    EXPECT_GE(summary["missions_completed"].get<int>(), 1);
+    EXPECT_EQ(summary["equipped_item"].get<int>(), record.CurrentEquippedShopItem);
 }
 
 /// The pilot in the real game scene.
