@@ -306,9 +306,9 @@ const GameObject* AutoPilot::ShopControl(const UIScreen& screen, const GameObjec
     for (const Handle<UIShopItem>& handle : shop->ShopItemArray()) {
         const UIShopItem* item = handle.get();
         if (item == nullptr || item->Index() != errand || !item->gameObject().activeInHierarchy()) continue;
-        std::vector<UIAction*> actions;
-        item->gameObject().GetComponentsInChildren(actions);
-        for (const UIAction* action : actions) {
+        actions_.clear();
+        item->gameObject().GetComponentsInChildren(actions_);
+        for (const UIAction* action : actions_) {
             if (action->gameObject().activeInHierarchy()) return &action->gameObject();
         }
     }
@@ -389,11 +389,11 @@ bool AutoPilot::UseScreens() {
     }
     if (now - shownSince_ < kReadSeconds) return true;
     const UIScreen* screen = ui->Screen(active);
-    const auto named = [screen](const char* name) -> const GameObject* {
-        std::vector<UIAction*> actions;
+    const auto named = [this, screen](const char* name) -> const GameObject* {
         if (screen == nullptr) return nullptr;
-        screen->gameObject().GetComponentsInChildren(actions);
-        for (const UIAction* action : actions) {
+        actions_.clear();
+        screen->gameObject().GetComponentsInChildren(actions_);
+        for (const UIAction* action : actions_) {
             if (action->gameObject().name() == name && action->gameObject().activeInHierarchy()) return &action->gameObject();
         }
         return nullptr;

@@ -11,6 +11,7 @@ namespace bs {
 class Dungeon;
 class GameCoin;
 class GameObject;
+class UIAction;
 class UIScreen;
 }
 
@@ -45,7 +46,7 @@ public:
     static bool MissionRewardWaiting();
 
     /// `seed` makes its choices (continue or not, when to pause): the same seed, the same session.
-    explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) {}
+    explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) { actions_.reserve(kActionsReserved); }
 
     void OnUpdate() override;
     /// Lifts a tap or a drag under way: a finger left down would hold the control it pressed.
@@ -87,6 +88,10 @@ private:
     bool backingOff_ = false;
     std::vector<GameCoin*> coins_;
     int coinScanCountdown_ = 0;
+    // The controls of the screen it looks at, found again at each look: room kept, so a look
+    // does not reach the heap (a screen's biggest list, the mission cards, fits).
+    std::vector<UIAction*> actions_;
+    static constexpr std::size_t kActionsReserved = 256;
 
     std::uint64_t choice_;
     bool tapDown_ = false;

@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     std::uint64_t savingFrames = 0;
     std::vector<std::pair<int, std::uint64_t>> allocatingFrames;  // steady frames that allocated, and how often
     long rssAtMinute1 = 0;
+    std::vector<long> rssByMinute;  // at the end of each simulated minute: growth that stops is a cache filling
+    rssByMinute.reserve(64);
     const int frames = windowTo >= 0 ? windowTo + 1 : static_cast<int>(minutes * 60.0 * 60.0);
     double wall = 0.0;
     long rssEnd = 0;
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
                 }
             }
             if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
+            if ((f + 1) % (60 * 60) == 0 && rssByMinute.size() < rssByMinute.capacity()) rssByMinute.push_back(CurrentRssKb());
         }
         if (windowFrom >= 0) CALLGRIND_TOGGLE_COLLECT;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -224,5 +227,8 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(workerAllocs));
     std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),
                 rssAtMinute1, rssEnd, rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
+    std::printf("RSS at the end of each minute (KiB):");
+    for (const long kb : rssByMinute) std::printf(" %ld", kb);
+    std::printf("\n");
     return 0;
 }

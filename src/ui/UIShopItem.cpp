@@ -8,8 +8,12 @@
 #include "progress/SaveGameController.h"
 #include "ui/UIShop.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace bs {
 namespace {
@@ -34,19 +38,20 @@ void UIShopItem::OnCreate() { index_ = transform().GetSiblingIndex(); }
 void UIShopItem::UpdateDisplay() {
     const ShopItemData* data = DataOf(index_);
     if (data == nullptr) return;
-    if (parts_.titleText != nullptr) parts_.titleText->SetText("<b>" + data->Title + "</b>");
+    // Written through one kept buffer: the shop fills every page each time it opens.
+    const auto show = [this]<class... Args>(TextLabel* label, fmt::format_string<Args...> format, Args&&... args) {
+        if (label == nullptr) return;
+        text_.clear();
+        fmt::format_to(std::back_inserter(text_), format, std::forward<Args>(args)...);
+        label->SetText(text_);
+    };
+    show(parts_.titleText, "<b>{}</b>", data->Title);
     if (parts_.itemImage != nullptr && !data->Sprite.empty()) {
         if (RenderSystem* rs = RenderSystem::Current()) parts_.itemImage->SetSprite(rs->LoadSprite(data->Sprite, 16.0f, {0.5f, 0.5f}));
     }
-    if (parts_.priceText != nullptr) parts_.priceText->SetText(std::to_string(data->Price));
-    if (parts_.statsText != nullptr) {
-        const auto tenths = [](float v) {
-            const long t = std::lround(v * 10.0f);
-            return std::to_string(t / 10) + "." + std::to_string(t % 10);
-        };
-        parts_.statsText->SetText("Speed " + tenths(data->MovementSpeed) + "   Turn " +
-                                  std::to_string(std::lround(data->TurnSpeed)));
-    }
+    show(parts_.priceText, "{}", data->Price);
+    const long speedTenths = std::lround(data->MovementSpeed * 10.0f);
+    show(parts_.statsText, "Speed {}.{}   Turn {}", speedTenths / 10, speedTenths % 10, std::lround(data->TurnSpeed));
 }
 
 void UIShopItem::UpdateItemInfoDisplay() {

@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+#include <string>
+
 namespace bs {
 
 class Image;
@@ -42,6 +44,7 @@ public:
 
 private:
     Parts parts_;
+    std::string text_;
     Handle<UIShop> shop_;
     int index_ = 0;
 };
