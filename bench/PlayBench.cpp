@@ -25,6 +25,7 @@
 #include "support/AllocCounter.h"
 #include "world/WorldController.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <valgrind/callgrind.h>
@@ -136,7 +137,9 @@ int main(int argc, char** argv) {
     std::vector<std::pair<int, std::uint64_t>> allocatingFrames;  // steady frames that allocated, and how often
     long rssAtMinute1 = 0;
     std::vector<long> rssByMinute;  // at the end of each simulated minute: growth that stops is a cache filling
+    std::vector<long> heapByMinute;  // what malloc has handed out and not had back: RSS without the allocator's slack
     rssByMinute.reserve(64);
+    heapByMinute.reserve(64);
     const int frames = windowTo >= 0 ? windowTo + 1 : static_cast<int>(minutes * 60.0 * 60.0);
     double wall = 0.0;
     long rssEnd = 0;
@@ -197,7 +200,10 @@ int main(int argc, char** argv) {
                 }
             }
             if (f == 60 * 60) rssAtMinute1 = CurrentRssKb();
-            if ((f + 1) % (60 * 60) == 0 && rssByMinute.size() < rssByMinute.capacity()) rssByMinute.push_back(CurrentRssKb());
+            if ((f + 1) % (60 * 60) == 0 && rssByMinute.size() < rssByMinute.capacity()) {
+                rssByMinute.push_back(CurrentRssKb());
+                heapByMinute.push_back(static_cast<long>(mallinfo2().uordblks / 1024));
+            }
         }
         if (windowFrom >= 0) CALLGRIND_TOGGLE_COLLECT;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -229,6 +235,8 @@ int main(int argc, char** argv) {
                 rssAtMinute1, rssEnd, rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
     std::printf("RSS at the end of each minute (KiB):");
     for (const long kb : rssByMinute) std::printf(" %ld", kb);
+    std::printf("\nheap in use at the end of each minute (KiB):");
+    for (const long kb : heapByMinute) std::printf(" %ld", kb);
     std::printf("\n");
     return 0;
 }
