@@ -5,6 +5,7 @@
 #include "ui/UIController.h"
 #include "world/Enemy.h"
 #include "world/PlayerController.h"
+#include "world/PoolController.h"
 #include "world/WorldController.h"
 
 #include <algorithm>
@@ -25,14 +26,19 @@ void RunRecorder::OnDestroy() {
 }
 
 void RunRecorder::WatchEnemies() {
-    // The enemy pool is made once and grows rarely; a scan now and then catches new members.
-    if (framesSinceEnemyScan_-- > 0 && !enemies_.empty()) return;
-    framesSinceEnemyScan_ = 60;
-    scratch_.clear();
-    gameObject().engine().FindComponents<Enemy>(scratch_, true);
-    if (scratch_.size() == enemies_.size()) return;
+    // Every enemy comes from its pool, which lists each one it ever made: looked at again only
+    // when the pool has grown (a walk of the whole scene, screens and all, cost the frame dearly).
+    const PoolController* pools = PoolController::Instance;
+    const PoolData* pool = pools != nullptr ? pools->Pool(PoolController::PoolType::Enemy) : nullptr;
+    if (pool == nullptr || pool->PooledObjectList.size() == enemiesMadeSeen_) return;
+    enemiesMadeSeen_ = pool->PooledObjectList.size();
     enemies_.clear();
-    for (Enemy* e : scratch_) enemies_.emplace_back(e, e->isDead);
+    for (GameObject* made : pool->PooledObjectList) {
+        if (made == nullptr) continue;
+        scratch_.clear();
+        made->GetComponentsInChildren<Enemy>(scratch_, true);
+        for (Enemy* e : scratch_) enemies_.emplace_back(e, e->isDead);
+    }
 }
 
 void RunRecorder::WatchClaims() {

@@ -49,7 +49,7 @@ private:
     bool inRun_ = false;
     int coinsAtStart_ = 0;
     int lastHealth_ = 3;
-    int framesSinceEnemyScan_ = 0;
+    std::size_t enemiesMadeSeen_ = 0;
     std::vector<std::pair<Handle<Enemy>, bool>> enemies_;  // and whether it was dead last frame
     std::vector<Enemy*> scratch_;
 };
