@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -57,9 +58,11 @@ void UIMainMenu::OnUpdate() {
     }
 }
 
-// The mission ladder's reward check arrives with the missions work; until then nothing waits.
+// The badge on the missions button says a completed mission's reward is waiting.
 void UIMainMenu::IsMissionUnclaimed() {
-    if (GameObject* badge = unclaimedMissionNotificationContainerObject_.get()) badge->SetActive(false);
+    const MissionController* missions = MissionController::Instance;
+    const bool waiting = missions != nullptr && missions->IsMissionUnclaimed();
+    if (GameObject* badge = unclaimedMissionNotificationContainerObject_.get()) badge->SetActive(waiting);
 }
 
 // --- pause -------------------------------------------------------------------------------------

@@ -375,6 +375,42 @@ TEST_F(RunScreensTest, TheMenuCountsVisitsAndClearsAFinishedRun) {
     EXPECT_FALSE(Shows(T::Game));
 }
 
+// The badge on the missions button shows exactly while a completed mission's reward waits.
+TEST_F(RunScreensTest, TheMissionsBadgeShowsWhileARewardWaits) {
+    const auto badge = [this]() -> const GameObject* {
+        std::vector<Image*> images;
+        ui->Screen(T::MainMenu)->gameObject().GetComponentsInChildren(images, true);
+        for (const Image* image : images) {
+            if (image->gameObject().name() == "UnclaimedMission") return &image->gameObject();
+        }
+        return nullptr;
+    };
+    ASSERT_NE(badge(), nullptr);
+    ui->DisplayUIPause();  // out of the run the fixture starts, to the menu
+    Settle();
+    ui->DisplayUIMainMenu();
+    Settle();
+    struct Case {
+        const char* what;
+        MissionType current;
+        bool firstClaimed;
+        bool shown;
+    };
+    for (const Case& c : {Case{"a fresh ladder", MissionType::Mission1, false, false},
+                          Case{"the first done, not claimed", MissionType::Mission2, false, true},
+                          Case{"the first claimed", MissionType::Mission2, true, false}}) {
+        SCOPED_TRACE(c.what);
+        controllers.missions.SetMission(c.current);
+        Data().MissionClaimedCounterArray[0] = c.firstClaimed ? 1 : 0;
+        ui->DisplayUIOptions();  // and back: the menu looks again each time it opens
+        Settle();
+        ui->UIHide();
+        Settle();
+        ASSERT_EQ(ui->ActiveUI(), T::MainMenu);
+        EXPECT_EQ(badge()->activeSelf(), c.shown);
+    }
+}
+
 // Pause freezes play and gives it back; the menu from pause leaves the run.
 TEST_F(RunScreensTest, PauseFreezesPlayAndTheMenuFromPauseEndsTheRun) {
     ui->DisplayUIPause();
