@@ -68,6 +68,7 @@ void MakeScreenPanel(Scene& scene, UIMainMenu& screen, const ScreenDef& screenDe
     MakeTextButton(scene, in, d.shop, OnUI([](UIController& ui) { ui.DisplayUIShop(); }));
     UIAction* missions = MakeTextButton(scene, in, d.missions, OnUI([](UIController& ui) { ui.DisplayUIMission(); }));
     Image* badge = MakeColourBlock(scene, &ControlOf(missions).transform(), d.badge, r.badgeColor);
+    Label(scene, &badge->transform(), d.badgeMark, Color::white(), "<b>!</b>")->SetAlignment(TextLabel::Alignment::Center);
     badge->gameObject().SetActive(false);
     MakeTextButton(scene, in, d.options, OnUI([](UIController& ui) { ui.DisplayUIOptions(); }));
     MakeTextButton(scene, in, d.credits, OnUI([](UIController& ui) { ui.DisplayUICredits(); }));

@@ -72,7 +72,9 @@ struct RunScreensDef {
         UIButtonDef play = GoButton({"PlayButton", Middle, {620.0f, 190.0f}, {0.0f, 190.0f}}, "<b>PLAY</b>", 96.0f);
         UIButtonDef shop = WayButton({"ShopButton", Middle, {560.0f, 120.0f}, {0.0f, 0.0f}}, "SHOP");
         UIButtonDef missions = WayButton({"MissionsButton", Middle, {560.0f, 120.0f}, {0.0f, -150.0f}}, "MISSIONS");
-        UIRectDef badge{"UnclaimedMission", &RectExtension::SetTopRightAnchor, {56.0f, 56.0f}, {10.0f, 10.0f}};
+        // Inside the button's right end, clear of its word: a red mark with a "!" on it.
+        UIRectDef badge{"UnclaimedMission", &RectExtension::SetMiddleRightAnchor, {64.0f, 64.0f}, {-52.0f, 0.0f}};
+        UILabelDef badgeMark{{"Mark", &RectExtension::SetStretchStretchAnchor, {}, {}}, 52.0f};
         UIButtonDef options = WayButton({"OptionsButton", Middle, {560.0f, 120.0f}, {0.0f, -300.0f}}, "OPTIONS");
         UIButtonDef credits = WayButton({"CreditsButton", Middle, {560.0f, 120.0f}, {0.0f, -450.0f}}, "CREDITS");
         UIButtonDef freeCoins = GoButton({"RewardVideoCoinsButton", Bottom, {640.0f, 110.0f}, {0.0f, 150.0f}},
