@@ -5,7 +5,7 @@
 #include "platform/services/DesktopAdService.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
-#include "world/RealSceneFixture.h"
+#include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,49 +17,8 @@ namespace {
 
 using T = UIType;
 
-class SessionTest : public test::RealSceneTest {
+class SessionTest : public test::PlayerSceneTest {
 protected:
-    static constexpr long long kTapFinger = 4242;
-
-    SessionTest() : RealSceneTest(/*autoplay=*/false, /*pressPlay=*/false) {}
-
-    UIController& UI() const { return UIController::Get(); }
-
-    /// Waits on real time until `type` is the active screen (and its transition is over).
-    void WaitFor(T type, double seconds = 4.0) {
-        const double end = Time::unscaledTime() + seconds;
-        while (UI().ActiveUI() != type && Time::unscaledTime() < end) Frames(1, kDt);
-        ASSERT_EQ(UI().ActiveUI(), type) << "waited for " << UITypeName(type);
-        RunFor(0.8, kDt);  // transitions and the offer's late No
-    }
-
-    /// A finger's tap on the active screen's control of that name (the HUD's for play).
-    void Tap(const char* name) {
-        const UIScreen* screen = UI().Screen(UI().ActiveUI());
-        ASSERT_NE(screen, nullptr);
-        std::vector<UIAction*> actions;
-        screen->gameObject().GetComponentsInChildren(actions);
-        const GameObject* control = nullptr;
-        for (const UIAction* action : actions) {
-            if (action->gameObject().name() == name) control = &action->gameObject();
-        }
-        ASSERT_NE(control, nullptr) << name << " on " << UITypeName(UI().ActiveUI());
-        const Vector3 at = control->transform().position();
-        Input::InjectTouchDown(kTapFinger, {at.x, at.y});
-        Frames(1, kDt);
-        Input::InjectTouchUp(kTapFinger, {at.x, at.y});
-        Frames(1, kDt);
-    }
-
-    /// The interstitial a game over may bring up over the screen, closed as a player closes it:
-    /// with its close button, once that shows.
-    void CloseAnyInterstitial() {
-        auto* ads = dynamic_cast<DesktopAdService*>(&AdService::Current());
-        if (ads == nullptr) return;
-        for (int i = 0; i < 600 && ads->InterstitialShowing() && !ads->PressClose(); ++i) Frames(1, kDt);
-        Frames(1, kDt);
-    }
-
     void Die() {
         hero->LoseHealth(3);
         for (int i = 0; i < 300 && world->GameState() != State::GameOver; ++i) Frames(1, kDt);

@@ -23,6 +23,15 @@
 
 namespace bs::test {
 
+/// How the program was started, for the fixture below.
+struct RealSceneOptions {
+    bool autoplay = false;
+    /// False leaves the game where it opens (the main menu, or the age form of a publish build).
+    bool pressPlay = true;
+    Application::BuildKind build = Application::BuildKind::Debug;
+    Application::RuntimePlatform platform = Application::RuntimePlatform::Android;
+};
+
 /// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
 /// circle tagged "Player" around an untagged solid body), rooms, enemies, coins, bones and stick.
 /// It opens on the main menu; the fixture presses Play there (the menu's own routing operation),
@@ -33,7 +42,13 @@ protected:
     static constexpr float kDt = 0.02f;
 
     /// `pressPlay` false leaves the game on its main menu.
-    explicit RealSceneTest(bool autoplay = false, bool pressPlay = true) {
+    explicit RealSceneTest(bool autoplay = false, bool pressPlay = true)
+        : RealSceneTest(RealSceneOptions{.autoplay = autoplay, .pressPlay = pressPlay}) {}
+    explicit RealSceneTest(const RealSceneOptions& start) {
+        const bool autoplay = start.autoplay;
+        const bool pressPlay = start.pressPlay;
+        Application::SetBuildKind(start.build);
+        Application::SetPlatform(start.platform);
         AudioDevice::UseDeviceFreeBackend();
         Application::SetHeadless(true);
         Application::SetPersistentDataPath(dir.path());
@@ -42,6 +57,9 @@ protected:
         options.headless = true;
         options.autoplay = autoplay;
         options.seed = 11;
+        options.build = start.build == Application::BuildKind::Publish ? "publish"
+                        : start.build == Application::BuildKind::QA    ? "qa"
+                                                                       : "debug";
         app::BuildGameScene(scene(), options);
         Frames(1, kDt);
         if (!autoplay && pressPlay) UIController::Get().DisplayUIGame();
@@ -50,7 +68,11 @@ protected:
         stick = &Need(JoystickController::Instance);
         save = &Need(SaveGameController::Instance);
     }
-    ~RealSceneTest() override { LetGo(); }
+    ~RealSceneTest() override {
+        LetGo();
+        Application::SetBuildKind(Application::BuildKind::Debug);
+        Application::SetPlatform(Application::RuntimePlatform::Android);
+    }
 
     void PlayUntilTheRunStarts() {
         for (int i = 0; i < 500 && world->GameState() != State::GamePlaying; ++i) Frames(1, kDt);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/services/DesktopAdService.h"
+#include "ui/UIAction.h"
+#include "ui/UIController.h"
+#include "ui/UIScreen.h"
+#include "world/RealSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace bs::test {
+
+/// The real game scene driven as a player drives it: taps on the controls a player sees, keys,
+/// and waits on the screens. Nothing here calls a screen's operation directly, so a suite built
+/// on it fails when a control stops reaching the player.
+class PlayerSceneTest : public RealSceneTest {
+protected:
+    static constexpr long long kTapFinger = 4242;
+
+    explicit PlayerSceneTest(RealSceneOptions options = {.pressPlay = false}) : RealSceneTest(options) {}
+
+    UIController& UI() const { return UIController::Get(); }
+
+    /// Waits on real time until `type` is the active screen, then lets its transition run out.
+    void WaitFor(UIType type, double seconds = 4.0) {
+        const double end = Time::unscaledTime() + seconds;
+        while (UI().ActiveUI() != type && Time::unscaledTime() < end) Frames(1, kDt);
+        ASSERT_EQ(UI().ActiveUI(), type) << "waited for " << UITypeName(type) << ", on "
+                                         << UITypeName(UI().ActiveUI());
+        RunFor(0.8, kDt);  // transitions and the offer's late No
+    }
+
+    /// The control of that name that a tap can reach: on the active screen first, else anywhere in
+    /// the scene that is shown (the age form, an ad's close button). Null when there is none.
+    GameObject* Control(const std::string& name) {
+        if (const UIScreen* screen = UI().Screen(UI().ActiveUI())) {
+            std::vector<UIAction*> actions;
+            screen->gameObject().GetComponentsInChildren(actions);
+            for (const UIAction* action : actions) {
+                if (action->gameObject().name() == name && action->gameObject().activeInHierarchy()) {
+                    return &action->gameObject();
+                }
+            }
+        }
+        return Shown(name);
+    }
+
+    /// An object of that name that is active in the scene, wherever it is.
+    GameObject* Shown(const std::string& name) { return scene().Find(name); }
+
+    /// A finger's tap at a point of the screen, one frame down and one up.
+    void TapAt(Vector2 at) {
+        Input::InjectTouchDown(kTapFinger, at);
+        Frames(1, kDt);
+        Input::InjectTouchUp(kTapFinger, at);
+        Frames(1, kDt);
+    }
+
+    /// A finger's tap on the control of that name (see Control).
+    void Tap(const std::string& name) {
+        GameObject* control = Control(name);
+        ASSERT_NE(control, nullptr) << "no control '" << name << "' shown on " << UITypeName(UI().ActiveUI());
+        const Vector3 at = control->transform().position();
+        TapAt({at.x, at.y});
+    }
+
+    /// A key pressed and released, with a frame for each.
+    void Press(KeyCode key) {
+        Input::InjectKeyPress(key);
+        Frames(2, kDt);
+    }
+
+    /// The interstitial a game over may bring up, closed as a player closes it: a tap on its close
+    /// button once that shows.
+    void CloseAnyInterstitial() {
+        auto* ads = dynamic_cast<DesktopAdService*>(&AdService::Current());
+        if (ads == nullptr) return;
+        for (int i = 0; i < 600 && ads->InterstitialShowing() && !ads->PressClose(); ++i) Frames(1, kDt);
+        Frames(1, kDt);
+    }
+};
+
+}  // namespace bs::test
