@@ -128,6 +128,8 @@ void PlayerController::OnTriggerEnter(Collider2D& other) {
 void PlayerController::LoseHealth(int damage) {
     if (damage < 1 || isDead) return;
     health -= damage;
+    // Every heart lost is felt in the hand, while the player's Vibration switch is on.
+    GameController::Get().Vibrate();
 
     SpriteRenderer* body0 = BodySprite(0);
     SpriteRenderer* body1 = BodySprite(1);

@@ -52,7 +52,30 @@ protected:
     }
 
     /// An object of that name that is active in the scene, wherever it is.
-    GameObject* Shown(const std::string& name) { return scene().Find(name); }
+    /// An object of that name that is shown, wherever it is (controllers that outlive a scene load
+    /// keep their screens in the persistent scene).
+    GameObject* Shown(const std::string& name) {
+        if (GameObject* g = scene().Find(name)) return g;
+        return engine.persistentScene().Find(name);
+    }
+
+    /// The shown object named `name` under the shown object named `parent` (the toggle of an
+    /// options row, say).
+    GameObject* ShownIn(const std::string& parent, const std::string& name) {
+        GameObject* outer = Shown(parent);
+        if (outer == nullptr) return nullptr;
+        for (Transform* child : outer->transform().children()) {
+            if (child->gameObject().name() == name && child->gameObject().activeInHierarchy()) return &child->gameObject();
+        }
+        return nullptr;
+    }
+
+    /// A tap on a shown object, wherever it is.
+    void TapOn(const GameObject* control) {
+        ASSERT_NE(control, nullptr) << "nothing to tap on " << UITypeName(UI().ActiveUI());
+        const Vector3 at = control->transform().position();
+        TapAt({at.x, at.y});
+    }
 
     /// A finger's tap at a point of the screen, one frame down and one up.
     void TapAt(Vector2 at) {
@@ -66,8 +89,7 @@ protected:
     void Tap(const std::string& name) {
         GameObject* control = Control(name);
         ASSERT_NE(control, nullptr) << "no control '" << name << "' shown on " << UITypeName(UI().ActiveUI());
-        const Vector3 at = control->transform().position();
-        TapAt({at.x, at.y});
+        TapOn(control);
     }
 
     /// A key pressed and released, with a frame for each.
