@@ -5,6 +5,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "progress/AudioController.h"
 #include "world/GameController.h"
@@ -49,8 +50,20 @@ void GameCoin::OnTriggerEnter(Collider2D& other) {
     if (collected_ || !other.gameObject().CompareTag(kPlayerTag)) return;
     collected_ = true;
     AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::CoinCollect);
-    GameController::Get().AddCoin(1, 0.0f);
+    GameController& game = GameController::Get();
+    game.AddCoin(1, 0.0f);
+    ShowWorth(game.CurrencyColor());
     AnimateCoin();
+}
+
+void GameCoin::ShowWorth(Color currency) const {
+    // The coin's worth rises over the HUD from where it was picked up. A scene without the HUD
+    // (a test's bare rooms) has nowhere to show it.
+    PoolController& pools = PoolController::Get();
+    if (pools.uiCanvasRect() == nullptr) return;
+    const Vector3 at = transform().position();
+    pools.DisplayText("+1", kWorthTextSize, currency, pools.uiCanvasRect(), {at.x, at.y},
+                      UITextMiscAnimateAndPool::AnimationType::PositionToUp);
 }
 
 void GameCoin::AnimateCoin() {

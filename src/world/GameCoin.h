@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector2.h"
 
@@ -13,7 +14,8 @@ class SpriteRenderer;
 
 /// A coin dropped by a dying enemy. Touching it pays one coin into the bank (saved at once); it
 /// floats up 1.5 units and fades out in 0.25 s, then goes back to its pool. It pays once per use:
-/// touched again while it rises, it pays nothing. A coin left 42.5 units below the camera goes
+/// touched again while it rises, it pays nothing. Its worth, "+1" in the currency's colour, floats
+/// up over the HUD from where it was picked up. A coin left 42.5 units below the camera goes
 /// back too.
 class GameCoin : public Component {
 public:
@@ -23,6 +25,8 @@ public:
     static constexpr float kReturnDistance = 42.5f;
     static constexpr float kRiseHeight = 1.5f;
     static constexpr float kAnimationTime = 0.25f;
+    /// Font size of the worth shown at a pick-up, in the HUD's canvas units.
+    static constexpr int kWorthTextSize = 64;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -39,6 +43,8 @@ public:
     Camera* mainCamera() const { return mainCamera_; }
 
 private:
+    void ShowWorth(Color currency) const;
+
     CoinType coinType_ = CoinType::Default;
     SpriteRenderer* spriteRenderer_ = nullptr;
     Camera* mainCamera_ = nullptr;
