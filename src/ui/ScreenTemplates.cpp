@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIAction.h"
+#include "ui/UIButtonRipple.h"
 #include "ui/UIController.h"
 #include "ui/UIScreens.h"
 
@@ -59,7 +60,9 @@ UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def
                                                                 def.fontSize});
     label->SetColor(def.textColor);
     label->SetText(def.text);
-    return AttachUIAction(control, std::move(action));
+    UIAction* pressed = AttachUIAction(control, std::move(action));
+    AddTouchRipple(scene, control, inner->transform());
+    return pressed;
 }
 
 ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 size) {

@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "progress/SaveGameController.h"
 #include "ui/UIAction.h"
+#include "ui/UIButtonRipple.h"
 #include "ui/UIController.h"
 #include "ui/UIScreen.h"
 
@@ -33,7 +34,9 @@ UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& d
                                    {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, def.fontSize});
     label->SetText(text);
     label->SetColor(kGold);
-    return AttachUIAction(control, std::move(action));
+    UIAction* pressed = AttachUIAction(control, std::move(action));
+    AddTouchRipple(scene, control, inner->transform());
+    return pressed;
 }
 
 Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def) {

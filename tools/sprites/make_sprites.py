@@ -841,6 +841,21 @@ def draw_ring(size, r_out, r_in, ring_c, fill_c, notch_c):
     return im
 
 
+def draw_disc(size):
+    """A white disc with a soft rim, tinted at run time: the touch ripple of a button. Drawn large
+    so that it stays round when it grows over a wide button."""
+    im = Img(size, size)
+    c = size / 2.0
+    r = size / 2.0 - 1.0
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
+            cover = max(0.0, min(1.0, r - d + 0.5))
+            if cover > 0.0:
+                im.set(x, y, (255, 255, 255, int(round(255 * cover))))
+    return im
+
+
 def draw_knob(size):
     im = Img(size, size)
     c = size / 2.0
@@ -1321,6 +1336,8 @@ def build():
                                   [col('grey0', 170), col('grey1', 170), col('white', 190)],
                                   col('ink', 90), col('white', 110)), group='hud', ui=True)
     a.add('stick_knob', draw_knob(64), group='hud', ui=True)
+    a.add('ui_ripple', draw_disc(128), group='hud', ui=True,
+          note='white, tint at run time: the touch ripple that grows under a pressed button')
     a.add('bar_frame', draw_bar_frame(), group='hud', ui=True, border_px=[4, 4, 4, 4],
           note='nine-slice with 4 px borders; the fill goes in the inner rect')
     a.add('bar_fill', draw_bar_fill(), pivot=(0.0, 0.5), group='hud', ui=True,
