@@ -18,6 +18,7 @@
 #include "services/CustomBanner.h"
 #include "services/IAPController.h"
 #include "services/ObjectDisabledOnUnderAge.h"
+#include "services/UIMarketingController.h"
 #include "util/ColorExtension.h"
 
 #include <charconv>
@@ -80,6 +81,12 @@ constexpr SceneService kSceneServices[] = {
      [] { return IAPController::Instance != nullptr && (IAPController::Instance->Setup(), true); }},
     {"AttributionController.Setup", false,
      [] { return AttributionController::Instance != nullptr && (AttributionController::Instance->Setup(), true); }},
+    // The own banner's feed (adults only: it refuses anyone younger) and the cross-promotion list
+    // are asked for here and not at their controllers' creation, which comes before the answer.
+    {"CustomBanner.RequestFeed", false,
+     [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->RequestFeed(), true); }},
+    {"UIMarketingController.SetupCrossPromotionGameData", false,
+     [] { return UIMarketingController::Instance != nullptr && (UIMarketingController::Instance->SetupCrossPromotionGameData(), true); }},
 };
 
 }  // namespace
