@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -155,7 +156,8 @@ void UIPrivacyController::SetupScene() {
     servicesSetUp_.clear();
     if (ageRangeType == Age::YoungerThanThirteen) {
         std::vector<ObjectDisabledOnUnderAge*> marked;
-        gameObject().scene().FindComponents(marked);
+        // The screens live on in the persistent scene, beside the gate's own: both are searched.
+        Engine::Current().FindComponents(marked);
         for (ObjectDisabledOnUnderAge* m : marked) m->DisabledOnUnderAge();
     }
     if (ageRangeType != Age::None) {

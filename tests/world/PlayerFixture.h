@@ -52,7 +52,7 @@ protected:
     }
 
     /// An object of that name that is active in the scene, wherever it is.
-    GameObject* Shown(const std::string& name) { return scene().Find(name); }
+    GameObject* Shown(const std::string& name) { return engine.Find(name); }
 
     /// A finger's tap at a point of the screen, one frame down and one up.
     void TapAt(Vector2 at) {
