@@ -7,7 +7,9 @@
 #include "platform/app/Settings.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DesktopPurchaseService.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/TextLabel.h"
+#include "services/UIMarketingController.h"
 #include "support/DevServerFixture.h"
 #include "world/PlayerFixture.h"
 
@@ -33,9 +35,10 @@ int ThisYear() {
 /// The two servers and the settings that point the game at them, the cipher the feed needs, and
 /// an ad network of our own to ask whether it was set up; all in place before the scene is built.
 struct Servers {
-    Servers() : saved(Settings::values()) {
+    /// `listMode` is how the cross-promotion server answers.
+    explicit Servers(DevServerMode listMode = DevServerMode::Normal) : saved(Settings::values()) {
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
-        Settings::Set({{"servers", {{"crossPromotion", list.BaseUrl()}, {"bannerFeed", feed.BaseUrl()}}},
+        Settings::Set({{"servers", {{"crossPromotion", list.BaseUrl(listMode)}, {"bannerFeed", feed.BaseUrl()}}},
                        {"custom_banner",
                         {{"aes_key", "Kp7sW2qZ9vLm4Xc8Rt1Yb6Nf3Hd5Jg0A"},
                          {"aes_iv_base64", "XrRRhEYwnNjVRO5oMZN8LSiMcXvInWY/f7lriJ4SLuA="}}},
@@ -56,8 +59,9 @@ struct Servers {
 
 class FirstStartTest : public Servers, public test::PlayerSceneTest {
 protected:
-    explicit FirstStartTest(Platform platform = Platform::Android)
-        : PlayerSceneTest({.pressPlay = false, .build = Application::BuildKind::Publish, .platform = platform}) {}
+    explicit FirstStartTest(Platform platform = Platform::Android, DevServerMode listMode = DevServerMode::Normal)
+        : Servers(listMode),
+          PlayerSceneTest({.pressPlay = false, .build = Application::BuildKind::Publish, .platform = platform}) {}
 
     /// Frames on the wall clock, as the game runs them: long enough for a loopback request to land.
     void Wall(double seconds) {
@@ -220,6 +224,55 @@ TEST_F(FirstStartTest, TheShopLeadsToTheCoinShopWhereAPackIsBought) {
     WaitFor(T::Shop);
     RunFor(1.0, kDt);
     EXPECT_EQ(LabelText("CoinCounter", "Coins"), "250");
+}
+
+/// The menu's marketing elements over a list server that answers slowly, as a poor network does.
+class FirstStartMarketingTest : public FirstStartTest {
+protected:
+    FirstStartMarketingTest() : FirstStartTest(Platform::Android, DevServerMode::Slow) {}
+    UIMarketingController& Marketing() { return *UIMarketingController::Instance; }
+    bool OnScreen(const std::string& name) {
+        const GameObject* object = Shown(name);
+        if (object == nullptr) return false;
+        const Vector3 at = object->transform().position();
+        return at.x >= 0.0f && at.x <= static_cast<float>(Screen::width()) && at.y >= 0.0f &&
+               at.y <= static_cast<float>(Screen::height());
+    }
+};
+
+// The first visit to the menu waits for the first game to promote, however long it takes, and
+// the remove-ads button arrives with it; both leave with the menu when another screen comes, the
+// button stays put on the way back, and a run hides both and has another game chosen.
+TEST_F(FirstStartMarketingTest, TheMenuBringsTheButtonAndTheGameTogetherAndARunHidesThem) {
+    AnswerTheForm(30);
+    ASSERT_FALSE(HasFatalFailure());
+    bool early = false;
+    const bool loaded = test::WallFramesUntil(engine, [&] {
+        early = early || Marketing().RemoveAdsDisplayed();
+        return Marketing().CrossPromotionGameLoaded();
+    }, 20.0);
+    ASSERT_TRUE(loaded) << "the slow server's icon never came";
+    EXPECT_FALSE(early) << "the button came before the game it arrives with";
+    RunFor(1.0, kDt);
+    EXPECT_TRUE(Marketing().RemoveAdsDisplayed());
+    EXPECT_TRUE(Marketing().CrossPromotionDisplayed());
+    EXPECT_TRUE(OnScreen("RemoveAds"));
+
+    Tap("ShopButton");
+    WaitFor(T::Shop);
+    EXPECT_FALSE(OnScreen("RemoveAds")) << "the menu's button peeks out over the shop";
+    EXPECT_FALSE(Marketing().CrossPromotionDisplayed());
+    Tap("BackButton");
+    WaitFor(T::MainMenu);
+    EXPECT_TRUE(Marketing().RemoveAdsDisplayed());
+    EXPECT_TRUE(Marketing().CrossPromotionDisplayed());
+
+    const int asked = list.requestCount();
+    Tap("PlayButton");
+    EXPECT_FALSE(Marketing().RemoveAdsDisplayed());
+    EXPECT_FALSE(Marketing().CrossPromotionDisplayed());
+    EXPECT_TRUE(test::WallFramesUntil(engine, [&] { return list.requestCount() > asked; }, 10.0))
+        << "no other game's icon was asked for";
 }
 
 }  // namespace
