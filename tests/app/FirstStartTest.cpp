@@ -81,9 +81,9 @@ protected:
     void AnswerTheForm(int age) {
         ASSERT_NE(Shown("Portrait"), nullptr) << "the form is not up";
         Tap("MonthDropdown");
-        GameObject* list = Shown("Dropdown List");
-        ASSERT_NE(list, nullptr) << "the month list did not open";
-        const auto& months = list->transform().children();
+        GameObject* monthList = Shown("Dropdown List");
+        ASSERT_NE(monthList, nullptr) << "the month list did not open";
+        const auto& months = monthList->transform().children();
         ASSERT_EQ(months.size(), 12u);
         const Vector3 december = months.back()->position();
         TapAt({december.x, december.y});
@@ -122,8 +122,12 @@ TEST_P(FirstStartByAgeTest, NothingIsSentBeforeTheAnswerAndOnlyWhatTheAgeAllowsA
 
     AnswerTheForm(c.age);
     ASSERT_FALSE(HasFatalFailure());
-    if (c.listAsked) EXPECT_TRUE(test::WallFramesUntil(engine, [&] { return list.requestCount() > 0; }));
-    if (c.feedAsked) EXPECT_TRUE(test::WallFramesUntil(engine, [&] { return feed.requestCount() > 0; }));
+    if (c.listAsked) {
+        EXPECT_TRUE(test::WallFramesUntil(engine, [&] { return list.requestCount() > 0; }));
+    }
+    if (c.feedAsked) {
+        EXPECT_TRUE(test::WallFramesUntil(engine, [&] { return feed.requestCount() > 0; }));
+    }
     Tap("PlayButton");
     PlayUntilTheRunStarts();
     Wall(0.5);
@@ -140,7 +144,7 @@ TEST_P(FirstStartByAgeTest, NothingIsSentBeforeTheAnswerAndOnlyWhatTheAgeAllowsA
 INSTANTIATE_TEST_SUITE_P(Ages, FirstStartByAgeTest,
                          ::testing::Values(AgeCase{"Child", 8, false, false}, AgeCase{"Teen", 15, false, true},
                                            AgeCase{"Adult", 30, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct GateCase {
     const char* name;
@@ -202,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Players, FirstStartGatesTest,
                                            GateCase{"ChildOnTheDesktop", Platform::Editor, 8, false, false},
                                            GateCase{"AdultOnAndroid", Platform::Android, 30, true, false},
                                            GateCase{"AdultOnIPhone", Platform::IPhonePlayer, 30, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // The coin packs are reached from the shop: menu, shop, its coin-shop button, a pack bought and
 // confirmed, the coins in the purse.
