@@ -216,6 +216,21 @@ TEST_F(MarketingTest, APlayerUnderThirteenSeesNothingAndNoServerIsAsked) {
     EXPECT_TRUE(next.controller->pidList().empty());
 }
 
+// Without a gate in the scene (a fixture, the moments before the gate is made) the saved answer
+// decides: a child's save shows neither element and asks for no icon.
+TEST_F(MarketingTest, WithoutAGateTheSavedAgeDecides) {
+    ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
+    save->SaveGameData().AgeRangeType = AgeRangeType::YoungerThanThirteen;
+    const int asked = server.requestCount();
+    OpenMainMenu();
+    EXPECT_FALSE(marketing.RemoveAdsDisplayed());
+    EXPECT_FALSE(marketing.CrossPromotionDisplayed());
+    marketing.UpdateCrossPromotionGame();
+    marketing.HideCrossPromotion();
+    Frames(30);
+    EXPECT_EQ(server.requestCount(), asked);
+}
+
 TEST_F(MarketingTest, OnIPhoneTheStorePageGetsItsMark) {
     Application::SetPlatform(Application::RuntimePlatform::IPhonePlayer);
     ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
