@@ -23,6 +23,7 @@
 #include "services/UIPrivacyController.h"
 #include "services/AttributionController.h"
 #include "services/CustomBanner.h"
+#include "ui/UIAnimator.h"
 #include "ui/UIController.h"
 #include "ui/UIScreens.h"
 #include "ui/UIOptions.h"
@@ -288,8 +289,11 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
         const bool iPhone = Application::platform() == Application::RuntimePlatform::IPhonePlayer;
         return Settings::Get<int>(iPhone ? "ads/iOSPublisherId" : "ads/androidPublisherId", 0);
     };
-    auto& marketing = *MakeMarketingElements(scene, screens.screens[static_cast<int>(UIType::MainMenu)]->gameObject().transform(),
-                                             ownPublisherId, options.marketing).controller;
+    // On the menu's content panel, so the elements leave with the menu when another screen comes.
+    UIScreen& menu = *screens.screens[static_cast<int>(UIType::MainMenu)];
+    const UIAnimator* menuAnimator = menu.GetComponent<UIAnimator>();
+    Transform& menuContent = menuAnimator != nullptr && menuAnimator->UIRect() != nullptr ? *menuAnimator->UIRect() : menu.transform();
+    auto& marketing = *MakeMarketingElements(scene, menuContent, ownPublisherId, options.marketing).controller;
 
     // The ads pay into screens and the coin bank above their layer.
     AdController::Hooks adHooks;

@@ -126,9 +126,8 @@ void AdController::SetSettings(AdSettings settings) {
 void AdController::OnCreate() {
     if (!ClaimInstance()) return;
     SetSettings(AdSettings::FromSettings());
-    if (Application::platform() == Platform::Android || OnIPhone()) {
-        AdService::Current().Initialize(OnIPhone() ? settings_.ids.iOSNetworkAppId : settings_.ids.androidNetworkAppId);
-    }
+    // The network itself is set up with the first ads, once the age gate knows the player's age:
+    // its set-up already talks to the network's servers.
     // The own banner sits where the network banner would: the same position setting places both.
     if (CustomBanner* own = OwnBanner()) {
         own->SetAdPosition(static_cast<CustomBanner::AdPosition>(settings_.adPosition));
@@ -180,6 +179,10 @@ Routine AdController::Preview(std::string kind) {
 }
 
 void AdController::SetupAdNetwork() {
+    if (!networkInitialized_ && (Application::platform() == Platform::Android || OnIPhone())) {
+        networkInitialized_ = true;
+        AdService::Current().Initialize(OnIPhone() ? settings_.ids.iOSNetworkAppId : settings_.ids.androidNetworkAppId);
+    }
     if (settings_.networkBannerAd) {
         RequestBanner();
         HideBanner();

@@ -141,6 +141,8 @@ protected:
     bool rewardBasedVideoAdGameContinueRewarded_ = false;
     bool customAdDisplaying_ = false;
     bool interstitialReady_ = true;
+    /// The network is initialised once, by the first SetupAdNetwork.
+    bool networkInitialized_ = false;
     std::unique_ptr<BannerView> bannerView_;
     std::unique_ptr<InterstitialAd> interstitialAd_;
     /// The interstitial replaced last: its closed event is what asks for the next one, so it must

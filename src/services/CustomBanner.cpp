@@ -157,10 +157,13 @@ std::string CustomBanner::GetFeedURL() {
 }
 
 void CustomBanner::RequestFeed() {
+    if (requestSent_) return;  // once a start; a second call must not undo the first one's answer
     customAdInitialized_ = false;
     // The answer to a request for a player under 18 would be thrown away: do not send it at all.
-    if (UnderEighteen(UIPrivacyController::CurrentAgeRange())) return;
-    if (feedURL_.empty() || !fetch_ || requestSent_) return;
+    // Nor before the age gate has answered: the request carries the device's address and model.
+    // The gate asks again once it knows (Setup runs at the controller's creation, before it).
+    if (UIPrivacyController::CurrentAgeRange() != Age::EighteenAndOlder) return;
+    if (feedURL_.empty() || !fetch_) return;
     requestSent_ = true;
     Handle<CustomBanner> self = this;
     fetch_(feedURL_, [self](bool ok, int code, std::string body) {

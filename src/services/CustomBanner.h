@@ -84,7 +84,7 @@ public:
     void SetAdPosition(AdPosition position) { adPosition = position; }
 
     /// Prepares the web view, places and scales the banner area, builds the feed address and asks
-    /// the feed once.
+    /// the feed once, if the player is already known to be an adult.
     void Setup();
     /// The first canvas scaler under the controller scales by screen dots per inch / 160.
     void UpdateAdCanvasScalar();
@@ -95,7 +95,8 @@ public:
     std::string GetQueryStringParameter() const;
     /// Base64 of the enciphered text; nothing when the key or IV is not 32 bytes.
     std::optional<std::string> EncryptAes(std::string_view queryString) const;
-    /// Sends the request through the injected fetch and decides on its answer.
+    /// Sends the request through the injected fetch and decides on its answer: once a start, and
+    /// only for a player known to be 18 or more (the age gate calls it again once it knows).
     void RequestFeed();
     void SetCustomAdPosition();
     /// A player under 18 never gets the web banner, whichever of the feed and the age gate

@@ -74,10 +74,7 @@ void SlideIn(Tween& current, const Handle<GameObject>& object, const Slide& slid
     }
 }
 
-bool YoungerThanThirteen() {
-    return UIPrivacyController::Instance != nullptr &&
-           UIPrivacyController::Instance->AgeRange() == AgeRangeType::YoungerThanThirteen;
-}
+bool YoungerThanThirteen() { return UIPrivacyController::CurrentAgeRange() == AgeRangeType::YoungerThanThirteen; }
 
 bool InternetAvailable() { return Network::reachability() != Network::Reachability::NotReachable; }
 
@@ -108,8 +105,8 @@ void UIMarketingController::OnCreate() {
         // Out of sight until there is something to show.
         SlideOut(crossPromotionAnimationSequence_, crossPromotionObject_, SlideFor(kCrossPromotionSlides, crossPromotionType));
     }
-    // A player known to be under 13 asks no marketing server anything, not even for the list.
-    if (InternetAvailable() && !YoungerThanThirteen()) StartRoutine(RequestCrossPromotionGameData());
+    // The list waits for the age gate (SetupCrossPromotionGameData): until the player's age is
+    // known, nothing leaves the device.
     if (GameObject* button = elements_.removeAdsObject) {
         button->SetActive(true);
         removeAdsObject_ = button;
@@ -117,10 +114,22 @@ void UIMarketingController::OnCreate() {
     }
 }
 
+void UIMarketingController::SetupCrossPromotionGameData() {
+    // Once a start; a player under 13 asks no marketing server anything, not even for the list.
+    const AgeRangeType age = UIPrivacyController::CurrentAgeRange();
+    if (listAsked_ || age == AgeRangeType::None || age == AgeRangeType::YoungerThanThirteen || !InternetAvailable()) return;
+    listAsked_ = true;
+    listLoading_ = true;
+    StartRoutine(RequestCrossPromotionGameData());
+}
+
+bool UIMarketingController::CrossPromotionGameLoading() const { return listLoading_ || iconLoading_; }
+
 void UIMarketingController::OnDisable() {
     // The routines end with the object; their transfers end with them.
     listRequest_.Cancel();
     iconRequest_.Cancel();
+    listLoading_ = iconLoading_ = false;
     getPngRoutine_ = {};
 }
 
@@ -177,6 +186,7 @@ Routine UIMarketingController::RequestCrossPromotionGameData() {
             if (crossPromotionData_) AddCrossPromotionData(*crossPromotionData_, ownId);
         }
     }
+    listLoading_ = false;
     HideCrossPromotion();
 }
 
@@ -222,6 +232,7 @@ void UIMarketingController::HideCrossPromotion() {
         // A download of the game chosen before has lost its purpose.
         if (getPngRoutine_) StopRoutine(getPngRoutine_);
         iconRequest_.Cancel();
+        iconLoading_ = true;
         getPngRoutine_ = StartRoutine(GetPNG());
     }
     crossPromotionDisplayed_ = false;
@@ -230,7 +241,10 @@ void UIMarketingController::HideCrossPromotion() {
 
 Routine UIMarketingController::GetPNG() {
     // The age gate may have answered since the list came: then no icon is asked for either.
-    if (!selectedCrossPromotionGameData_ || YoungerThanThirteen()) co_return;
+    if (!selectedCrossPromotionGameData_ || YoungerThanThirteen()) {
+        iconLoading_ = false;
+        co_return;
+    }
     HttpRequestDef def;
     def.url = selectedCrossPromotionGameData_->ImageURL;
     def.body = HttpBody::Image;
@@ -241,6 +255,7 @@ Routine UIMarketingController::GetPNG() {
     iconRequest_ = HttpClient::Get(std::move(def));
     co_await WaitWhile{[this] { return iconRequest_.pending(); }};
     getPngRoutine_ = {};
+    iconLoading_ = false;
     const HttpResponse& response = iconRequest_.response();
     if (!response.ok() || !response.texture) {
         HideCrossPromotion();

@@ -89,8 +89,13 @@ public:
     void CrossPromotionClicked();
     void HideAll();
     void UpdateCrossPromotionGame() { updateCrossPromotionGame_ = true; }
+    /// Asks the server for the games to promote, once a start and only once the age gate has told
+    /// a player of 13 or more (the gate calls it when it sets up the scene).
+    void SetupCrossPromotionGameData();
 
     bool CrossPromotionGameLoaded() const { return crossPromotionGameLoaded_; }
+    /// The list or an icon is on its way: a wait for the icon can still end in one.
+    bool CrossPromotionGameLoading() const;
     bool RemoveAdsDisplayed() const { return removeAdsDisplayed_; }
     bool CrossPromotionDisplayed() const { return crossPromotionDisplayed_; }
     const std::optional<bs::CrossPromotionData>& CrossPromotionData() const { return crossPromotionData_; }
@@ -143,6 +148,9 @@ private:
     HttpRequest listRequest_;
     HttpRequest iconRequest_;
     RoutineHandle getPngRoutine_;
+    bool listAsked_ = false;
+    bool listLoading_ = false;
+    bool iconLoading_ = false;
 };
 
 }  // namespace bs

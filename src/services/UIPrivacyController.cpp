@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "services/CustomBanner.h"
 #include "services/IAPController.h"
 #include "services/ObjectDisabledOnUnderAge.h"
+#include "services/UIMarketingController.h"
 #include "util/ColorExtension.h"
 
 #include <charconv>
@@ -80,6 +82,12 @@ constexpr SceneService kSceneServices[] = {
      [] { return IAPController::Instance != nullptr && (IAPController::Instance->Setup(), true); }},
     {"AttributionController.Setup", false,
      [] { return AttributionController::Instance != nullptr && (AttributionController::Instance->Setup(), true); }},
+    // The own banner's feed (adults only: it refuses anyone younger) and the cross-promotion list
+    // are asked for here and not at their controllers' creation, which comes before the answer.
+    {"CustomBanner.RequestFeed", false,
+     [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->RequestFeed(), true); }},
+    {"UIMarketingController.SetupCrossPromotionGameData", false,
+     [] { return UIMarketingController::Instance != nullptr && (UIMarketingController::Instance->SetupCrossPromotionGameData(), true); }},
 };
 
 }  // namespace
@@ -148,7 +156,8 @@ void UIPrivacyController::SetupScene() {
     servicesSetUp_.clear();
     if (ageRangeType == Age::YoungerThanThirteen) {
         std::vector<ObjectDisabledOnUnderAge*> marked;
-        gameObject().scene().FindComponents(marked);
+        // The screens live on in the persistent scene, beside the gate's own: both are searched.
+        Engine::Current().FindComponents(marked);
         for (ObjectDisabledOnUnderAge* m : marked) m->DisabledOnUnderAge();
     }
     if (ageRangeType != Age::None) {

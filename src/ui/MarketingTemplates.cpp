@@ -9,7 +9,6 @@
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
 #include "ui/UIElements.h"
-#include "ui/UIMarketingScreenWatch.h"
 
 namespace bs {
 namespace {
@@ -66,7 +65,6 @@ MarketingBuilt MakeMarketingElements(Scene& scene, Transform& menu, std::functio
     built.controller->crossPromotionType = def.crossPromotionType;
     built.controller->removeAdsType = def.removeAdsType;
     built.controller->requestTimeoutMs = def.requestTimeoutMs;
-    if (def.watchScreens) holder->AddComponent<UIMarketingScreenWatch>();
 
     // Half the menu's size about its centre, scaled up twice: corner for corner on the menu.
     GameObject* layer = MakeUIRect(scene, &menu, {"Marketing", &RectExtension::SetStretchStretchAnchor, {}, {}});

@@ -34,9 +34,6 @@ struct MarketingDef {
     long requestTimeoutMs = 15000;
     PunchScaleAnimatorDef punch{};
     ScaleAnimatorDef pulse{};
-    /// Until the main menu and the in-game screen make the calls themselves, a small watcher of
-    /// the screen stack makes them (see UIMarketingScreenWatch); the menu's own layout turns it off.
-    bool watchScreens = true;
 };
 
 struct MarketingBuilt {

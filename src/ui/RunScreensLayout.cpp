@@ -5,10 +5,13 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "services/ObjectDisabledOnUnderAge.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
 #include "ui/UIScreens.h"
+
+#include <utility>
 
 namespace bs {
 namespace {
@@ -80,6 +83,8 @@ void MakeScreenPanel(Scene& scene, UIMainMenu& screen, const ScreenDef& screenDe
     UIAction* noAds = MakeTextButton(scene, in, d.noAds, OnUI([](UIController& ui) {
         if (bs::UIConfirm* confirm = ui.UIConfirm()) confirm->RewardBasedVideoAdsTemporarilyDisabled();
     }));
+    // Without an ad network, which a player under 13 never gets, a video offer could only fail.
+    for (UIAction* offer : {freeCoins, noAds}) ControlOf(offer).AddComponent<ObjectDisabledOnUnderAge>();
     if (Transform* canvas = screen.transform().parent()) {
         if (auto* hud = canvas->gameObject().GetComponentInChildren<UIGame>(true)) {
             hud->SetRewardButtons(&ControlOf(freeCoins), &ControlOf(noAds));
@@ -139,12 +144,16 @@ void MakeScreenPanel(Scene& scene, UICredits& screen, const ScreenDef& screenDef
     Transform* in = frame.inside;
     Label(scene, in, d.text, Color::white(), d.creditsText);
     Handle<UICredits> credits(&screen);
-    MakeTextButton(scene, in, d.store, [credits] {
-        if (UICredits* c = credits.get()) c->MakerStorePage();
-    });
-    MakeTextButton(scene, in, d.social, [credits] {
-        if (UICredits* c = credits.get()) c->MakerSocialPage();
-    });
+    // Links out of the game are not for players under 13.
+    using Page = void (UICredits::*)();
+    const std::pair<const UIButtonDef*, Page> links[] = {{&d.store, &UICredits::MakerStorePage},
+                                                         {&d.social, &UICredits::MakerSocialPage}};
+    for (const auto& link : links) {
+        const Page page = link.second;
+        MakeTextButton(scene, in, *link.first, [credits, page] {
+            if (UICredits* c = credits.get()) (c->*page)();
+        })->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
+    }
     UIAction* action = MakeTextButton(scene, in, BackButtonDef(def), OnUI([](UIController& ui) { ui.UIHide(); }));
     screen.SetParts(frame.title, nullptr, action);
 }

@@ -11,6 +11,7 @@
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
+#include "services/UIMarketingController.h"
 #include "ui/UIController.h"
 #include "ui/UIHooks.h"
 #include "util/ColorExtension.h"
@@ -76,8 +77,14 @@ GameObject* UIGame::RewardButton() const {
 void UIGame::OnDisplayed() {
     const UIController::Hooks& hooks = UIController::Get().hooks();
     RunHook(hooks.incrementGamePlayCounter);
-    // The tutorial and the marketing elements come with their own work and hook in here.
+    // The tutorial comes with its own work and hooks in here.
     RunHook(hooks.startGame);
+    if (UIMarketingController* marketing = UIMarketingController::Instance) {
+        // Each run leads to another game being promoted on the next visit to the menu.
+        marketing->HideRemoveAds();
+        marketing->UpdateCrossPromotionGame();
+        marketing->HideCrossPromotion();
+    }
     if (bs::UIGameContinue* offer = UIController::Get().UIGameContinue()) offer->GameContinueReset();
     if (GameObject* button = RewardButton()) button->SetActive(false);
     if (MissionController* missions = MissionController::Instance) missions->ResetMissionCompleteDuringGameplay();

@@ -9,6 +9,7 @@
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
+#include "services/UIPrivacyController.h"
 #include "ui/UIController.h"
 #include "ui/UIHooks.h"
 
@@ -30,9 +31,11 @@ void UIGameContinue::SetOfferParts(Image* progressBarImage, GameObject* noButton
 }
 
 // An offer without a network, or on a phone without a loaded video, could only fail: it is spent
-// at once and the run ends with the game-over screen.
+// at once and the run ends with the game-over screen. So is one to a player under 13, who gets no
+// ad network at all, whatever the platform.
 bool UIGameContinue::CanDisplay() const {
     if (gameContinueUsed_ || !InternetAvailable()) return false;
+    if (UIPrivacyController::CurrentAgeRange() == AgeRangeType::YoungerThanThirteen) return false;
     if (OnPhone() && (AdController::Instance == nullptr || !AdController::Instance->IsRewardBasedVideoAdLoaded())) {
         return false;
     }

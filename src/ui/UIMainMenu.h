@@ -28,10 +28,16 @@ public:
     void IsMissionUnclaimed();
     bool FirstTimeMainMenuDisplayed() const { return firstTimeMainMenuDisplayed_; }
 
+    /// Seconds of game time between the first visit's looks at the marketing data.
+    static constexpr float kMarketingPollSeconds = 0.1f;
+
 protected:
     void OnDisplayed() override;
+    void OnHidden() override;
 
 private:
+    Routine DisplayMarketing();
+
     Handle<GameObject> unclaimedMissionNotificationContainerObject_;
     Handle<TextLabel> highScoreText_;
     Handle<TextLabel> coinText_;

@@ -11,6 +11,7 @@
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
+#include "services/UIMarketingController.h"
 #include "ui/UIController.h"
 #include "ui/UICredits.h"
 #include "ui/UIHooks.h"
@@ -37,11 +38,44 @@ void UIMainMenu::OnDisplayed() {
     if (data.GamePlayCounter <= 0) AnalyticsController::CustomEvent("GameFirstPlay");
     ++data.GamePlayCounter;
     saves.SaveGame();
-    // The remove-ads button and the cross-promotion arrive with the marketing work, which hooks
-    // in here (at once, or once its data has loaded on the first visit).
-    firstTimeMainMenuDisplayed_ = false;
+    if (firstTimeMainMenuDisplayed_) {
+        firstTimeMainMenuDisplayed_ = false;
+        StartRoutine(DisplayMarketing());
+    } else if (UIMarketingController* marketing = UIMarketingController::Instance) {
+        // Back from a screen of the menu's own with the button still there: it stays put rather
+        // than sliding in again.
+        const UIType from = UIController::Get().PreviouslyUsedUI();
+        const bool fromMenuScreen = from == UIType::Options || from == UIType::Credits || from == UIType::Shop ||
+                                    from == UIType::IAPShop || from == UIType::Mission;
+        if (!(fromMenuScreen && marketing->RemoveAdsDisplayed())) marketing->DisplayRemoveAds();
+        marketing->DisplayCrossPromotion();
+    }
     OnUpdate();
     IsMissionUnclaimed();
+}
+
+void UIMainMenu::OnHidden() {
+    if (UIMarketingController* marketing = UIMarketingController::Instance) marketing->HideCrossPromotion();
+}
+
+// The first visit waits for the first game to promote, so the button and the panel arrive
+// together. It stops waiting once nothing more is on its way (no list, nothing left to promote,
+// an icon that failed): the button alone then, rather than never on this visit.
+Routine UIMainMenu::DisplayMarketing() {
+    while (true) {
+        UIMarketingController* marketing = UIMarketingController::Instance;
+        if (marketing == nullptr) co_return;
+        if (marketing->CrossPromotionGameLoaded()) {
+            marketing->DisplayRemoveAds();
+            marketing->DisplayCrossPromotion();
+            co_return;
+        }
+        if (!marketing->CrossPromotionGameLoading()) {
+            marketing->DisplayRemoveAds();
+            co_return;
+        }
+        co_await WaitForSeconds{kMarketingPollSeconds};
+    }
 }
 
 // The best score and the coins follow the save (a rewarded video pays while the menu is up);

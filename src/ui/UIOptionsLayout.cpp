@@ -5,6 +5,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "services/ObjectDisabledNotOnIOS.h"
+#include "services/ObjectDisabledOnUnderAge.h"
 #include "ui/UIAction.h"
 #include "ui/UIOptions.h"
 #include "ui/UIProgressLayout.h"
@@ -126,7 +128,13 @@ void MakeScreenPanel(Scene& scene, UIOptions& screen, const ScreenDef& screenDef
         });
     }
     MakeTextButton(scene, inside, d.reset, "<b>RESET GAME</b>", call(&UIOptions::ConfirmResetGame));
-    MakeTextButton(scene, inside, d.restore, "<b>RESTORE PURCHASES</b>", call(&UIOptions::RestoreIAP));
+    // Restoring is a purchase-service call that only Apple's store answers, and purchases are not
+    // for players under 13: the button sits in a holder that only iOS shows, and hides itself by age.
+    GameObject* onIOS = MakeUIRect(scene, inside, {"RestoreOnIOS", &RectExtension::SetStretchStretchAnchor, {}, {}});
+    onIOS->AddComponent<ObjectDisabledNotOnIOS>();
+    MakeTextButton(scene, &onIOS->transform(), d.restore, "<b>RESTORE PURCHASES</b>", call(&UIOptions::RestoreIAP))
+        ->gameObject()
+        .AddComponent<ObjectDisabledOnUnderAge>();
     screen.SetParts(parts);
 }
 

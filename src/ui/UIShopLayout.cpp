@@ -4,8 +4,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
+#include "services/ObjectDisabledOnUnderAge.h"
 #include "ui/SnapScrollTemplate.h"
 #include "ui/UIAction.h"
+#include "ui/UIController.h"
 #include "ui/UIProgressLayout.h"
 #include "ui/UIShop.h"
 
@@ -16,11 +18,20 @@ namespace {
 
 using namespace UIProgressLayout;
 
-/// The shop on the 1080 x 1920 canvas: the coin purse at the top, one item a page in the middle
-/// with the page buttons at its sides, the back button at the bottom.
+/// The shop on the 1080 x 1920 canvas: the coin purse at the top with the way to the coin shop
+/// beside it, one item a page in the middle with the page buttons at its sides, the back button at
+/// the bottom.
 struct ShopScreenDef {
     Vector2 frameSize{1020.0f, 1800.0f};
-    UIRectDef coins{"CoinCounter", &RectExtension::SetTopCenterAnchor, {360.0f, 96.0f}, {0.0f, -290.0f}};
+    UIRectDef coins{"CoinCounter", &RectExtension::SetTopCenterAnchor, {360.0f, 96.0f}, {-200.0f, -290.0f}};
+    /// Where a short purse is filled: beside the purse it fills, in the gold and brown of a way on.
+    TextButtonDef coinShop = [] {
+        TextButtonDef b;
+        b.frame.rect = {"CoinShopButton", &RectExtension::SetTopCenterAnchor, {380.0f, 110.0f}, {210.0f, -290.0f}};
+        b.frame.border = 8.0f;
+        b.fontSize = 46.0f;
+        return b;
+    }();
     UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {72.0f, 72.0f}, {44.0f, 0.0f}},
                         "sprites/hud_coin.png"};
     UILabelDef coinText{{"Coins", &RectExtension::SetMiddleRightAnchor, {250.0f, 90.0f}, {-135.0f, 0.0f}}, 60.0f,
@@ -62,6 +73,11 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
     MakeUIImage(scene, &coins->transform(), d.coinIcon);
     parts.coinText = MakeUILabel(scene, &coins->transform(), d.coinText);
     parts.coinText->SetColor(kGold);
+    // Coin packs are purchases, which a player under 13 never reaches.
+    UIAction* coinShop = MakeTextButton(scene, inside, d.coinShop, "<b>COIN SHOP</b>", [] {
+        if (UIController* ui = UIController::Instance) ui->DisplayUIIAPShop();
+    });
+    coinShop->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
 
     SnapScrollDef pagerDef = d.pager;
     pagerDef.pages.assign(static_cast<std::size_t>(items), Color{0, 0, 0, 0});

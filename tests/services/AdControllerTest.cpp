@@ -84,11 +84,17 @@ protected:
 };
 
 TEST_F(AdControllerTest, NothingIsRequestedBeforeTheAgeRangeIsKnown) {
-    // At creation the network is only initialised, with the Android id on the Android build.
-    EXPECT_THAT(service.calls(), ElementsAre("Initialize"));
+    // Not even the network's own set-up happens at creation: it already talks to its servers.
+    EXPECT_TRUE(service.calls().empty());
     EXPECT_FALSE(ads->IsRewardBasedVideoAdLoaded());
     ads->DisplayRewardBasedVideo(Reward::Currency);
     EXPECT_THAT(said, ElementsAre("FailedToLoadRewardBasedVideoAd"));
+    // The gate's call initialises the network first, once however often it comes.
+    ads->SetupAdNetwork();
+    ads->SetupAdNetwork();
+    ASSERT_FALSE(service.calls().empty());
+    EXPECT_EQ(service.calls().front(), "Initialize");
+    EXPECT_EQ(std::count(service.calls().begin(), service.calls().end(), "Initialize"), 1);
 
     // The development host has no network to initialise.
     Application::SetPlatform(Application::RuntimePlatform::Editor);
@@ -96,8 +102,8 @@ TEST_F(AdControllerTest, NothingIsRequestedBeforeTheAgeRangeIsKnown) {
     AdService::SetCurrent(&quiet);
     Destroy(&ads->gameObject());
     Frames(1);
-    scene().CreateObject("AdController")->AddComponent<AdController>();
-    EXPECT_TRUE(quiet.calls().empty());
+    scene().CreateObject("AdController")->AddComponent<AdController>()->SetupAdNetwork();
+    EXPECT_EQ(std::count(quiet.calls().begin(), quiet.calls().end(), "Initialize"), 0);
 }
 
 TEST_F(AdControllerTest, EveryRequestCarriesTheExtrasOfThePlayersAgeRange) {

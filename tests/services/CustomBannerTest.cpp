@@ -209,10 +209,12 @@ TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
     for (const Case c : {Case{"2011", true, false}, Case{"2011", false, false}, Case{"1990", true, true},
                          Case{"1990", false, true}}) {
         SCOPED_TRACE(std::string(c.birthYear) + (c.feedFirst ? ", feed first" : ", gate first"));
-        MakeBanner(Age::None);
-        MakeGate(Age::None);
+        // A returning adult's feed may answer before the gate's own check runs; a new player's is
+        // asked for only once the gate knows, and for an adult.
+        MakeBanner(c.feedFirst ? Age::EighteenAndOlder : Age::None);
+        MakeGate(c.feedFirst ? Age::EighteenAndOlder : Age::None);
         banner->Setup();
-        ASSERT_EQ(feed.pending.size(), 1u);  // an unknown age still asks
+        ASSERT_EQ(feed.pending.size(), c.feedFirst ? 1u : 0u) << "an unknown age asks nothing";
         if (c.feedFirst) {
             feed.Answer(true, 200);
             EXPECT_TRUE(banner->CustomAdInitialized());
@@ -230,20 +232,21 @@ TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
     }
 }
 
-TEST_F(CustomBannerTest, ABannerOnScreenWhenTheGateFindsAMinorLeavesAtOnceAndHidingFreesTheBackKey) {
+TEST_F(CustomBannerTest, ANewPlayerWhoTurnsOutAMinorNeverMeetsTheOwnBannerNorAsksForIt) {
     Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
     MakeBanner(Age::None);
     MakeGate(Age::None);
     AdController& ads = AdController::Get();
     banner->Setup();
-    feed.Answer(true, 200);
+    EXPECT_TRUE(feed.urls.empty()) << "nothing is asked before the gate has its answer";
     ads.DisplayBanner();
-    ASSERT_TRUE(area->activeInHierarchy());
-    EXPECT_TRUE(ads.CustomAdDisplaying());
+    EXPECT_FALSE(area->activeInHierarchy());
+    EXPECT_FALSE(ads.CustomAdDisplaying());
 
     Enter(6, "1", "2011");
     gate->SubmitPrivacy();
-    EXPECT_FALSE(area->activeInHierarchy());  // not a frame longer than the answer
+    EXPECT_TRUE(feed.urls.empty());
+    EXPECT_FALSE(area->activeInHierarchy());
     EXPECT_FALSE(ads.CustomAdInitialized());
     ads.HideBanner();
     EXPECT_FALSE(ads.CustomAdDisplaying());

@@ -51,6 +51,7 @@ protected:
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
         AdService::SetCurrent(&network);
         controllers.ads.SetupAdNetwork();
+        Frames(1);  // the age gate's first frame (a development build's adult) asks for the feed
     }
     ~OwnBannerSceneTest() override {
         AdService::SetCurrent(nullptr);

@@ -25,7 +25,7 @@ namespace {
 constexpr int kOwnId = 42;
 
 /// The development server and the settings that point the game at it, in place before the scene
-/// is built (the list is asked for at the controller's creation).
+/// is built.
 struct MarketingServer {
     explicit MarketingServer(DevServerMode mode) : saved(Settings::values()) {
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
@@ -51,7 +51,11 @@ GameControllerOptions QuickTimeouts() {
 class MarketingTest : public MarketingServer, public test::GameSceneTest {
 protected:
     explicit MarketingTest(DevServerMode mode = DevServerMode::Normal)
-        : MarketingServer(mode), GameSceneTest(QuickTimeouts(), /*inPlay=*/false) {}
+        : MarketingServer(mode), GameSceneTest(QuickTimeouts(), /*inPlay=*/false) {
+        // What the gate does once an adult has answered it: the list is asked for then.
+        save->SaveGameData().AgeRangeType = AgeRangeType::EighteenAndOlder;
+        marketing.SetupCrossPromotionGameData();
+    }
 
     UIMarketingController& marketing = controllers.marketing;
 
@@ -71,7 +75,7 @@ protected:
     }
     void OpenMainMenu() {
         ui->DisplayUIMainMenu();
-        Frames(120);  // past the wait for a first icon that may never come
+        Frames(120);  // the first visit's wait for the first icon
     }
 };
 
@@ -210,6 +214,21 @@ TEST_F(MarketingTest, APlayerUnderThirteenSeesNothingAndNoServerIsAsked) {
     Frames(30);
     EXPECT_EQ(server.requestCount(), asked);
     EXPECT_TRUE(next.controller->pidList().empty());
+}
+
+// Without a gate in the scene (a fixture, the moments before the gate is made) the saved answer
+// decides: a child's save shows neither element and asks for no icon.
+TEST_F(MarketingTest, WithoutAGateTheSavedAgeDecides) {
+    ASSERT_TRUE(FramesUntil([&] { return marketing.CrossPromotionGameLoaded(); }));
+    save->SaveGameData().AgeRangeType = AgeRangeType::YoungerThanThirteen;
+    const int asked = server.requestCount();
+    OpenMainMenu();
+    EXPECT_FALSE(marketing.RemoveAdsDisplayed());
+    EXPECT_FALSE(marketing.CrossPromotionDisplayed());
+    marketing.UpdateCrossPromotionGame();
+    marketing.HideCrossPromotion();
+    Frames(30);
+    EXPECT_EQ(server.requestCount(), asked);
 }
 
 TEST_F(MarketingTest, OnIPhoneTheStorePageGetsItsMark) {

@@ -24,7 +24,8 @@ protected:
 };
 
 const std::vector<std::string> kAdultServices{"AdController.SetupAdNetwork", "CustomBanner.CustomBannerPrivacyCheck",
-                                              "IAPController.Setup", "AttributionController.Setup"};
+                                              "IAPController.Setup", "AttributionController.Setup",
+                                              "CustomBanner.RequestFeed"};
 
 TEST_F(UIPrivacyControllerTest, ANewPlayerSeesTheEmptyFormAndNothingIsSetUp) {
     MakeGate(Age::None);

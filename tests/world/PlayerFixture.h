@@ -54,10 +54,7 @@ protected:
     /// An object of that name that is active in the scene, wherever it is.
     /// An object of that name that is shown, wherever it is (controllers that outlive a scene load
     /// keep their screens in the persistent scene).
-    GameObject* Shown(const std::string& name) {
-        if (GameObject* g = scene().Find(name)) return g;
-        return engine.persistentScene().Find(name);
-    }
+    GameObject* Shown(const std::string& name) { return engine.Find(name); }
 
     /// The shown object named `name` under the shown object named `parent` (the toggle of an
     /// options row, say).
