@@ -40,6 +40,11 @@ constexpr float kHeartBurstScale = 35.0f;
 constexpr float kHeartLossTime = 1.0f;
 constexpr float kFlashStepTime = 0.15f;
 constexpr float kDeathFadeTime = 0.25f;
+/// The death's shake of the camera: under half a second, at most half a unit off, fading out.
+constexpr float kDeathShakeSeconds = 0.45f;
+constexpr float kDeathShakeStrength = 0.5f;
+constexpr int kDeathShakeVibrato = 14;
+constexpr float kDeathShakeRandomness = 90.0f;
 constexpr float kSwordUprightTime = 0.25f;
 
 CameraFollow* MainCameraFollow() {
@@ -171,6 +176,9 @@ void PlayerController::LoseHealth(int damage) {
         health = 0;
         Debug::Log("Dead");
         PlaySound(AudioController::SoundEffectType::PlayerDeath);
+        // The last heart shakes the room: the hero stands still now, so the camera that follows it
+        // is at rest and the shake reads clearly.
+        GameController::Get().ShakeCamera(kDeathShakeSeconds, kDeathShakeStrength, kDeathShakeVibrato, kDeathShakeRandomness);
         isDead = true;
         if (sword != nullptr) sword->SetSortingOrder(kSwordSortingOrder);
         DisableJoystick();
