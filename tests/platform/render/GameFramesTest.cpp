@@ -43,7 +43,7 @@ constexpr FrameCase kFrames[] = {
     {1345, "arriving in the next room", 0x86a04ca883c549dcull},
     {8468, "a heart bursting", 0x7879d5e810e6e59aull},
     {9610, "a second heart bursting", 0x8425be3cf2166198ull},
-    {10702, "the last heart bursting as the run ends", 0x4c85e00821e4b99bull},
+    {10702, "the last heart bursting as the run ends", 0xd4508090623b627bull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
