@@ -11,6 +11,7 @@
 #include "services/UIPrivacyController.h"
 #include "ui/MarketingTemplates.h"
 #include "support/GameSceneFixture.h"
+#include "support/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ GameControllerOptions QuickTimeouts() {
 class MarketingTest : public MarketingServer, public test::GameSceneTest {
 protected:
     explicit MarketingTest(DevServerMode mode = DevServerMode::Normal)
-        : MarketingServer(mode), GameSceneTest(QuickTimeouts(), /*inPlay=*/false) {}
+        : MarketingServer(mode), GameSceneTest(QuickTimeouts(), /*inPlay=*/false) {
+        test::SwitchTutorial(false);  // a run here starts straight away, for the menu's elements
+    }
 
     UIMarketingController& marketing = controllers.marketing;
 
