@@ -52,7 +52,11 @@ protected:
     }
 
     /// An object of that name that is active in the scene, wherever it is.
-    GameObject* Shown(const std::string& name) { return scene().Find(name); }
+    /// The long-lived controllers and their screens are kept in the persistent scene.
+    GameObject* Shown(const std::string& name) {
+        if (GameObject* found = scene().Find(name)) return found;
+        return engine.persistentScene().Find(name);
+    }
 
     /// A finger's tap at a point of the screen, one frame down and one up.
     void TapAt(Vector2 at) {
