@@ -23,11 +23,6 @@ protected:
     TutorialPlayerTest() : PlayerSceneTest({.pressPlay = false, .tutorial = true}) {}
 
     UITutorial& Tutorial() { return test::Need(UI().UITutorial()); }
-
-    void Die() {
-        hero->LoseHealth(3);
-        for (int i = 0; i < 300 && world->GameState() != State::GameOver; ++i) Frames(1, kDt);
-    }
 };
 
 // The first run stops on the tutorial's first page with play frozen; the pages turn by the buttons
