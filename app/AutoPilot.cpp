@@ -18,6 +18,7 @@
 #include "ui/UIMission.h"
 #include "ui/UIScrollRectSnapScroll.h"
 #include "ui/UIShop.h"
+#include "ui/UITutorial.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
@@ -315,6 +316,13 @@ const GameObject* AutoPilot::ShopControl(const UIScreen& screen, const GameObjec
     return back;
 }
 
+const GameObject* AutoPilot::TutorialControl(const UIScreen& screen, const GameObject* next) {
+    const GameObject* close = screen.BackButton() != nullptr ? &screen.BackButton()->gameObject() : nullptr;
+    const auto* tutorial = dynamic_cast<const UITutorial*>(&screen);
+    const bool morePages = tutorial != nullptr && tutorial->CurrentTutorialPageIndex() + 1 < tutorial->MaxTutorialPages();
+    return morePages && next != nullptr && tapsThisLook_ < kTapsPerLook ? next : close;
+}
+
 void AutoPilot::PlanRun() {
     runPlanned_ = true;
     missionsLooked_ = false;
@@ -434,8 +442,11 @@ bool AutoPilot::UseScreens() {
             runPlanned_ = false;
             break;
         case UIType::Pause: control = named(Chance(3) ? "MenuButton" : "ResumeButton"); break;
+        case UIType::Tutorial:
+            if (screen != nullptr) control = TutorialControl(*screen, named("NextPage"));
+            break;
         default:
-            // Anything else the session meets (a notice, the tutorial): its back action.
+            // Anything else the session meets (a notice): its back action.
             if (screen != nullptr && screen->BackButton() != nullptr) control = &screen->BackButton()->gameObject();
             break;
     }

@@ -23,7 +23,8 @@ namespace bs::app {
 /// so after a touch it backs off and runs in again), picks up the coins of the room and walks out
 /// through the open top door. When the hero dies it accepts or declines the continue as its seed
 /// says, plays again from the game-over screen (every other time by way of the menu), and now and
-/// then pauses and resumes or leaves for the menu. Between runs it claims a finished mission's
+/// then pauses and resumes or leaves for the menu. The tutorial of a first run it leafs through
+/// page by page before it plays. Between runs it claims a finished mission's
 /// reward on the missions screen and, when its coins allow, buys and wears a better sword in the
 /// shop, tapping the cards and the pages as a player does.
 class AutoPilot : public Component {
@@ -69,6 +70,9 @@ private:
     const GameObject* MissionControl(const UIScreen& screen);
     /// The next touch in the shop: a page button towards the errand's page, its card, or back.
     const GameObject* ShopControl(const UIScreen& screen, const GameObject* previous, const GameObject* next);
+    /// The next touch on the tutorial: each page in turn, as a new player reads them, then the
+    /// way into play.
+    const GameObject* TutorialControl(const UIScreen& screen, const GameObject* next);
     void PlanRun();
 
     bool ChooseDirection(Vector2& direction);

@@ -332,6 +332,13 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     game.SetCounterViews(screens.hud.coins, screens.hud.score);
 
     ShareProgressHooks(ui, game);
+    // The ladder sits below the screens: it tells the HUD's mission line through its hook.
+    missions.SetMissionInfoChanged([&ui] {
+        if (UIGame* hud = ui.UIGame()) {
+            hud->UpdateMissionInfo();
+            hud->FlairMissionInfo();
+        }
+    });
 
     return GameControllers{debug, save, assets, missions, audio, analytics, attribution, ads, iap, game, fairness,
                            camera, follow, pools, ui, screens, privacy, world, marketing};

@@ -139,10 +139,16 @@ void MissionController::ResetCurrentMissionCheckOnGameplay() {
 
 bool MissionController::IsMissionUnclaimed() const {
     const SaveGameData& record = SaveGameController::Get().SaveGameData();
+    const auto unclaimed = [&record](int i) { return record.MissionClaimedCounterArray[static_cast<std::size_t>(i)] == 0; };
     for (int i = 0; i < Index(currentMissionType_) && i < kMissionCount; ++i) {
-        if (record.MissionClaimedCounterArray[static_cast<std::size_t>(i)] == 0) return true;
+        if (unclaimed(i)) return true;
     }
-    return false;
+    // The ladder's end stays current once it is full, with no next mission to move past it: its
+    // reward waits all the same.
+    const int current = Index(currentMissionType_);
+    if (!HasMission(current)) return false;
+    const MissionData& data = CurrentMissionData();
+    return data.CurrentCounter >= data.MaxCounter && unclaimed(current);
 }
 
 void MissionController::UpdateAllMissionCounters() {

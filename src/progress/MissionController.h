@@ -64,7 +64,8 @@ public:
     void ResetAllMissionsAndStartAtFirstMission();
     /// Start-of-run clearing of the per-run mission group.
     void ResetCurrentMissionCheckOnGameplay();
-    /// A mission before the current one waits to be claimed.
+    /// A completed mission waits to be claimed: one before the current one, or the last one,
+    /// full.
     bool IsMissionUnclaimed() const;
     void UpdateAllMissionCounters();
 

@@ -66,9 +66,9 @@ void SetAudioToNormalValue() {
     if (AudioController::Instance != nullptr) AudioController::Instance->SetAudioToNormalValue();
 }
 
-/// The culture's AM and PM; English ones where it has none (a 12-hour clock without them could
-/// not tell morning from evening when the text is read back).
-std::pair<std::string, std::string> Designators() {
+/// The culture's AM and PM; English ones where it has none. Only read back: saves written before
+/// the window's start was kept in English may hold them.
+std::pair<std::string, std::string> CultureDesignators() {
     auto designator = [](int hour) {
         std::tm t{};
         t.tm_hour = hour;
@@ -420,11 +420,10 @@ std::string AdController::FormatDate(std::chrono::system_clock::time_point when)
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&t, &local);
-    const auto [am, pm] = Designators();
     const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
     char text[64];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? am.c_str() : pm.c_str());
+                  local.tm_year + 1900, hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
     return text;
 }
 
@@ -436,11 +435,11 @@ std::optional<std::chrono::system_clock::time_point> AdController::ParseDate(std
         return std::nullopt;
     }
     const std::string_view designator = std::string_view(s).substr(static_cast<std::size_t>(used));
-    const auto [am, pm] = Designators();
+    const auto [am, pm] = CultureDesignators();
     bool afternoon = false;
-    if (SameLetters(designator, am) || SameLetters(designator, "AM")) {
+    if (SameLetters(designator, "AM") || SameLetters(designator, am)) {
         afternoon = false;
-    } else if (SameLetters(designator, pm) || SameLetters(designator, "PM")) {
+    } else if (SameLetters(designator, "PM") || SameLetters(designator, pm)) {
         afternoon = true;
     } else {
         return std::nullopt;
@@ -471,6 +470,12 @@ void AdController::AdsTemporarilyDisabled() {
     SaveGameController::Get().SaveGame();
 }
 
+int AdController::ElapsedMinutes(std::chrono::system_clock::time_point start, std::chrono::system_clock::time_point now) {
+    const auto minutes = static_cast<float>(std::chrono::duration<double>(now - start).count() / 60.0);
+    // nearbyint rounds halves to the even neighbour, as the window's rule wants: 59.5 is 60.
+    return static_cast<int>(std::nearbyint(minutes));
+}
+
 int AdController::CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now) {
     SaveGameData& save = Save();
     if (!save.AdsTemporarilyDisabled) return 0;
@@ -479,8 +484,7 @@ int AdController::CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_po
     const auto start = ParseDate(save.AdsTemporarilyDisabledTimeLeft);
     float elapsed = 60.0f;
     if (start && current) {
-        // nearbyint rounds halves to the even neighbour, as the window's rule wants: 59.5 is 60.
-        elapsed = std::nearbyint(static_cast<float>(std::chrono::duration<double>(*current - *start).count() / 60.0));
+        elapsed = static_cast<float>(ElapsedMinutes(*start, *current));
     } else {
         // An unreadable start would keep the ads away for good; the window ends instead.
         Debug::LogWarning("AdController: the ads-off window's start time cannot be read; the window ends");

@@ -64,11 +64,11 @@ public:
 
     /// "MM/dd/yyyy hh:mm:ss tt": the start of the ads-off window as the save keeps it.
     static constexpr const char* dateFormat = "MM/dd/yyyy hh:mm:ss tt";
-    /// A local time in dateFormat, with the culture's AM/PM designators (English ones where the
-    /// culture has none, so the 12-hour clock never loses its half of the day).
+    /// A local time in dateFormat with English AM/PM whatever the device's culture: the text is
+    /// read back by a later launch, perhaps in another language, and must still mean the same.
     static std::string FormatDate(std::chrono::system_clock::time_point when);
-    /// The local time a text in dateFormat names (either the culture's designators or English
-    /// ones), to the second; nothing when it is no such text.
+    /// The local time a text in dateFormat names, to the second; nothing when it is no such text.
+    /// English AM/PM, or the culture's own, which older saves may hold.
     static std::optional<std::chrono::system_clock::time_point> ParseDate(std::string_view text);
 
     void OnCreate() override;
@@ -93,6 +93,8 @@ public:
     /// The HUD's check, once a frame while the window is open: ends it once 60 whole minutes
     /// (rounded) have passed since it began. Returns the minutes left to show, 0 once it is over.
     int CheckAdsTemporarilyDisabled(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+    /// Minutes of the one-hour window gone by between two times, rounded half to even.
+    static int ElapsedMinutes(std::chrono::system_clock::time_point start, std::chrono::system_clock::time_point now);
     /// While the own banner is on screen the back key does nothing.
     bool CustomAdDisplaying() const { return customAdDisplaying_; }
     /// The own banner's feed answered and it may be shown: it then takes the network banner's

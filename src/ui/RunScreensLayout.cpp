@@ -1,6 +1,7 @@
 // The run's screens put together from their definitions (RunScreensDef): each overload builds one
 // screen's parts inside its frame and hands the screen the parts it talks to.
 
+#include "animation/ScaleAnimators.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -72,7 +73,11 @@ void MakeScreenPanel(Scene& scene, UIMainMenu& screen, const ScreenDef& screenDe
     UIAction* missions = MakeTextButton(scene, in, d.missions, OnUI([](UIController& ui) { ui.DisplayUIMission(); }));
     Image* badge = MakeColourBlock(scene, &ControlOf(missions).transform(), d.badge, r.badgeColor);
     Label(scene, &badge->transform(), d.badgeMark, Color::white(), "<b>!</b>")->SetAlignment(TextLabel::Alignment::Center);
+    ScaleAnimatorDef pulse;
+    pulse.animationScale = d.badgePulse;
+    badge->gameObject().AddComponent<UIRectScaleAnimator>(pulse);
     badge->gameObject().SetActive(false);
+    screen.missionEnabled = d.missionEnabled;
     MakeTextButton(scene, in, d.options, OnUI([](UIController& ui) { ui.DisplayUIOptions(); }));
     MakeTextButton(scene, in, d.credits, OnUI([](UIController& ui) { ui.DisplayUICredits(); }));
     // The two rewarded-video offers sit on the menu but belong to the HUD, which shows the one its

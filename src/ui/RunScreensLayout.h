@@ -56,8 +56,9 @@ struct RunScreensDef {
                                           {-160.0f, 245.0f}}, 40.0f, TextLabel::Alignment::Right};
         UILabelDef missionMaxCounter{{"MissionMaxCounter", &RectExtension::SetBottomRightAnchor, {100.0f, 56.0f},
                                       {-50.0f, 245.0f}}, 40.0f, TextLabel::Alignment::Left};
-        UILabelDef missionComplete{{"MissionComplete", &RectExtension::SetBottomRightAnchor, {340.0f, 70.0f},
-                                    {-200.0f, 290.0f}}, 44.0f, TextLabel::Alignment::Right};
+        // On the counters' line, which a completed mission leaves empty, under the mission's text.
+        UILabelDef missionComplete{{"MissionComplete", &RectExtension::SetBottomRightAnchor, {540.0f, 64.0f},
+                                    {-300.0f, 245.0f}}, 40.0f, TextLabel::Alignment::Right};
         const char* missionCompleteText = "<b><#FFD54AFF>Mission Complete!</color></b>";
     } game;
 
@@ -75,6 +76,10 @@ struct RunScreensDef {
         // Inside the button's right end, clear of its word: a red mark with a "!" on it.
         UIRectDef badge{"UnclaimedMission", &RectExtension::SetMiddleRightAnchor, {64.0f, 64.0f}, {-52.0f, 0.0f}};
         UILabelDef badgeMark{{"Mark", &RectExtension::SetStretchStretchAnchor, {}, {}}, 52.0f};
+        /// The badge beats gently while it shows, so a waiting reward catches the eye.
+        Vector2 badgePulse{1.15f, 1.15f};
+        /// The game has its ladder of missions: the menu marks a waiting reward.
+        bool missionEnabled = true;
         UIButtonDef options = WayButton({"OptionsButton", Middle, {560.0f, 120.0f}, {0.0f, -300.0f}}, "OPTIONS");
         UIButtonDef credits = WayButton({"CreditsButton", Middle, {560.0f, 120.0f}, {0.0f, -450.0f}}, "CREDITS");
         UIButtonDef freeCoins = GoButton({"RewardVideoCoinsButton", Bottom, {640.0f, 110.0f}, {0.0f, 150.0f}},

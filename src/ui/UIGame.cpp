@@ -6,7 +6,9 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "progress/AssetController.h"
 #include "progress/AudioController.h"
+#include "progress/MissionAsset.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
@@ -14,31 +16,24 @@
 #include "services/UIMarketingController.h"
 #include "ui/UIController.h"
 #include "ui/UIHooks.h"
+#include "ui/UITutorial.h"
 #include "util/ColorExtension.h"
 
-#include <chrono>
-#include <cmath>
-#include <ctime>
-#include <iomanip>
-#include <optional>
-#include <sstream>
+#include <string>
 
 namespace bs {
 namespace {
 
 constexpr const char* kFlairGreen = "#57FF6DFF";
+constexpr const char* kMissionsCompleteText = "Missions Complete!";
 
-/// A time written as kDateFormat, in seconds of the local clock; nothing for an unreadable one.
-std::optional<double> ParseLocalTime(const std::string& text) {
-    std::tm tm{};
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    in >> std::get_time(&tm, "%m/%d/%Y %I:%M:%S %p");
-    if (in.fail()) return std::nullopt;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
-    return static_cast<double>(t);
+/// The mission a run has just completed: the ladder has moved past it, unless it was the last
+/// one there is, which stays current with its counter full.
+const MissionData& CompletedMission(const MissionController& missions) {
+    const MissionData& current = missions.CurrentMissionData();
+    const int index = static_cast<int>(missions.CurrentMissionType());
+    if (current.CurrentCounter >= current.MaxCounter || index == 0) return current;
+    return AssetController::Get().MissionAsset().Get(static_cast<MissionController::MissionType>(index - 1));
 }
 
 void SetActive(const Handle<GameObject>& object, bool active) {
@@ -77,7 +72,8 @@ GameObject* UIGame::RewardButton() const {
 void UIGame::OnDisplayed() {
     const UIController::Hooks& hooks = UIController::Get().hooks();
     RunHook(hooks.incrementGamePlayCounter);
-    // The tutorial comes with its own work and hooks in here.
+    // Before the run starts: the tutorial stops time, so the start animation waits for it.
+    if (bs::UITutorial* tutorial = UIController::Get().UITutorial()) tutorial->DisplayTutorial();
     RunHook(hooks.startGame);
     if (UIMarketingController* marketing = UIMarketingController::Instance) {
         // Each run leads to another game being promoted on the next visit to the menu.
@@ -106,43 +102,44 @@ void UIGame::ShowRewardButton() {
     }
 }
 
-int UIGame::ElapsedMinutes(double startSeconds, double nowSeconds) {
-    const float minutes = static_cast<float>((nowSeconds - startSeconds) / 60.0);
-    return static_cast<int>(std::nearbyint(minutes));  // the default rounding: halves to even
-}
-
 void UIGame::OnUpdate() {
     if (displayRewardVasedVideoAdType != DisplayRewardVasedVideoAdType::AdsTemporarilyDisabled) return;
-    SaveGameController& saves = SaveGameController::Get();
-    SaveGameData& data = saves.SaveGameData();
+    const SaveGameData& data = SaveGameController::Get().SaveGameData();
     GameObject* button = adsOffButton_.get();
     if (data.AdsTemporarilyDisabled) {
         if (button != nullptr && button->activeSelf()) button->SetActive(false);
-        const std::optional<double> start = ParseLocalTime(data.AdsTemporarilyDisabledTimeLeft);
-        // Whole seconds of the local clock, as the stored start has.
-        const double now = static_cast<double>(std::time(nullptr));
-        const int elapsed = start ? ElapsedMinutes(*start, now) : 60;
-        if (elapsed >= 60) {
-            data.AdsTemporarilyDisabled = false;
-            saves.SaveGame();
-        }
-        adsDisabledTimeLeftInMinutes_ = std::max(0, 60 - elapsed);
+        adsDisabledTimeLeftInMinutes_ = AdController::Get().CheckAdsTemporarilyDisabled();
     } else if (UIController::Get().ActiveUI() == UIType::MainMenu && button != nullptr && !button->activeSelf()) {
         button->SetActive(true);
         adsDisabledTimeLeftInMinutes_ = 0;
     }
 }
 
-// The mission ladder's current-mission look-ups arrive with the missions work; until then the
-// line shows the completed-mission notice or nothing.
 void UIGame::UpdateMissionInfo() {
     const MissionController* missions = MissionController::Instance;
+    const auto write = [](const Handle<TextLabel>& label, const std::string& text) {
+        if (TextLabel* l = label.get()) l->SetText(text);
+    };
     const bool completed = missions != nullptr && missions->MissionCompleteDuringGameplay();
-    for (const Handle<TextLabel>* label : {&missionCurrentCounterText_, &missionMaxCounterText_}) {
-        if (TextLabel* l = label->get()) l->SetText("");
-    }
-    if (TextLabel* content = missionContentText_.get()) content->SetText("");
     if (TextLabel* done = missionCompleteText_.get()) done->gameObject().SetActive(completed);
+    std::string content;
+    std::string current;
+    std::string max;
+    if (missions == nullptr) {
+        // A scene without the ladder shows no mission line.
+    } else if (completed) {
+        content = CompletedMission(*missions).Content;
+    } else if (missions->MissionsComplete()) {
+        content = kMissionsCompleteText;
+    } else {
+        const MissionData& data = missions->CurrentMissionData();
+        content = data.Content;
+        current = std::to_string(data.CurrentCounter);
+        max = "/" + std::to_string(data.MaxCounter);
+    }
+    write(missionContentText_, content);
+    write(missionCurrentCounterText_, current);
+    write(missionMaxCounterText_, max);
 }
 
 void UIGame::FlairMissionInfo() {

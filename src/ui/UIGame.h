@@ -20,8 +20,6 @@ class UIGame final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Game;
     enum class DisplayRewardVasedVideoAdType { Currency, AdsTemporarilyDisabled };
-    /// How the ad controller writes the start of the ads-off window.
-    static constexpr const char* kDateFormat = "MM/dd/yyyy hh:mm:ss tt";
     UIGame() : UIScreen(kType) {}
 
     // Settings.
@@ -38,8 +36,6 @@ public:
     void UpdateMissionInfo();
     void FlairMissionInfo();
     int AdsDisabledTimeLeftInMinutes() const { return adsDisabledTimeLeftInMinutes_; }
-    /// Minutes of the one-hour window gone by between two times, rounded half to even.
-    static int ElapsedMinutes(double startSeconds, double nowSeconds);
 
 protected:
     void OnDisplayed() override;

@@ -1,3 +1,4 @@
+#include "animation/ScaleAnimators.h"
 #include "debug/Debug.h"
 #include "platform/app/Application.h"
 #include "platform/app/Culture.h"
@@ -92,11 +93,19 @@ void UIMainMenu::OnUpdate() {
     }
 }
 
-// The badge on the missions button says a completed mission's reward is waiting.
+// The badge on the missions button says a completed mission's reward is waiting; a game without
+// missions never shows it.
 void UIMainMenu::IsMissionUnclaimed() {
+    GameObject* badge = unclaimedMissionNotificationContainerObject_.get();
+    UIRectScaleAnimator* pulse = badge != nullptr ? badge->GetComponent<UIRectScaleAnimator>() : nullptr;
     const MissionController* missions = MissionController::Instance;
-    const bool waiting = missions != nullptr && missions->IsMissionUnclaimed();
-    if (GameObject* badge = unclaimedMissionNotificationContainerObject_.get()) badge->SetActive(waiting);
+    if (missionEnabled && missions != nullptr && missions->IsMissionUnclaimed()) {
+        if (badge != nullptr) badge->SetActive(true);
+        if (pulse != nullptr) pulse->StartAnimation();
+        return;
+    }
+    if (missionEnabled && pulse != nullptr) pulse->StopAnimation();
+    if (badge != nullptr) badge->SetActive(false);
 }
 
 // --- pause -------------------------------------------------------------------------------------

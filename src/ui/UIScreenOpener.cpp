@@ -38,6 +38,12 @@ void UIScreenOpener::OnUpdate() {
     if (target_ == UIType::RateGame) {
         if (bs::UIRateGame* rate = ui.UIRateGame()) rate->offerWhenNotDue = true;
     }
+    // The first run of a launch brings the tutorial over the HUD; a look at another screen of the
+    // run closes it, as its PLAY button does, and goes on from the HUD.
+    if (ui.ActiveUI() == UIType::Tutorial && target_ != UIType::Tutorial) {
+        ui.UIHide();
+        return;
+    }
     const std::vector<UIType> route = RouteToScreen(target_);
     // The next step is the one after the deepest step already showing.
     const auto showing = std::find(route.rbegin(), route.rend(), ui.ActiveUI());

@@ -17,13 +17,7 @@ namespace {
 
 using T = UIType;
 
-class SessionTest : public test::PlayerSceneTest {
-protected:
-    void Die() {
-        hero->LoseHealth(3);
-        for (int i = 0; i < 300 && world->GameState() != State::GameOver; ++i) Frames(1, kDt);
-    }
-};
+class SessionTest : public test::PlayerSceneTest {};
 
 TEST_F(SessionTest, AWholeSessionByTapsOnTheRealButtons) {
     WaitFor(T::MainMenu);

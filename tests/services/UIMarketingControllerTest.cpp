@@ -11,6 +11,7 @@
 #include "services/UIPrivacyController.h"
 #include "ui/MarketingTemplates.h"
 #include "support/GameSceneFixture.h"
+#include "support/SavedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ protected:
         // What the gate does once an adult has answered it: the list is asked for then.
         save->SaveGameData().AgeRangeType = AgeRangeType::EighteenAndOlder;
         marketing.SetupCrossPromotionGameData();
+        test::SwitchTutorial(false);  // a run here starts straight away, for the menu's elements
     }
 
     UIMarketingController& marketing = controllers.marketing;

@@ -499,7 +499,10 @@ TEST(UIGameWindowTest, ElapsedMinutesRoundHalfToEven) {
     const Case cases[] = {{59.5 * 60.0, 60}, {59.49 * 60.0, 59}, {58.5 * 60.0, 58}, {0.0, 0}, {-90.0 * 60.0, -90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(UIGame::ElapsedMinutes(1000.0, 1000.0 + c.seconds), c.minutes);
+        const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(1000));
+        const auto since = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(c.seconds));
+        EXPECT_EQ(AdController::ElapsedMinutes(start, start + since), c.minutes);
     }
 }
 

@@ -216,6 +216,28 @@ TEST_F(UIAnimatorTest, TheScreenOpenerReachesEveryScreen) {
     EXPECT_TRUE(opener->Done());
 }
 
+// The first run of a launch brings the tutorial: a look at another screen of the run closes it and
+// goes on, while a look at the tutorial stays on it.
+TEST_F(UIAnimatorTest, TheScreenOpenerGoesPastTheFirstRunsTutorial) {
+    Time::SetTimeScale(1.0f);
+    ui->UIPause()->SetPause(true);
+    save->SaveGameData().TutorialEnabled = true;
+    for (const UIType type : {UIType::Game, UIType::Pause, UIType::GameOver, UIType::Tutorial}) {
+        SCOPED_TRACE(UITypeName(type));
+        BackToLaunch();
+        game->ResetGameCounters();
+        const int tutorials = ui->TimesOpened(UIType::Tutorial);
+        GameObject* g = scene().CreateObject("ScreenOpener");
+        auto* opener = g->AddComponent<UIScreenOpener>(type);
+        RunFor(1.6);
+        EXPECT_TRUE(opener->Done());
+        EXPECT_EQ(ui->ActiveUI(), type);
+        EXPECT_EQ(ui->TimesOpened(UIType::Tutorial), tutorials + 1) << "the first run's tutorial came once";
+        Destroy(g);
+        Time::SetTimeScale(1.0f);
+    }
+}
+
 TEST(ScreenOptionTest, TheProgramOpensAKnownScreenAndRefusesUnknownNamesAndPublishBuilds) {
     test::TempDir dir;
     const std::string data = " --data-dir " + dir.file("data");

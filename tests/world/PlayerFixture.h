@@ -95,6 +95,12 @@ protected:
         Frames(2, kDt);
     }
 
+    /// The hero's hearts gone at once, and play on until the run is over.
+    void Die() {
+        hero->LoseHealth(3);
+        for (int i = 0; i < 300 && world->GameState() != State::GameOver; ++i) Frames(1, kDt);
+    }
+
     /// The interstitial a game over may bring up, closed as a player closes it: a tap on its close
     /// button once that shows.
     void CloseAnyInterstitial() {

@@ -11,6 +11,7 @@
 #include "ui/UIController.h"
 #include "support/EngineFixture.h"
 #include "support/Need.h"
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"
@@ -19,6 +20,7 @@
 #include "world/PlayerController.h"
 #include "world/WorldController.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace bs::test {
@@ -30,6 +32,11 @@ struct RealSceneOptions {
     bool pressPlay = true;
     Application::BuildKind build = Application::BuildKind::Debug;
     Application::RuntimePlatform platform = Application::RuntimePlatform::Android;
+    /// The tutorial switch as the save holds it: off, so a suite about play plays at once after
+    /// Play; a suite about the tutorial turns it on, as a fresh save has it.
+    bool tutorial = false;
+    /// What the save file holds at launch, from a fresh record; none leaves the folder empty.
+    std::function<void(SaveGameData&)> saved{};
 };
 
 /// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
@@ -52,6 +59,7 @@ protected:
         AudioDevice::UseDeviceFreeBackend();
         Application::SetHeadless(true);
         Application::SetPersistentDataPath(dir.path());
+        if (start.saved) WriteSave(start.saved);
         Random::SetSeed(11);
         app::Options options;
         options.headless = true;
@@ -61,6 +69,7 @@ protected:
                         : start.build == Application::BuildKind::QA    ? "qa"
                                                                        : "debug";
         app::BuildGameScene(scene(), options);
+        SwitchTutorial(start.tutorial);
         Frames(1, kDt);
         if (!autoplay && pressPlay) UIController::Get().DisplayUIGame();
         hero = &Need(PlayerController::Instance);

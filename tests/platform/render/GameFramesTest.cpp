@@ -16,6 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 
+#include "support/SavedGame.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,13 @@ struct FrameCase {
 
 constexpr FrameCase kFrames[] = {
     {0, "the first frame", 0xd541a852beb66b83ull},
-    {600, "the first room, early", 0x08d76d18b2d651b3ull},
-    {750, "the first room", 0x7b7b7d37fc295181ull},
-    {900, "the first room, late", 0x6b8cc8adf99674c1ull},
-    {1345, "arriving in the next room", 0x86a04ca883c549dcull},
-    {8468, "a heart bursting", 0x7879d5e810e6e59aull},
-    {9610, "a second heart bursting", 0x8425be3cf2166198ull},
-    {10702, "the last heart bursting as the run ends", 0xd4508090623b627bull},
+    {600, "the first room, early", 0x66c73551beb9085aull},
+    {750, "the first room", 0xec975aa934aa1a6dull},
+    {900, "the first room, late", 0x70731b3c0ce66cddull},
+    {1345, "arriving in the next room", 0x5aba0b686f216162ull},
+    {8468, "a heart bursting", 0x9a2c4ec68fbc254full},
+    {9610, "a second heart bursting", 0xb88c4c0988e4c8bcull},
+    {10702, "the last heart bursting as the run ends", 0x50e794a9fc615d2eull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
@@ -59,6 +60,8 @@ TEST(GameFramesTest, FixedFramesOfSeedSevenKeepTheirPixels) {
     TempDir dir;
     PlatformLog::SetEcho(false);
     Application::SetPersistentDataPath(dir.path());
+    // These frames are of play: the first run goes straight in, without the tutorial.
+    WriteSave([](SaveGameData& d) { d.TutorialEnabled = false; });
     Application::SetHeadless(true);
     AudioDevice::UseDeviceFreeBackend();
     Random::SetSeed(7);
