@@ -11,6 +11,8 @@ namespace bs {
 class Dungeon;
 class GameCoin;
 class GameObject;
+class InputField;
+class TextLabel;
 class UIAction;
 class UIScreen;
 }
@@ -37,6 +39,8 @@ public:
     /// Taps the pilot makes on one showing of a screen before it gives up on what it came for and
     /// leaves by the back button: an errand that cannot be done must not keep it off play for good.
     static constexpr int kTapsPerLook = 24;
+    /// Frames the pilot lets pass after a tap or key on a form or an ad before it looks again.
+    static constexpr int kSettleFrames = 3;
 
     /// The shop page the pilot would act on with the save's coins: the priciest item it can afford
     /// and does not own (to buy), else the priciest one it owns when it wears another (to equip);
@@ -58,6 +62,13 @@ private:
     bool Chance(int inEvery);
     /// Taps on the screens; true while a tap is under way or a screen was handled.
     bool UseScreens();
+    /// A full-screen ad: a tap on its close button once the player may close it (a video once it
+    /// has paid). True while one lies over the screens.
+    bool UseFullScreenAd();
+    /// A new player's age gate, answered by taps and keys on its own fields. True while it shows.
+    bool UseAgeForm();
+    /// One step of writing `wanted` into a field: a tap to edit it, the digits, then Enter.
+    void TypeInto(InputField& field, const char* wanted);
     void Tap(const GameObject& control);
     /// A finger pressed on `from`, drawn by `by` and held still before it lifts, so the list it
     /// scrolls stops where it was let go.
@@ -100,6 +111,10 @@ private:
     double shownSince_ = 0.0;
     int gameOvers_ = 0;
     int tapsThisLook_ = 0;
+    // Frames left before the pilot looks at a form or an ad again: its last tap or key must land
+    // first, or it would press twice.
+    int settleFrames_ = 0;
+    std::vector<TextLabel*> labels_;
     // A drag: frames left moving, then frames held still.
     int dragMoveFrames_ = 0;
     int dragHoldFrames_ = 0;
