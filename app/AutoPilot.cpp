@@ -44,6 +44,9 @@ constexpr float kHalfRoom = RoomTemplate::kHeight * 0.5f;
 constexpr float kTouchDistance = HeroTemplates::kTriggerRadius + EnemyTemplates::kBodyRadius;
 /// How far past the touch the hero backs off before it runs in again.
 constexpr float kRunUp = 1.0f;
+/// How much nearer than its prey another enemy must be to become the prey, in the hero's frame
+/// strides (one stride is the most a frame can bring the two nearer to each other's distance).
+constexpr float kSwitchPreyStrides = 2.0f;
 
 Vector2 Rotated(Vector2 v, float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
@@ -67,6 +70,39 @@ const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) const {
     return bestGap <= kHalfRoom + 1.0f ? best : nullptr;
 }
 
+const Enemy* AutoPilot::Prey(const Dungeon& room, Vector3 at, float& distance) {
+    Enemy* chased = prey_.get();
+    const auto alive = [&room](const Enemy* enemy) {
+        return enemy != nullptr && !enemy->isDead && enemy->gameObject().activeInHierarchy() &&
+               enemy->parentDungeon() == &room;
+    };
+    if (!alive(chased)) chased = nullptr;
+    float chasedDistance = chased != nullptr ? Vector3::Distance(chased->transform().position(), at) : 0.0f;
+    Enemy* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (Enemy* enemy : room.enemyList()) {
+        if (!alive(enemy)) continue;
+        const float d = Vector3::Distance(enemy->transform().position(), at);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = enemy;
+        }
+    }
+    // The one it chases stays its prey unless another is clearly nearer. Always taking the nearest
+    // swings between two at about the same distance for good when a frame is long: the stick's
+    // new direction takes hold a frame late, and a long frame's stride carries the hero past the
+    // point where the other becomes the nearer.
+    const PlayerController* hero = PlayerController::Instance;
+    const float stride = (hero != nullptr ? hero->movementSpeed : 0.0f) * Time::deltaTime();
+    if (chased == nullptr || (nearest != nullptr && nearestDistance < chasedDistance - kSwitchPreyStrides * stride)) {
+        chased = nearest;
+        chasedDistance = nearestDistance;
+    }
+    prey_ = chased;
+    distance = chasedDistance;
+    return chased;
+}
+
 bool AutoPilot::ChooseDirection(Vector2& direction) {
     const PlayerController* hero = PlayerController::Instance;
     if (hero == nullptr) return false;
@@ -77,17 +113,8 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
 
     // Enemies first: run through the nearest one, aiming a little past it, so the hero leaves its
     // body and can strike again on the way back.
-    const Enemy* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const Enemy* enemy : room->enemyList()) {
-        if (enemy == nullptr || enemy->isDead || !enemy->gameObject().activeInHierarchy()) continue;
-        if (enemy->parentDungeon() != room) continue;
-        const float d = Vector3::Distance(enemy->transform().position(), at);
-        if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = enemy;
-        }
-    }
+    const Enemy* nearest = Prey(*room, at, nearestDistance);
     Vector3 target;
     if (nearest != nullptr) {
         const Vector3 e = nearest->transform().position();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -9,6 +10,7 @@
 
 namespace bs {
 class Dungeon;
+class Enemy;
 class GameCoin;
 class GameObject;
 class InputField;
@@ -83,6 +85,8 @@ private:
     void PlanRun();
 
     bool ChooseDirection(Vector2& direction);
+    /// The enemy of the room to run at and its distance, or null when none is left standing.
+    const Enemy* Prey(const Dungeon& room, Vector3 at, float& distance);
     const Dungeon* RoomOfHero(Vector3 hero) const;
     void Hold(Vector2 direction);
     void Release();
@@ -97,6 +101,7 @@ private:
     float sidestepSign_ = 1.0f;
     // Touching the enemy it rams: backing off for the next run-up.
     bool backingOff_ = false;
+    Handle<Enemy> prey_;
     std::vector<GameCoin*> coins_;
     int coinScanCountdown_ = 0;
     // The controls of the screen it looks at, found again at each look: room kept, so a look

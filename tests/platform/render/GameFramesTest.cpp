@@ -41,9 +41,9 @@ constexpr FrameCase kFrames[] = {
     {750, "the first room", 0x7b7b7d37fc295181ull},
     {900, "the first room, late", 0x6b8cc8adf99674c1ull},
     {1345, "arriving in the next room", 0x86a04ca883c549dcull},
-    {8468, "a heart bursting", 0x7879d5e810e6e59aull},
-    {9610, "a second heart bursting", 0x8425be3cf2166198ull},
-    {10702, "the last heart bursting as the run ends", 0x4c85e00821e4b99bull},
+    {8666, "a heart bursting", 0xccb22773222b5518ull},
+    {9786, "a second heart bursting", 0x9fb4bd97443fd895ull},
+    {9862, "the last heart bursting as the run ends", 0x70885f0c963e12a2ull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
