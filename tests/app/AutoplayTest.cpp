@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,50 @@ TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     EXPECT_GE(summary["missions_completed"].get<int>(), 1);
     EXPECT_EQ(summary["equipped_item"].get<int>(), record.CurrentEquippedShopItem);
 }
+
+// Long frame steps, up to the longest --dt allows: the clock cuts a step to a third of a second and
+// physics runs that in fixed sub-steps, so the game plays on and the pilot must too. Two enemies at
+// about the same distance once held the hero between them for good at these steps.
+class CoarseStepTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(CoarseStepTest, ThePilotFinishesRunAfterRunAndTheSessionReplays) {
+    bs::test::TempDir dir;
+    std::string output;
+    const std::string step = GetParam();
+    int status = RunGame("--headless --autoplay --seed 7 --frames 3000 --dt " + step + " --data-dir " + dir.file("data") +
+                             " --record " + dir.file("run.replay") + " --summary " + dir.file("recorded.json"),
+                         output);
+    ASSERT_EQ(status, 0) << output;
+    status = RunGame("--headless --replay " + dir.file("run.replay") + " --summary " + dir.file("replayed.json"), output);
+    ASSERT_EQ(status, 0) << output;
+
+    std::ifstream recordedFile(dir.file("recorded.json"));
+    auto recorded = nlohmann::json::parse(recordedFile);
+    int finished = 0;
+    int best = 0;
+    for (const auto& run : recorded["runs"]) {
+        finished += run["finished"].get<bool>() ? 1 : 0;
+        best = std::max(best, run["score"].get<int>());
+    }
+    EXPECT_GE(finished, 3) << recorded.dump(2);
+    EXPECT_GE(best, 5) << "rooms were cleared";
+    EXPECT_GT(recorded["screens"]["GameOver"].get<int>(), 0);
+
+    std::ifstream replayedFile(dir.file("replayed.json"));
+    auto replayed = nlohmann::json::parse(replayedFile);
+    for (const char* clock : {"wall_seconds", "peak_rss_kb"}) {
+        recorded.erase(clock);
+        replayed.erase(clock);
+    }
+    EXPECT_EQ(replayed, recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CoarseStepTest, testing::Values("0.2", "0.34", "0.5", "1"),
+                         [](const testing::TestParamInfo<const char*>& one) {
+                             std::string name = one.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return "dt_" + name;
+                         });
 
 /// The pilot in the real game scene.
 class PilotTest : public bs::test::RealSceneTest {

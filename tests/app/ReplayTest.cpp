@@ -82,7 +82,7 @@ TEST(ReplayTest, AReplayOfTenThousandAutoplayFramesEndsWithTheRecordedSummary) {
     EXPECT_GT(data->events.size(), 100u) << "the pilot's touches are recorded";
 }
 
-// An hour and a half of the pilot's play from a fresh folder, on each platform: a publish build
+// Over a quarter of an hour of the pilot's play from a fresh folder, on each platform: a publish build
 // asks the birth date first, and the session goes on through interstitials, the videos a phone
 // plays for a continue, the missions screen and the shop. Everything the pilot does must be in the
 // recording, or the replay stalls where the pilot last acted by any other way than a tap or a key.
