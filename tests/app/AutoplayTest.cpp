@@ -172,4 +172,28 @@ TEST_F(PilotTest, BacksOffAndRunsInAgainAtAnEnemyItIsPressedAgainst) {
     EXPECT_TRUE(cornered->isDead) << "health " << cornered->health() << ", hero at " << HeroAt().x << ", " << HeroAt().y;
 }
 
+// Two skeletons at one distance on either side, throwing from where they stand, at half-second
+// frames: the pilot must commit to one. Taking the nearest every frame turned the hero back each
+// frame between them, a stride past the middle either way, for good.
+TEST_F(PilotTest, CommitsToOneOfTwoEnemiesAtTheSameDistanceWhenFramesAreLong) {
+    PlayUntilTheRunStarts();
+    bs::Dungeon& room = Room(0);
+    std::vector<bs::Enemy*> enemies(room.enemyList().begin(), room.enemyList().end());
+    ASSERT_GE(enemies.size(), 2u);
+    const float y = room.transform().position().y;
+    for (std::size_t i = 2; i < enemies.size(); ++i) {
+        while (!enemies[i]->isDead) enemies[i]->TakeDamage({});
+    }
+    enemies[0]->Setup(bs::Enemy::EnemyType::Skeleton, {-4.4f, y}, &room);
+    enemies[1]->Setup(bs::Enemy::EnemyType::Skeleton, {4.4f, y}, &room);
+    // Running at the right one, then a little left of the middle with the stick still held right:
+    // the stride a long frame takes with it lands the hero a little right of the middle.
+    constexpr float kLongFrame = 0.5f;
+    PutHero({1.0f, y});
+    Frames(2, kLongFrame);
+    PutHero({-0.5f, y});
+    for (int i = 0; i < 120 && !(enemies[0]->isDead && enemies[1]->isDead) && !hero->isDead; ++i) Frames(1, kLongFrame);
+    EXPECT_TRUE(enemies[0]->isDead && enemies[1]->isDead) << "hero at " << HeroAt().x << ", " << HeroAt().y;
+}
+
 }  // namespace
