@@ -111,8 +111,8 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
     if (room == nullptr) return false;
     const float roomY = room->transform().position().y;
 
-    // Enemies first: run through the nearest one, aiming a little past it, so the hero leaves its
-    // body and can strike again on the way back.
+    // Enemies first: run through its prey, aiming a little past it, so the hero leaves its body
+    // and can strike again on the way back.
     float nearestDistance = std::numeric_limits<float>::max();
     const Enemy* nearest = Prey(*room, at, nearestDistance);
     Vector3 target;
@@ -379,7 +379,7 @@ void AutoPilot::TypeInto(InputField& field, const char* wanted) {
 }
 
 bool AutoPilot::UseAgeForm() {
-    UIPrivacyController* gate = UIPrivacyController::Instance;
+    const UIPrivacyController* gate = UIPrivacyController::Instance;
     if (gate == nullptr) return false;
     const UIPrivacyController::Form* form = &gate->PortraitForm();
     if (form->container.get() == nullptr || !form->container->activeInHierarchy()) form = &gate->LandscapeForm();

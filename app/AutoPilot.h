@@ -22,7 +22,8 @@ class UIScreen;
 namespace bs::app {
 
 /// The built-in pilot of --autoplay. It plays through the very input a player uses: one held
-/// virtual touch on the stick, and taps on the screens' real buttons. It presses Play on the menu,
+/// virtual touch on the stick, and taps on the screens' real buttons, on the age form's fields (with
+/// the digits typed and Enter) and on the ads' close buttons. It presses Play on the menu,
 /// rams the room's enemies (the hero hurts what it runs into: each touch that begins is one hit,
 /// so after a touch it backs off and runs in again), picks up the coins of the room and walks out
 /// through the open top door. When the hero dies it accepts or declines the continue as its seed
