@@ -4,11 +4,13 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/services/DesktopAdService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "services/UIPrivacyController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
@@ -43,6 +45,9 @@ constexpr float kHalfRoom = RoomTemplate::kHeight * 0.5f;
 constexpr float kTouchDistance = HeroTemplates::kTriggerRadius + EnemyTemplates::kBodyRadius;
 /// How far past the touch the hero backs off before it runs in again.
 constexpr float kRunUp = 1.0f;
+/// How much nearer than its prey another enemy must be to become the prey, in the hero's frame
+/// strides (one stride is the most a frame can bring the two nearer to each other's distance).
+constexpr float kSwitchPreyStrides = 2.0f;
 
 Vector2 Rotated(Vector2 v, float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
@@ -66,6 +71,39 @@ const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) const {
     return bestGap <= kHalfRoom + 1.0f ? best : nullptr;
 }
 
+const Enemy* AutoPilot::Prey(const Dungeon& room, Vector3 at, float& distance) {
+    Enemy* chased = prey_.get();
+    const auto alive = [&room](const Enemy* enemy) {
+        return enemy != nullptr && !enemy->isDead && enemy->gameObject().activeInHierarchy() &&
+               enemy->parentDungeon() == &room;
+    };
+    if (!alive(chased)) chased = nullptr;
+    float chasedDistance = chased != nullptr ? Vector3::Distance(chased->transform().position(), at) : 0.0f;
+    Enemy* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (Enemy* enemy : room.enemyList()) {
+        if (!alive(enemy)) continue;
+        const float d = Vector3::Distance(enemy->transform().position(), at);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = enemy;
+        }
+    }
+    // The one it chases stays its prey unless another is clearly nearer. Always taking the nearest
+    // swings between two at about the same distance for good when a frame is long: the stick's
+    // new direction takes hold a frame late, and a long frame's stride carries the hero past the
+    // point where the other becomes the nearer.
+    const PlayerController* hero = PlayerController::Instance;
+    const float stride = (hero != nullptr ? hero->movementSpeed : 0.0f) * Time::deltaTime();
+    if (chased == nullptr || (nearest != nullptr && nearestDistance < chasedDistance - kSwitchPreyStrides * stride)) {
+        chased = nearest;
+        chasedDistance = nearestDistance;
+    }
+    prey_ = chased;
+    distance = chasedDistance;
+    return chased;
+}
+
 bool AutoPilot::ChooseDirection(Vector2& direction) {
     const PlayerController* hero = PlayerController::Instance;
     if (hero == nullptr) return false;
@@ -74,19 +112,10 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
     if (room == nullptr) return false;
     const float roomY = room->transform().position().y;
 
-    // Enemies first: run through the nearest one, aiming a little past it, so the hero leaves its
-    // body and can strike again on the way back.
-    const Enemy* nearest = nullptr;
+    // Enemies first: run through its prey, aiming a little past it, so the hero leaves its body
+    // and can strike again on the way back.
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const Enemy* enemy : room->enemyList()) {
-        if (enemy == nullptr || enemy->isDead || !enemy->gameObject().activeInHierarchy()) continue;
-        if (enemy->parentDungeon() != room) continue;
-        const float d = Vector3::Distance(enemy->transform().position(), at);
-        if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = enemy;
-        }
-    }
+    const Enemy* nearest = Prey(*room, at, nearestDistance);
     Vector3 target;
     if (nearest != nullptr) {
         const Vector3 e = nearest->transform().position();
@@ -196,8 +225,14 @@ bool AutoPilot::Chance(int inEvery) {
 }
 
 void AutoPilot::Tap(const GameObject& control) {
-    const Vector3 at = control.transform().position();
-    tapAt_ = {at.x, at.y};
+    // The middle of what the player sees: a control's position is its pivot, which may be a
+    // corner (the ad's close button hangs from the screen's).
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&control.transform())) {
+        tapAt_ = rect->worldRect().center();
+    } else {
+        const Vector3 at = control.transform().position();
+        tapAt_ = {at.x, at.y};
+    }
     Input::InjectTouchDown(kTapFinger, tapAt_);
     tapDown_ = true;
     ++tapsThisLook_;
@@ -323,6 +358,76 @@ const GameObject* AutoPilot::TutorialControl(const UIScreen& screen, const GameO
     return morePages && next != nullptr && tapsThisLook_ < kTapsPerLook ? next : close;
 }
 
+bool AutoPilot::UseFullScreenAd() {
+    auto* ads = dynamic_cast<DesktopAdService*>(&AdService::Current());
+    if (ads == nullptr || (!ads->InterstitialShowing() && !ads->RewardBasedVideoShowing())) return false;
+    if (settleFrames_ > 0) {
+        --settleFrames_;
+        return true;
+    }
+    // A player watches a video to its end and closes an interstitial as soon as its close button
+    // shows.
+    if (ads->RewardBasedVideoShowing() && ads->RewardBasedVideoSecondsLeft() > 0.0f) return true;
+    if (const GameObject* close = ads->ShownCloseButton()) {
+        Tap(*close);
+        settleFrames_ = kSettleFrames;
+    }
+    return true;
+}
+
+void AutoPilot::TypeInto(InputField& field, const char* wanted) {
+    if (!field.isFocused()) {
+        Tap(field.gameObject());  // a click selects the whole text, so what is typed replaces it
+    } else if (field.text() != wanted) {
+        Input::InjectText(wanted);
+    } else {
+        Input::InjectKeyPress(KeyCode::Return);  // ends the edit: the form checks the field
+    }
+    settleFrames_ = kSettleFrames;
+}
+
+bool AutoPilot::UseAgeForm() {
+    const UIPrivacyController* gate = UIPrivacyController::Instance;
+    if (gate == nullptr) return false;
+    const UIPrivacyController::Form* form = &gate->PortraitForm();
+    if (form->container.get() == nullptr || !form->container->activeInHierarchy()) form = &gate->LandscapeForm();
+    if (form->container.get() == nullptr || !form->container->activeInHierarchy()) return false;
+    if (settleFrames_ > 0) {
+        --settleFrames_;
+        return true;
+    }
+    // The pilot is a grown-up, born on 7 March 1990, and says so as a player does: it opens the
+    // month list and taps March, types the day and the year, and taps the submit button.
+    constexpr int kMarch = 2;
+    Dropdown* month = form->monthDropdown.get();
+    const TextLabel* caption = form->monthText.get();
+    const bool monthPicked = caption != nullptr && caption->text() != UIPrivacyController::kMonthCaption;
+    InputField* day = form->dayInputField.get();
+    InputField* year = form->yearInputField.get();
+    if (month != nullptr && month->isExpanded()) {
+        const GameObject* list = month->listObject();
+        const TextLabel* row = nullptr;
+        if (list != nullptr && month->options().size() > static_cast<std::size_t>(kMarch)) {
+            labels_.clear();
+            list->GetComponentsInChildren(labels_);
+            for (const TextLabel* label : labels_) {
+                if (label->text() == month->options()[kMarch] && label->gameObject().activeInHierarchy()) row = label;
+            }
+        }
+        if (row != nullptr) Tap(row->gameObject());
+    } else if (month != nullptr && (!monthPicked || month->value() != kMarch)) {
+        Tap(month->gameObject());
+    } else if (day != nullptr && (day->isFocused() || day->text() != "7")) {
+        TypeInto(*day, "7");
+    } else if (year != nullptr && (year->isFocused() || year->text() != "1990")) {
+        TypeInto(*year, "1990");
+    } else if (const Button* submit = form->submitButton.get(); submit != nullptr && gate->SubmitInteractable()) {
+        Tap(submit->gameObject());
+    }
+    settleFrames_ = kSettleFrames;
+    return true;
+}
+
 void AutoPilot::PlanRun() {
     runPlanned_ = true;
     missionsLooked_ = false;
@@ -339,38 +444,7 @@ bool AutoPilot::UseScreens() {
         return true;
     }
     if (DragStep()) return true;
-    // A new player's age gate: the pilot is a grown-up, born on 7 March 1990, and says so through
-    // the form's own fields and its submit, one step a frame.
-    if (UIPrivacyController* gate = UIPrivacyController::Instance) {
-        const UIPrivacyController::Form& form = gate->PortraitForm();
-        GameObject* container = form.container.get();
-        if (container != nullptr && container->activeInHierarchy()) {
-            if (Dropdown* month = form.monthDropdown.get(); month != nullptr && month->value() != 2) {
-                month->SetValue(2);
-            } else if (InputField* year = form.yearInputField.get(); year != nullptr && year->text() != "1990") {
-                year->SetText("1990");
-                gate->YearTextOnValidate();
-            } else if (InputField* day = form.dayInputField.get(); day != nullptr && day->text() != "7") {
-                day->SetText("7");
-                gate->DayTextOnValidate();
-            } else if (gate->SubmitInteractable()) {
-                gate->SubmitPrivacy();
-            }
-            return true;
-        }
-    }
-    // A full-screen ad lies over the screens: a player watches a video to its end and closes an
-    // interstitial as soon as its close button shows.
-    if (auto* ads = dynamic_cast<DesktopAdService*>(&AdService::Current())) {
-        if (ads->RewardBasedVideoShowing()) {
-            if (ads->RewardBasedVideoSecondsLeft() <= 0.0f) ads->PressClose();
-            return true;
-        }
-        if (ads->InterstitialShowing()) {
-            ads->PressClose();
-            return true;
-        }
-    }
+    if (UseAgeForm() || UseFullScreenAd()) return true;
     UIController* ui = UIController::Instance;
     if (ui == nullptr) return false;
     const UIType active = ui->ActiveUI();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -9,8 +10,11 @@
 
 namespace bs {
 class Dungeon;
+class Enemy;
 class GameCoin;
 class GameObject;
+class InputField;
+class TextLabel;
 class UIAction;
 class UIScreen;
 }
@@ -18,7 +22,8 @@ class UIScreen;
 namespace bs::app {
 
 /// The built-in pilot of --autoplay. It plays through the very input a player uses: one held
-/// virtual touch on the stick, and taps on the screens' real buttons. It presses Play on the menu,
+/// virtual touch on the stick, and taps on the screens' real buttons, on the age form's fields (with
+/// the digits typed and Enter) and on the ads' close buttons. It presses Play on the menu,
 /// rams the room's enemies (the hero hurts what it runs into: each touch that begins is one hit,
 /// so after a touch it backs off and runs in again), picks up the coins of the room and walks out
 /// through the open top door. When the hero dies it accepts or declines the continue as its seed
@@ -38,6 +43,8 @@ public:
     /// Taps the pilot makes on one showing of a screen before it gives up on what it came for and
     /// leaves by the back button: an errand that cannot be done must not keep it off play for good.
     static constexpr int kTapsPerLook = 24;
+    /// Frames the pilot lets pass after a tap or key on a form or an ad before it looks again.
+    static constexpr int kSettleFrames = 3;
 
     /// The shop page the pilot would act on with the save's coins: the priciest item it can afford
     /// and does not own (to buy), else the priciest one it owns when it wears another (to equip);
@@ -59,6 +66,13 @@ private:
     bool Chance(int inEvery);
     /// Taps on the screens; true while a tap is under way or a screen was handled.
     bool UseScreens();
+    /// A full-screen ad: a tap on its close button once the player may close it (a video once it
+    /// has paid). True while one lies over the screens.
+    bool UseFullScreenAd();
+    /// A new player's age gate, answered by taps and keys on its own fields. True while it shows.
+    bool UseAgeForm();
+    /// One step of writing `wanted` into a field: a tap to edit it, the digits, then Enter.
+    void TypeInto(InputField& field, const char* wanted);
     void Tap(const GameObject& control);
     /// A finger pressed on `from`, drawn by `by` and held still before it lifts, so the list it
     /// scrolls stops where it was let go.
@@ -76,6 +90,8 @@ private:
     void PlanRun();
 
     bool ChooseDirection(Vector2& direction);
+    /// The enemy of the room to run at and its distance, or null when none is left standing.
+    const Enemy* Prey(const Dungeon& room, Vector3 at, float& distance);
     const Dungeon* RoomOfHero(Vector3 hero) const;
     void Hold(Vector2 direction);
     void Release();
@@ -90,6 +106,7 @@ private:
     float sidestepSign_ = 1.0f;
     // Touching the enemy it rams: backing off for the next run-up.
     bool backingOff_ = false;
+    Handle<Enemy> prey_;
     std::vector<GameCoin*> coins_;
     int coinScanCountdown_ = 0;
     // The controls of the screen it looks at, found again at each look: room kept, so a look
@@ -104,6 +121,10 @@ private:
     double shownSince_ = 0.0;
     int gameOvers_ = 0;
     int tapsThisLook_ = 0;
+    // Frames left before the pilot looks at a form or an ad again: its last tap or key must land
+    // first, or it would press twice.
+    int settleFrames_ = 0;
+    std::vector<TextLabel*> labels_;
     // A drag: frames left moving, then frames held still.
     int dragMoveFrames_ = 0;
     int dragHoldFrames_ = 0;

@@ -332,6 +332,9 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
         summary["save"] = {{"score", data.Score}, {"high_score", data.HighScore}, {"coins", data.Coin}};
     }
     summary["missions_completed"] = RunRecorder::Instance != nullptr ? RunRecorder::Instance->missionsClaimed() : 0;
+    const RunRecorder* recorder = RunRecorder::Instance;
+    summary["full_screen_ads"] = {{"interstitials", recorder != nullptr ? recorder->interstitialsShown() : 0},
+                                  {"rewarded_videos", recorder != nullptr ? recorder->rewardedVideosShown() : 0}};
     // The worn item as the save keeps it (its ShopItemType value); null without a save.
     summary["equipped_item"] = save != nullptr ? nlohmann::ordered_json(save->SaveGameData().CurrentEquippedShopItem) : nullptr;
     summary["peak_rss_kb"] = PeakRssKb();

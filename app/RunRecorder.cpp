@@ -1,6 +1,7 @@
 #include "RunRecorder.h"
 
 #include "platform/core/Engine.h"
+#include "platform/services/DesktopAdService.h"
 #include "progress/SaveGameController.h"
 #include "ui/UIController.h"
 #include "world/Enemy.h"
@@ -52,8 +53,20 @@ void RunRecorder::WatchClaims() {
     claimedFlags_ = claimed;
 }
 
+void RunRecorder::WatchAds() {
+    const auto* ads = dynamic_cast<const DesktopAdService*>(&AdService::Current());
+    if (ads == nullptr) return;
+    const bool interstitial = ads->InterstitialShowing();
+    const bool video = ads->RewardBasedVideoShowing();
+    if (interstitial && !interstitialUp_) ++interstitialsShown_;
+    if (video && !rewardedVideoUp_) ++rewardedVideosShown_;
+    interstitialUp_ = interstitial;
+    rewardedVideoUp_ = video;
+}
+
 void RunRecorder::OnLateUpdate() {
     WatchClaims();
+    WatchAds();
     WorldController* world = WorldController::Instance;
     SaveGameController* save = SaveGameController::Instance;
     if (world == nullptr || save == nullptr) return;

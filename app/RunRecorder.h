@@ -36,15 +36,23 @@ public:
     const std::vector<Run>& runs() const { return runs_; }
     /// Mission rewards claimed in this session (a reset of the save does not take them back).
     int missionsClaimed() const { return missionsClaimed_; }
+    /// Full-screen ads put before the player in this session, each counted when it comes up.
+    int interstitialsShown() const { return interstitialsShown_; }
+    int rewardedVideosShown() const { return rewardedVideosShown_; }
     /// The runs as the summary's "runs" array; a run still going is marked unfinished.
     nlohmann::ordered_json RunsJson() const;
 
 private:
     void WatchEnemies();
     void WatchClaims();
+    void WatchAds();
 
     std::vector<Run> runs_;
     int missionsClaimed_ = 0;
+    int interstitialsShown_ = 0;
+    int rewardedVideosShown_ = 0;
+    bool interstitialUp_ = false;
+    bool rewardedVideoUp_ = false;
     int claimedFlags_ = -1;  // claimed flags set in the save last frame; -1 before the first look
     bool inRun_ = false;
     int coinsAtStart_ = 0;

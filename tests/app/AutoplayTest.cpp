@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,50 @@ TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     EXPECT_EQ(summary["equipped_item"].get<int>(), record.CurrentEquippedShopItem);
 }
 
+// Long frame steps, up to the longest --dt allows: the clock cuts a step to a third of a second and
+// physics runs that in fixed sub-steps, so the game plays on and the pilot must too. Two enemies at
+// about the same distance once held the hero between them for good at these steps.
+class CoarseStepTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(CoarseStepTest, ThePilotFinishesRunAfterRunAndTheSessionReplays) {
+    bs::test::TempDir dir;
+    std::string output;
+    const std::string step = GetParam();
+    int status = RunGame("--headless --autoplay --seed 7 --frames 3000 --dt " + step + " --data-dir " + dir.file("data") +
+                             " --record " + dir.file("run.replay") + " --summary " + dir.file("recorded.json"),
+                         output);
+    ASSERT_EQ(status, 0) << output;
+    status = RunGame("--headless --replay " + dir.file("run.replay") + " --summary " + dir.file("replayed.json"), output);
+    ASSERT_EQ(status, 0) << output;
+
+    std::ifstream recordedFile(dir.file("recorded.json"));
+    auto recorded = nlohmann::json::parse(recordedFile);
+    int finished = 0;
+    int best = 0;
+    for (const auto& run : recorded["runs"]) {
+        finished += run["finished"].get<bool>() ? 1 : 0;
+        best = std::max(best, run["score"].get<int>());
+    }
+    EXPECT_GE(finished, 3) << recorded.dump(2);
+    EXPECT_GE(best, 5) << "rooms were cleared";
+    EXPECT_GT(recorded["screens"]["GameOver"].get<int>(), 0);
+
+    std::ifstream replayedFile(dir.file("replayed.json"));
+    auto replayed = nlohmann::json::parse(replayedFile);
+    for (const char* clock : {"wall_seconds", "peak_rss_kb"}) {
+        recorded.erase(clock);
+        replayed.erase(clock);
+    }
+    EXPECT_EQ(replayed, recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CoarseStepTest, testing::Values("0.2", "0.34", "0.5", "1"),
+                         [](const testing::TestParamInfo<const char*>& one) {
+                             std::string name = one.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return "dt_" + name;
+                         });
+
 /// The pilot in the real game scene.
 class PilotTest : public bs::test::RealSceneTest {
 protected:
@@ -125,6 +170,30 @@ TEST_F(PilotTest, BacksOffAndRunsInAgainAtAnEnemyItIsPressedAgainst) {
 
     for (int i = 0; i < 1500 && !cornered->isDead; ++i) Frames(1, kDt);  // 30 s
     EXPECT_TRUE(cornered->isDead) << "health " << cornered->health() << ", hero at " << HeroAt().x << ", " << HeroAt().y;
+}
+
+// Two skeletons at one distance on either side, throwing from where they stand, at half-second
+// frames: the pilot must commit to one. Taking the nearest every frame turned the hero back each
+// frame between them, a stride past the middle either way, for good.
+TEST_F(PilotTest, CommitsToOneOfTwoEnemiesAtTheSameDistanceWhenFramesAreLong) {
+    PlayUntilTheRunStarts();
+    bs::Dungeon& room = Room(0);
+    std::vector<bs::Enemy*> enemies(room.enemyList().begin(), room.enemyList().end());
+    ASSERT_GE(enemies.size(), 2u);
+    const float y = room.transform().position().y;
+    for (std::size_t i = 2; i < enemies.size(); ++i) {
+        while (!enemies[i]->isDead) enemies[i]->TakeDamage({});
+    }
+    enemies[0]->Setup(bs::Enemy::EnemyType::Skeleton, {-4.4f, y}, &room);
+    enemies[1]->Setup(bs::Enemy::EnemyType::Skeleton, {4.4f, y}, &room);
+    // Running at the right one, then a little left of the middle with the stick still held right:
+    // the stride a long frame takes with it lands the hero a little right of the middle.
+    constexpr float kLongFrame = 0.5f;
+    PutHero({1.0f, y});
+    Frames(2, kLongFrame);
+    PutHero({-0.5f, y});
+    for (int i = 0; i < 120 && !(enemies[0]->isDead && enemies[1]->isDead) && !hero->isDead; ++i) Frames(1, kLongFrame);
+    EXPECT_TRUE(enemies[0]->isDead && enemies[1]->isDead) << "hero at " << HeroAt().x << ", " << HeroAt().y;
 }
 
 }  // namespace

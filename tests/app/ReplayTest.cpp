@@ -82,6 +82,74 @@ TEST(ReplayTest, AReplayOfTenThousandAutoplayFramesEndsWithTheRecordedSummary) {
     EXPECT_GT(data->events.size(), 100u) << "the pilot's touches are recorded";
 }
 
+// Over a quarter of an hour of the pilot's play from a fresh folder, on each platform: a publish build
+// asks the birth date first, and the session goes on through interstitials, the videos a phone
+// plays for a continue, the missions screen and the shop. Everything the pilot does must be in the
+// recording, or the replay stalls where the pilot last acted by any other way than a tap or a key.
+struct PilotSession {
+    const char* platform;
+    const char* build;
+    bool asksAge;
+    bool playsVideos;
+};
+
+void PrintTo(const PilotSession& session, std::ostream* out) { *out << session.platform << ' ' << session.build; }
+
+class PilotReplayTest : public testing::TestWithParam<PilotSession> {};
+
+TEST_P(PilotReplayTest, ALongAutoplaySessionReplaysToTheRecordedSummary) {
+    const PilotSession& session = GetParam();
+    test::TempDir dir;
+    const std::string where = std::string(" --platform ") + session.platform + " --build " + session.build;
+    auto r = test::RunBuiltGame("--headless --autoplay --seed 7 --frames 60000" + where + " --data-dir " +
+                                dir.file("data") + " --record " + dir.file("run.replay") + " --summary " +
+                                dir.file("recorded.json"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    r = test::RunBuiltGame("--headless --replay " + dir.file("run.replay") + " --summary " + dir.file("replayed.json"));
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    nlohmann::json recorded = ReadJson(dir.file("recorded.json"));
+    nlohmann::json replayed = ReadJson(dir.file("replayed.json"));
+    ASSERT_TRUE(recorded.is_object());
+    // What the session went through, so an equal summary is not that of a session stuck early.
+    EXPECT_GE(recorded["runs"].size(), 3u) << recorded.dump(2);
+    EXPECT_GT(recorded["full_screen_ads"]["interstitials"].get<int>(), 0);
+    EXPECT_EQ(recorded["full_screen_ads"]["rewarded_videos"].get<int>() > 0, session.playsVideos);
+    EXPECT_GT(recorded["screens"]["Mission"].get<int>(), 0);
+    EXPECT_GT(recorded["screens"]["Shop"].get<int>(), 0);
+    EXPECT_GT(recorded["missions_completed"].get<int>(), 0);
+    for (const char* clock : {"wall_seconds", "peak_rss_kb"}) {
+        recorded.erase(clock);
+        replayed.erase(clock);
+    }
+    EXPECT_EQ(replayed, recorded);
+
+    std::string error;
+    const auto data = ReplayFile::Read(dir.file("run.replay"), error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_TRUE(data->save.empty()) << "a fresh folder";
+    // The birth year went in as typed text, and the form let the pilot through.
+    bool typedYear = false;
+    for (const RecordedInput& input : data->events) {
+        typedYear = typedYear || (input.event.type == InputEvent::Type::Text && std::string(input.event.text) == "1990");
+    }
+    EXPECT_EQ(typedYear, session.asksAge);
+    const std::string save = ReadBytes(dir.file("data") + "/GameData.dat");
+    if (session.asksAge) {
+        EXPECT_NE(save.find("\"AgeRangeType\": 3"), std::string::npos) << "answered as an adult";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlatform, PilotReplayTest,
+                         testing::Values(PilotSession{"android", "publish", true, true},
+                                         PilotSession{"iphone", "publish", true, true},
+                                         // The editor continues a run without a video.
+                                         PilotSession{"editor", "publish", true, false},
+                                         PilotSession{"android", "debug", false, false}),
+                         [](const testing::TestParamInfo<PilotSession>& one) {
+                             return std::string(one.param.platform) + "_" + one.param.build;
+                         });
+
 ReplayData SmallReplay() {
     ReplayData d;
     d.gameVersion = Application::version();

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/services/DesktopAdService.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
 #include "ui/UIScreen.h"
@@ -67,11 +68,10 @@ protected:
         return nullptr;
     }
 
-    /// A tap on a shown object, wherever it is.
+    /// A tap on a shown object, wherever it is (see the reference form below).
     void TapOn(const GameObject* control) {
         ASSERT_NE(control, nullptr) << "nothing to tap on " << UITypeName(UI().ActiveUI());
-        const Vector3 at = control->transform().position();
-        TapAt({at.x, at.y});
+        TapOn(*control);
     }
 
     /// A finger's tap at a point of the screen, one frame down and one up.
@@ -82,11 +82,22 @@ protected:
         Frames(1, kDt);
     }
 
-    /// A finger's tap on the control of that name (see Control).
+    /// A finger's tap on the middle of the control of that name (see Control): its position is its
+    /// pivot, which may be a corner (an ad's close button hangs from the screen's).
     void Tap(const std::string& name) {
         GameObject* control = Control(name);
         ASSERT_NE(control, nullptr) << "no control '" << name << "' shown on " << UITypeName(UI().ActiveUI());
-        TapOn(control);
+        TapOn(*control);
+    }
+
+    /// A tap on the middle of a shown object.
+    void TapOn(const GameObject& control) {
+        if (const auto* rect = dynamic_cast<const RectTransform*>(&control.transform())) {
+            TapAt(rect->worldRect().center());
+        } else {
+            const Vector3 at = control.transform().position();
+            TapAt({at.x, at.y});
+        }
     }
 
     /// A key pressed and released, with a frame for each.
@@ -106,8 +117,10 @@ protected:
     void CloseAnyInterstitial() {
         auto* ads = dynamic_cast<DesktopAdService*>(&AdService::Current());
         if (ads == nullptr) return;
-        for (int i = 0; i < 600 && ads->InterstitialShowing() && !ads->PressClose(); ++i) Frames(1, kDt);
+        for (int i = 0; i < 600 && ads->InterstitialShowing() && ads->ShownCloseButton() == nullptr; ++i) Frames(1, kDt);
+        if (const GameObject* close = ads->ShownCloseButton()) TapOn(*close);
         Frames(1, kDt);
+        EXPECT_FALSE(ads->InterstitialShowing()) << "the tap on its close button left the interstitial up";
     }
 };
 

@@ -407,6 +407,12 @@ bool DesktopAdService::PressAdBody() {
     return true;
 }
 
+const GameObject* DesktopAdService::ShownCloseButton() const {
+    const std::shared_ptr<State> s = FullScreen();
+    const GameObject* close = s ? s->closeButton.get() : nullptr;
+    return close != nullptr && close->activeInHierarchy() ? close : nullptr;
+}
+
 bool DesktopAdService::BannerShowing() const {
     for (const auto& weak : states_) {
         auto s = weak.lock();

@@ -9,6 +9,7 @@
 
 namespace bs {
 
+class GameObject;
 class Scene;
 class Transform;
 
@@ -76,6 +77,8 @@ public:
     bool PressClose();
     /// Taps the full-screen ad's body, as a player who follows the ad would.
     bool PressAdBody();
+    /// The full-screen ad's close button while a player can see and tap it, else null.
+    const GameObject* ShownCloseButton() const;
 
     /// Advances loads and countdowns; the service's overlay calls it once a frame.
     void Step(float unscaledSeconds);

@@ -42,9 +42,9 @@ constexpr FrameCase kFrames[] = {
     {750, "the first room", 0xec975aa934aa1a6dull},
     {900, "the first room, late", 0x70731b3c0ce66cddull},
     {1345, "arriving in the next room", 0x5aba0b686f216162ull},
-    {8468, "a heart bursting", 0x9a2c4ec68fbc254full},
-    {9610, "a second heart bursting", 0xb88c4c0988e4c8bcull},
-    {10702, "the last heart bursting as the run ends", 0x50e794a9fc615d2eull},
+    {8666, "a heart bursting", 0x527f7d6a33687e05ull},
+    {9786, "a second heart bursting", 0xb88edbfdc4dd7cb7ull},
+    {9862, "the last heart bursting as the run ends", 0x5abbecfa4db52a6dull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
