@@ -301,6 +301,9 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.failedToLoadRewardBasedVideoAd = [&ui] {
         if (UIInfo* info = ui.UIInfo()) info->FailedToLoadRewardBasedVideoAd();
     };
+    adHooks.failedInternetConnection = [&ui] {
+        if (UIInfo* info = ui.UIInfo()) info->FailedInternetConnection();
+    };
     adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
     adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
@@ -328,6 +331,10 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     game.SetCounterViews(screens.hud.coins, screens.hud.score);
 
     ShareProgressHooks(ui, game);
+    audio.SetUsesImageOptionsDesign([&ui] {
+        const UIOptions* screen = ui.UIOptions();
+        return screen != nullptr && screen->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
+    });
 
     return GameControllers{debug, save, assets, missions, audio, analytics, attribution, ads, iap, game, fairness,
                            camera, follow, pools, ui, screens, privacy, world, marketing};
