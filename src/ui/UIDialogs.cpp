@@ -86,7 +86,7 @@ Texts InfoTexts(UIInfo::InfoType info) {
             // a write that failed once and is tried again: the player may want to stop and look.
             const SaveGameController* saves = SaveGameController::Instance;
             if (saves != nullptr && !saves->savingOffReason().empty()) {
-                return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color> this time: the save file could not be opened."};
+                return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color>: the save file could not be opened."};
             }
             return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
         }

@@ -58,15 +58,18 @@ protected:
         PlayUntilTheRunStarts();
     }
 
-    /// The hero dies; an offer to continue, if there is one, is refused with No; the game-over
-    /// screen's interstitial, if one comes, is closed.
-    void DieToTheGameOver() {
+    /// The hero dies; an offer to continue, if there is one, is refused with No.
+    void DieAndRefuseTheOffer() {
         hero->LoseHealth(3);
         for (int i = 0; i < 400 && UI().ActiveUI() != T::GameContinue && UI().ActiveUI() != T::GameOver; ++i) Frames(1, kDt);
         if (UI().ActiveUI() == T::GameContinue) {
             WaitFor(T::GameContinue);
             Tap("NoButton");
         }
+    }
+    /// As above, then on the game-over screen with its interstitial, if one comes, closed.
+    void DieToTheGameOver() {
+        DieAndRefuseTheOffer();
         WaitFor(T::GameOver);
         CloseAnyInterstitial();
     }
