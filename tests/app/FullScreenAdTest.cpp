@@ -72,9 +72,8 @@ TEST_F(FullScreenAdTest, EnterThatOpensTheVideoDoesNotCloseIt) {
     WaitFor(T::GameContinue);
     for (int i = 0; i < 4 && !Ads().RewardBasedVideoShowing(); ++i) {
         Press(KeyCode::Tab);  // the focus walks the offer's buttons; Enter on Yes shows the video
-        if (EventSystem::Get().selected() != nullptr && EventSystem::Get().selected()->name() == "YesButton") {
-            Press(KeyCode::Return);
-        }
+        const GameObject* focused = EventSystem::Get().selected();
+        if (focused != nullptr && focused->name() == "YesButton") Press(KeyCode::Return);
     }
     ASSERT_TRUE(Ads().RewardBasedVideoShowing());
     RunFor(0.5, kDt);
