@@ -331,8 +331,10 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     game.SetCounterViews(screens.hud.coins, screens.hud.score);
 
     ShareProgressHooks(ui, game);
-    audio.SetUsesImageOptionsDesign([&ui] {
-        const UIOptions* screen = ui.UIOptions();
+    // The options screen decides which saved settings a game over or an ad gives the volumes back
+    // to; held by handle, as the audio outlives the screens when a scene is taken down.
+    audio.SetUsesImageOptionsDesign([shown = Handle<UIOptions>(ui.UIOptions())] {
+        const UIOptions* screen = shown.get();
         return screen != nullptr && screen->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
     });
 
