@@ -3,6 +3,7 @@
 #include "AutoPilot.h"
 #include "RunRecorder.h"
 #include "game/GameControllers.h"
+#include "platform/app/Settings.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,8 @@ void BuildGameScene(Scene& scene, const Options& options) {
     // Development and QA builds log to Debug.dat; a publish build keeps players' devices quiet.
     GameControllerOptions setup;
     setup.logging = options.build != "publish";
+    // The options screen's look is the deployment's choice: sliders, or four on-off pictures.
+    setup.screens.imageOptionsDesign = Settings::Get<std::string>("ui/optionsDesign", "sliders") == "images";
     const std::optional<UIType> screen = ParseScreenName(options.screen);
     GameControllers c = BuildGameControllers(scene, setup);
 

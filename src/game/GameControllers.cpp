@@ -305,6 +305,9 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.failedToLoadRewardBasedVideoAd = [&ui] {
         if (UIInfo* info = ui.UIInfo()) info->FailedToLoadRewardBasedVideoAd();
     };
+    adHooks.failedInternetConnection = [&ui] {
+        if (UIInfo* info = ui.UIInfo()) info->FailedInternetConnection();
+    };
     adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
     adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
@@ -338,6 +341,13 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
             hud->UpdateMissionInfo();
             hud->FlairMissionInfo();
         }
+    });
+
+    // The options screen decides which saved settings a game over or an ad gives the volumes back
+    // to; held by handle, as the audio outlives the screens when a scene is taken down.
+    audio.SetUsesImageOptionsDesign([shown = Handle<UIOptions>(ui.UIOptions())] {
+        const UIOptions* screen = shown.get();
+        return screen != nullptr && screen->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
     });
 
     return GameControllers{debug, save, assets, missions, audio, analytics, attribution, ads, iap, game, fairness,

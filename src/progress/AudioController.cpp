@@ -171,10 +171,7 @@ AudioController::MasterVolumes AudioController::NormalVolumes(const SaveGameData
     return {data.BackgroundMusicVolume, data.SoundEffectsVolume};
 }
 
-bool AudioController::UsesImageOptionsDesign() {
-    // The options screen is not in the game yet; until it is, the game ships the slider design.
-    return false;
-}
+bool AudioController::UsesImageOptionsDesign() const { return usesImageOptionsDesign_ && usesImageOptionsDesign_(); }
 
 void AudioController::SetAudioToNormalValue() {
     // Before the save controller exists (start-up order, tests) the record's defaults apply.

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,10 @@ public:
     };
     static MasterVolumes NormalVolumes(const SaveGameData& data, bool imageOptionsDesign);
 
+    /// The options screen sits in a layer above; the composition root tells us which design it
+    /// shows, since that decides which saved settings the volumes come back to.
+    void SetUsesImageOptionsDesign(std::function<bool()> question) { usesImageOptionsDesign_ = std::move(question); }
+
     BackgroundMusicType FirstBackgroundMusicToPlay() const { return settings_.firstBackgroundMusicToPlay; }
     float WaitTimeSinceSceneLoad() const { return settings_.waitTimeSinceSceneLoad; }
     int PlayingBackgroundMusicIndex() const { return playingBackgroundMusicIndex_; }
@@ -114,8 +119,8 @@ private:
     AudioSource* NewPlayer();
     void StartEffect(AudioSource& player, const SoundEffectData& data);
     void PlayTrack(int index);
-    /// Whether the options screen shows its image design.
-    static bool UsesImageOptionsDesign();
+    /// Whether the options screen shows its image design (false until the root has said).
+    bool UsesImageOptionsDesign() const;
 
     const AudioAsset* audioAsset_;
     Settings settings_;
@@ -123,6 +128,7 @@ private:
     int playingBackgroundMusicIndex_ = 0;
     std::vector<AudioSource*> backgroundMusicAudioSourceList_;
     std::vector<AudioSource*> soundEffectsAudioSourceList_;
+    std::function<bool()> usesImageOptionsDesign_;
 };
 
 }  // namespace bs

@@ -375,7 +375,16 @@ void AdController::DisplayRewardBasedVideo(RewardBasedVideoAdType type) {
         rewardBasedVideoAdType_ = type;
         StopAudio();
         rewardBasedVideoAd_->Show();
+        return;
     }
+    // Loaded, but the network has gone: the video would not show and nothing would call back, so
+    // the player who said yes is told why instead of left waiting (a continue ends as it would
+    // without a video).
+    if (type == RewardBasedVideoAdType::GameContinue) {
+        Run(hooks_.uiHide);
+        Run(hooks_.displayUIGameOver);
+    }
+    Run(hooks_.failedInternetConnection);
 }
 
 void AdController::HandleRewardBasedVideoRewarded() {

@@ -31,6 +31,7 @@ public:
         std::function<void()> displayUIGameOver;  // opens the game-over screen
         std::function<void()> gameContinue;       // grants the continue (the continue screen)
         std::function<void()> failedToLoadRewardBasedVideoAd;  // the info dialog's notice
+        std::function<void()> failedInternetConnection;        // the info dialog's notice
         std::function<void(int amount)> addCoin;  // pays coins, counting the display up
         std::function<bool()> gameOverActive;     // the active screen is the game-over screen
         std::function<bool()> gameContinueActive; // the active screen is the continue offer

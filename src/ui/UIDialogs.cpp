@@ -81,8 +81,24 @@ Texts InfoTexts(UIInfo::InfoType info) {
         case I::FailedShopItemPurchase: return {"Purchase", "Purchase failed, not enough " + CurrencyTag() + "s</color>."};
         case I::FailedToLoadRewardBasedVideoAd:
             return {"Reward Video Ad", "Sorry, no reward ads available. Please try again later!"};
+        case I::FailedSaveGame: {
+            // Saving off for the whole run (a save file the game may not touch) is said apart from
+            // a write that failed once and is tried again: the player may want to stop and look.
+            const SaveGameController* saves = SaveGameController::Instance;
+            if (saves != nullptr && !saves->savingOffReason().empty()) {
+                return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color>: the save file could not be opened."};
+            }
+            return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
+        }
     }
     return {};
+}
+
+/// The screens a save failure's notice may open over: those that take the dialog, and none of a
+/// run in play (the base entry is the age form's time).
+constexpr bool TakesSaveNotice(UIType type) {
+    return type == UIType::MainMenu || type == UIType::Options || type == UIType::Credits || type == UIType::Shop ||
+           type == UIType::GameOver;
 }
 
 }  // namespace
@@ -197,6 +213,26 @@ void UIInfo::OnCreate() {
     UIScreen::OnCreate();
     const Texts texts = InfoTexts(info_);
     Setup(info_, texts.title, texts.content);
+    // The save controller is made first and loads at its creation: a save file that cannot be
+    // opened is told to us at once, and waits here for the first screen.
+    if (SaveGameController* saves = SaveGameController::Instance) {
+        Handle<UIInfo> self(this);
+        saves->AddSaveFailureListener([self](const std::string&) {
+            if (UIInfo* info = self.get()) info->FailedSaveGame();
+        });
+    }
+}
+
+// Told in the middle of a save (the game-over screen saves while it opens), so never opened at
+// once: the frame's update shows it, after whatever was opening has finished.
+void UIInfo::FailedSaveGame() { failedSaveGamePending_ = true; }
+
+void UIInfo::OnUpdate() {
+    if (!failedSaveGamePending_) return;
+    UIController* ui = UIController::Instance;
+    if (ui == nullptr || !TakesSaveNotice(ui->ActiveUI())) return;
+    failedSaveGamePending_ = false;
+    Open(InfoType::FailedSaveGame);
 }
 
 void UIInfo::Open(InfoType info) {

@@ -57,8 +57,11 @@ public:
     bool SelectedYes() const { return selectedYes_; }
     bool NoButtonShowing() const;
 
-protected:
+    /// The offer would show now: it is not spent, the network is there and, on a phone, a video
+    /// has loaded. Asked for when it cannot show, it is spent and the run ends instead.
     bool CanDisplay() const override;
+
+protected:
     void OnRefused() override;
     void OnDisplayed() override;
     void OnHidden() override;

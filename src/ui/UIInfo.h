@@ -10,11 +10,18 @@ class Scene;
 struct ScreenDef;
 struct UIDef;
 
-/// The notice dialog: one of five fixed notices with an OK button (which runs the back action).
+/// The notice dialog: one of its fixed notices with an OK button (which runs the back action).
 class UIInfo final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Info;
-    enum class InfoType { Hacked, FailedInternetConnection, SentFeedback, FailedShopItemPurchase, FailedToLoadRewardBasedVideoAd };
+    enum class InfoType {
+        Hacked,
+        FailedInternetConnection,
+        SentFeedback,
+        FailedShopItemPurchase,
+        FailedToLoadRewardBasedVideoAd,
+        FailedSaveGame,
+    };
     UIInfo() : UIScreen(kType) {}
 
     void Setup(InfoType info, const std::string& titleText, const std::string& contentText);
@@ -24,10 +31,17 @@ public:
     void SentFeedback();
     void FailedShopItemPurchase();
     void FailedToLoadRewardBasedVideoAd();
+    /// Progress could not be saved. The notice waits for a screen that takes one while no run is
+    /// being played (the menus, the game-over screen): a dialog in the middle of a room would cost
+    /// the player a heart, and the age form must not be covered.
+    void FailedSaveGame();
+    /// A save failure is waiting for such a screen.
+    bool FailedSaveGamePending() const { return failedSaveGamePending_; }
 
     InfoType Info() const { return info_; }
     bool ShowsHacked() const { return info_ == InfoType::Hacked; }
     void OnCreate() override;
+    void OnUpdate() override;
 
 protected:
     void OnDisplayed() override;
@@ -37,6 +51,7 @@ private:
     void Open(InfoType info);
 
     InfoType info_ = InfoType::FailedInternetConnection;
+    bool failedSaveGamePending_ = false;
 };
 
 /// The title, the notice and OK.

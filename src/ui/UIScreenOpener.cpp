@@ -58,6 +58,12 @@ void UIScreenOpener::OnUpdate() {
         return;
     }
     if (lastTry_ >= 0.0 && now - lastTry_ < retryInterval) return;
+    // Refused, the offer would be spent and the run sent to the game-over screen (and the walk
+    // round again into a new run): it is asked for once it can show, on a phone once the video
+    // has loaded.
+    if (route[next] == UIType::GameContinue) {
+        if (const bs::UIGameContinue* offer = ui.UIGameContinue(); offer != nullptr && !offer->CanDisplay()) return;
+    }
     lastTry_ = now;
     ui.DisplayUI(route[next]);
 }

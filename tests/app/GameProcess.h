@@ -13,9 +13,14 @@ struct ProcessOutcome {
     std::string output;  // standard output and error together
 };
 
-/// Runs `program args` through the shell (from `folder` when one is given) and waits for it.
+/// A run that takes longer is stopped and fails with a message, instead of holding the suite until
+/// CTest's timeout.
+constexpr int kProgramSeconds = 120;
+
+/// Runs `program args` through the shell (from `folder` when one is given) and waits for it, at
+/// most kProgramSeconds.
 inline ProcessOutcome RunProgram(const std::string& program, const std::string& args, const std::string& folder = {}) {
-    std::string command = program + " " + args + " 2>&1";
+    std::string command = "timeout -k 5 " + std::to_string(kProgramSeconds) + " " + program + " " + args + " 2>&1";
     if (!folder.empty()) command = "cd '" + folder + "' && " + command;
     ProcessOutcome out;
     FILE* pipe = popen(command.c_str(), "r");
@@ -24,6 +29,10 @@ inline ProcessOutcome RunProgram(const std::string& program, const std::string& 
     while (fgets(buffer, sizeof buffer, pipe) != nullptr) out.output += buffer;
     const int raw = pclose(pipe);
     out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (out.status == 124 || out.status == 137) {
+        out.output += "\n(stopped: still running after " + std::to_string(kProgramSeconds) + " s)\n";
+        out.status = -1;
+    }
     return out;
 }
 

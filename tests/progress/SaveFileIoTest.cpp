@@ -194,7 +194,7 @@ public:
         FileSystem::SetFaultHook([syncs = syncs_, released = released_](std::string_view, std::string_view op) {
             if (op == "sync") {
                 syncs->fetch_add(1);
-                released.wait();
+                released.wait_for(std::chrono::seconds(10));  // a failed test lets go in the end
             }
             return 0;
         });

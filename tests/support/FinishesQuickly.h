@@ -22,4 +22,17 @@ bool FinishesQuickly(F call) {
     return finished.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
 }
 
+/// Waits on the wall clock until `holds` (polled between yields) or `seconds` pass: for a test that
+/// waits on another thread, so a fault fails at once and says so instead of hanging until CTest
+/// gives up. Answers whether it held.
+template <class F>
+bool HoldsWithin(F holds, double seconds = 5.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 }  // namespace bs::test

@@ -8,9 +8,11 @@
 #include "support/Need.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace bs {
@@ -255,6 +257,24 @@ TEST(ScreenOptionTest, TheProgramOpensAKnownScreenAndRefusesUnknownNamesAndPubli
     const auto publish = test::RunBuiltGame("--headless --build publish --screen Pause --frames 1" + data);
     EXPECT_EQ(publish.status, 2);
     EXPECT_NE(publish.output.find("--screen is not available in publish builds"), std::string::npos) << publish.output;
+}
+
+// The continue offer opens from the command line on every platform, phones included, where it
+// waits for its video instead of being spent and walking round into new runs.
+TEST(ScreenOptionTest, TheContinueOfferOpensOnEveryPlatform) {
+    for (const char* platform : {"android", "iphone", "editor"}) {
+        SCOPED_TRACE(platform);
+        test::TempDir dir;
+        const auto run = test::RunBuiltGame(std::string("--headless --screen GameContinue --frames 240 --platform ") + platform +
+                                            " --data-dir " + dir.file("data") + " --summary " + dir.file("s.json"));
+        ASSERT_EQ(run.status, 0) << run.output;
+        std::ifstream in(dir.file("s.json"));
+        const auto summary = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(summary.is_discarded()) << run.output;
+        EXPECT_EQ(summary["screens"]["GameContinue"], 1) << summary.dump();
+        EXPECT_EQ(summary["screens"]["GameOver"], 0) << summary.dump();
+        EXPECT_EQ(summary["screens"]["Game"], 1) << "one run: " << summary.dump();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ProgressScreenFixture.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace bs::test {
 namespace {
@@ -192,6 +193,53 @@ TEST_F(UIMissionTest, ClosingScrollsBackToTheTopAndReturnsTheFlyingCoins) {
     screen.Hide(true);  // directly: the back action is refused during a claim
     EXPECT_EQ(screen.CoinsOut(), 0);
     EXPECT_NEAR(List().verticalNormalizedPosition(), 1.0f, 1e-4f);
+}
+
+// The finished last mission of the ladder: a later, shorter run never lowers its full counter, and
+// its reward is still there to claim on the missions screen.
+TEST_F(UIMissionTest, TheFullLastMissionKeepsItsCounterThroughShorterRunsAndStaysClaimable) {
+    // The game's own ladder counts every run's rooms (the screen walks switch that off).
+    std::vector<MT> all;
+    for (int i = 0; i < kMissionCount; ++i) all.push_back(static_cast<MT>(i));
+    missions.SetScoreMissionTypeGroupList(all);
+    Complete(kMissionCount - 1);
+    const MissionData& last = assets->MissionAsset().Get(MT::Mission50);
+    const int full = last.MaxCounter;
+    auto counter = [this] { return record().MissionCounterArray[static_cast<std::size_t>(MT::Mission50)]; };
+    // One run from the menu that climbs to room `rooms` and is left through the pause screen.
+    auto climb = [this](int rooms) {
+        ui->DisplayUIMainMenu();
+        ui->DisplayUIGame();
+        PlayPastTheStart();
+        for (int room = 2; room <= rooms; ++room) game->AddScore(1, 0.0f);
+        ui->DisplayUIPause();
+        ui->DisplayUIMainMenu();
+        Settle();
+    };
+    climb(full + 2);
+    ASSERT_EQ(counter(), full);
+    ASSERT_TRUE(missions.MissionsComplete());
+    for (const int rooms : {1, 2, full - 1}) {
+        SCOPED_TRACE(rooms);
+        climb(rooms);
+        EXPECT_EQ(counter(), full);
+        EXPECT_EQ(last.CurrentCounter, full);
+        EXPECT_EQ(missions.CurrentMissionType(), MT::Mission50);
+        EXPECT_TRUE(missions.MissionsComplete());
+    }
+
+    record().MissionClaimedCounterArray.fill(1);
+    record().MissionClaimedCounterArray[static_cast<std::size_t>(MT::Mission50)] = 0;
+    ui->DisplayUIMission();
+    Settle();
+    List().SetVerticalNormalizedPosition(0.0f);  // scrolled down to the last card
+    Settle();
+    UIMissionCard& card = Card(kMissionCount - 1);
+    EXPECT_TRUE(Active(card.CardParts().tapToClaimTextObject));
+    const int before = record().Coin;
+    card.ClaimReward();
+    EXPECT_EQ(record().Coin, before + last.RewardAmount);
+    EXPECT_EQ(record().MissionClaimedCounterArray[static_cast<std::size_t>(MT::Mission50)], 1);
 }
 
 }  // namespace

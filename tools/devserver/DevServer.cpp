@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -269,6 +270,16 @@ struct DevServer::Impl {
         return !stopping;
     }
 
+    /// `page` padded with spaces inside its last tag's end (or cut) to exactly `bytes` bytes.
+    static std::string SizedPage(std::string page, std::size_t bytes) {
+        constexpr std::size_t kMaxPadding = 16 * 1024 * 1024;
+        bytes = std::min(bytes, kMaxPadding);
+        if (page.size() >= bytes) return page.substr(0, bytes);
+        const std::size_t end = page.rfind('>');
+        page.insert(end == std::string::npos ? page.size() : end, bytes - page.size(), ' ');
+        return page;
+    }
+
     void Answer(const httplib::Request& req, httplib::Response& res) {
         // "/MODE/rest" answers in that mode; "/rest" in the server's own.
         std::string path = req.path;
@@ -306,6 +317,8 @@ struct DevServer::Impl {
         } else if (path == "/ad") {
             kind = Kind::Feed;
             body = mode == DevServerMode::Script ? ScriptedFeedBody() : std::string(kSampleBannerPage);
+            // "&bytes=N": the page made exactly N bytes long, for the client's size cap.
+            if (req.has_param("bytes")) body = SizedPage(body, std::strtoul(req.get_param_value("bytes").c_str(), nullptr, 10));
         } else if (path == "/banner.png") {
             kind = Kind::Banner;
             body = Banner();

@@ -44,7 +44,8 @@ struct DevServerDef {
 /// A small HTTP server for development and tests. It serves
 ///   /crosspromotion?pid=N   the list of games to promote (N, the asking game's own id, is in it)
 ///   /icons/N.png            their icons
-///   /ad?d=...               the sample banner feed page (sample-banner.html: HTML with a picture)
+///   /ad?d=...               the sample banner feed page (sample-banner.html: HTML with a picture);
+///                           with &bytes=N, padded or cut to exactly N bytes
 ///   /coin.png               the banner's picture
 ///   /banner.png             a plain 320x50 banner picture
 ///   /redirect/N/PATH        N redirects, then PATH (the redirect limit's test)

@@ -41,16 +41,23 @@ bool Input::GetMouseButton(int button) { return System().mouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return System().mouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return System().mouseButtonUp(button); }
 
-bool Input::GetKey(KeyCode key) { return key < KeyCode::Count && System().key(key); }
-bool Input::GetKeyDown(KeyCode key) { return key < KeyCode::Count && System().keyDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return key < KeyCode::Count && System().keyUp(key); }
-bool Input::GetBackKeyDown() { return System().keyDown(KeyCode::Escape) || System().keyDown(KeyCode::Back); }
-std::string_view Input::inputString() { return System().inputString(); }
+bool Input::GetKey(KeyCode key) { return !keysHeld() && key < KeyCode::Count && System().key(key); }
+bool Input::GetKeyDown(KeyCode key) { return !keysHeld() && HeldKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return !keysHeld() && key < KeyCode::Count && System().keyUp(key); }
+bool Input::GetBackKeyDown() { return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back); }
+std::string_view Input::inputString() { return keysHeld() ? std::string_view{} : System().inputString(); }
+
+void Input::HoldKeys(bool hold) { System().HoldKeys(hold); }
+bool Input::keysHeld() { return System().keysHeld(); }
+bool Input::HeldKeyDown(KeyCode key) { return key < KeyCode::Count && System().keyDown(key); }
+bool Input::HeldGamepadButtonDown(int pad, Gamepad::Button button) { return System().gamepadButtonDown(pad, button); }
 
 void Input::EnableGamepads() { System().SetGamepadsEnabled(true); }
 int Input::gamepadCount() { return System().gamepadCount(); }
-bool Input::GetGamepadButton(int pad, Gamepad::Button button) { return System().gamepadButton(pad, button); }
-bool Input::GetGamepadButtonDown(int pad, Gamepad::Button button) { return System().gamepadButtonDown(pad, button); }
+bool Input::GetGamepadButton(int pad, Gamepad::Button button) { return !keysHeld() && System().gamepadButton(pad, button); }
+bool Input::GetGamepadButtonDown(int pad, Gamepad::Button button) {
+    return !keysHeld() && System().gamepadButtonDown(pad, button);
+}
 float Input::GetGamepadAxis(int pad, Gamepad::Axis axis) { return System().gamepadAxis(pad, axis); }
 
 void Input::SetPointerOverUiQuery(std::function<bool(Vector2)> query) { System().SetPointerOverUiQuery(std::move(query)); }

@@ -73,6 +73,17 @@ public:
     /// Sticks -1 to 1 (up and right positive), triggers 0 to 1; 0 for a pad that is not there.
     static float GetGamepadAxis(int pad, Gamepad::Axis axis);
 
+    // --- a layer over the game -------------------------------------------------------------------
+    /// A full-screen layer over the game (an advertisement) takes the keys and the pads' buttons:
+    /// while it holds them, the key, text and button queries above answer as if nothing were
+    /// pressed, so nothing reaches a screen beneath. Taken at once; given back from the next frame
+    /// on, so the key that closed the layer is not seen by the game as well.
+    static void HoldKeys(bool hold);
+    static bool keysHeld();
+    /// What the keys and buttons did this frame, for the layer that holds them.
+    static bool HeldKeyDown(KeyCode key);
+    static bool HeldGamepadButtonDown(int pad, Gamepad::Button button);
+
     // --- the UI ------------------------------------------------------------------------------
     /// Set by the UI: whether an input-taking UI element lies under a screen point. Kept per
     /// engine (a new engine starts without one).

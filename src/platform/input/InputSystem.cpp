@@ -97,6 +97,7 @@ void InputSystem::Reset() {
     mouse_ = {};
     mousePosition_ = {};
     keys_ = {};
+    keysHeld_ = releaseHold_ = false;
     text_.clear();
     for (GamepadState& pad : gamepads_) {
         // SDL's devices stay open: the same pads are plugged into the next engine.
@@ -405,6 +406,7 @@ void InputSystem::BeginFrame() {
     std::for_each(keys_.begin(), keys_.end(), settle);
     for (GamepadState& pad : gamepads_) std::for_each(pad.buttons.begin(), pad.buttons.end(), settle);
     text_.clear();
+    if (releaseHold_) keysHeld_ = releaseHold_ = false;
 
     InputRecording::QueueDue(queue_);  // replay hook: this frame's recorded events
     std::size_t applied = 0;

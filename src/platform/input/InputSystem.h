@@ -83,6 +83,13 @@ public:
     /// took it. Strengths 0 to 1.
     int RumbleGamepads(float lowFrequency, float highFrequency, int milliseconds);
 
+    /// See Input::HoldKeys: taken at once, given back at the next frame's start.
+    void HoldKeys(bool hold) {
+        if (hold) keysHeld_ = true;
+        releaseHold_ = !hold;
+    }
+    bool keysHeld() const { return keysHeld_; }
+
     void SetPointerOverUiQuery(std::function<bool(Vector2)> query) { pointerOverUi_ = std::move(query); }
     bool IsPointerOverUi(Vector2 screenPosition) const { return pointerOverUi_ && pointerOverUi_(screenPosition); }
 
@@ -145,6 +152,8 @@ private:
     int outputWidth_ = 1080;
     int outputHeight_ = 1920;
     bool multiTouch_ = true;
+    bool keysHeld_ = false;
+    bool releaseHold_ = false;
     bool gamepadsWanted_ = false;
     bool gamepadsOpened_ = false;
 };

@@ -214,7 +214,7 @@ void HttpClient::FetchText(const std::string& url, std::function<void(bool ok, i
     HttpRequestDef def;
     def.url = url;
     def.contentTypes = {"text/html"};
-    def.maxBytes = 256 * 1024;
+    def.maxBytes = kMaxPageBytes;
     Fetch(std::move(def), [done = std::move(done)](const HttpResponse& r) {
         if (done) done(r.ok(), static_cast<int>(r.responseCode), r.text);
     });

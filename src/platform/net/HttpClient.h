@@ -119,8 +119,12 @@ public:
     /// A GET that nobody cancels: it lives until it is delivered or its engine ends.
     static void Fetch(HttpRequestDef def, HttpCallback onComplete);
 
-    /// A page of text (HTML, 256 KiB at most) handed to `done` as ok (neither error flag), the
-    /// response code and the body: the shape of the banner feed's injected fetch function.
+    /// The longest page FetchText takes: a banner's page is a few KiB, and anything longer is
+    /// somebody's mistake or malice that the web view should not lay out.
+    static constexpr std::size_t kMaxPageBytes = 256 * 1024;
+    /// A page of text (HTML, kMaxPageBytes at most, a page of exactly that size arriving whole)
+    /// handed to `done` as ok (neither error flag), the response code and the body: the shape of
+    /// the banner feed's injected fetch function.
     static void FetchText(const std::string& url, std::function<void(bool ok, int code, std::string body)> done);
 
     /// The addresses the client will ask at all: http or https with a host. Other schemes never

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -74,6 +75,7 @@ struct DesktopAdService::State {
     bool wantShown = false;  // a banner asked to show, waiting for its load
 
     bool showing = false;  // a full-screen ad on screen
+    std::uint64_t shownAtFrame = 0;
     float shownFor = 0.0f;
     bool paid = false;
 
@@ -93,7 +95,24 @@ public:
     void Detach() { service_ = nullptr; }
     DesktopAdService* service() const { return service_; }
     void OnUpdate() override {
-        if (service_ != nullptr) service_->Step(Time::unscaledDeltaTime());
+        if (service_ == nullptr) return;
+        service_->Step(Time::unscaledDeltaTime());
+        if (service_ != nullptr && ClosingKeyDown()) service_->PressCloseByKey();
+    }
+
+private:
+    /// A full-screen ad holds the keys: the back key and Enter (or a pad's B and A) are its close
+    /// button, where and when that is shown; nothing goes to the game beneath.
+    static bool ClosingKeyDown() {
+        if (Input::HeldKeyDown(KeyCode::Escape) || Input::HeldKeyDown(KeyCode::Back) || Input::HeldKeyDown(KeyCode::Return)) {
+            return true;
+        }
+        for (int pad = 0; pad < Input::gamepadCount(); ++pad) {
+            if (Input::HeldGamepadButtonDown(pad, Gamepad::Button::A) || Input::HeldGamepadButtonDown(pad, Gamepad::Button::B)) {
+                return true;
+            }
+        }
+        return false;
     }
 
 private:
@@ -303,6 +322,7 @@ private:
 DesktopAdService::DesktopAdService(DesktopAdSettings settings) : settings_(settings) {}
 
 DesktopAdService::~DesktopAdService() {
+    if (FullScreen()) Input::HoldKeys(false);
     for (auto& weak : states_) {
         if (auto s = weak.lock()) {
             s->service = nullptr;
@@ -374,9 +394,11 @@ void DesktopAdService::ShowFullScreen(const std::shared_ptr<State>& s) {
     if (!s->loaded || s->showing || FullScreen()) return;
     s->loaded = false;  // an ad is seen once
     s->showing = true;
+    s->shownAtFrame = Time::frameCount();
     s->shownFor = 0.0f;
     s->paid = false;
     fullScreen_ = s;
+    Input::HoldKeys(true);
     EnsureOverlay();
     Refresh(*s);
 }
@@ -386,6 +408,7 @@ void DesktopAdService::CloseFullScreen() {
     if (!s) return;
     s->showing = false;
     fullScreen_.reset();
+    Input::HoldKeys(false);
     Refresh(*s);
     Raise(s, &State::closedEvent);
 }
@@ -396,6 +419,12 @@ bool DesktopAdService::PressClose() {
     if (s->kind == AdKind::Interstitial && s->shownFor < settings_.interstitialCloseSeconds) return false;
     CloseFullScreen();
     return true;
+}
+
+bool DesktopAdService::PressCloseByKey() {
+    // The key that asked for the ad (Enter on the offer's Yes) is no answer to it.
+    std::shared_ptr<State> s = FullScreen();
+    return s && Time::frameCount() > s->shownAtFrame && PressClose();
 }
 
 bool DesktopAdService::PressAdBody() {

@@ -75,6 +75,9 @@ public:
     /// Presses the close button of the full-screen ad as the player would. False when none is
     /// showing or its close button is not there yet.
     bool PressClose();
+    /// The back key or Enter on the full-screen ad, which holds the keys while it shows: its close
+    /// button, from the frame after it appeared.
+    bool PressCloseByKey();
     /// Taps the full-screen ad's body, as a player who follows the ad would.
     bool PressAdBody();
     /// The full-screen ad's close button while a player can see and tap it, else null.

@@ -200,14 +200,16 @@ TEST_F(AtomicFileWriterTest, SubmissionsWhileWritingCollapseIntoTheNewest) {
     std::shared_future<void> released = release.get_future().share();
     // A slow disk: the first sync waits until the test lets it go.
     FileSystem::SetFaultHook([&](std::string_view, std::string_view op) {
-        if (op == "sync" && syncs.fetch_add(1) == 0) released.wait();
+        // Held for as long as the test needs, never for ever: a test that failed before letting
+        // go must not leave the writer (and its destructor) waiting.
+        if (op == "sync" && syncs.fetch_add(1) == 0) released.wait_for(std::chrono::seconds(10));
         return 0;
     });
     const std::string path = dir.file("GameData.dat");
     AtomicFileWriter writer(path);
     std::string bytes = "first";
     writer.Submit(bytes);
-    while (syncs.load() == 0) std::this_thread::yield();  // the first write is under way
+    ASSERT_TRUE(test::HoldsWithin([&] { return syncs.load() > 0; })) << "the first write never reached its sync";
     for (int i = 2; i <= 50; ++i) {
         bytes = "save " + std::to_string(i);
         writer.Submit(bytes);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,50 @@ TEST_F(HttpClientTest, TheFeedShapedFetchHandsOverThePage) {
     EXPECT_EQ(missing.code, 404);
     EXPECT_FALSE(picture.ok);  // not a page: abandoned on its first bytes
     EXPECT_TRUE(picture.body.empty());
+}
+
+// The feed's page may be 256 KiB long and not a byte more, whether its length is announced or it
+// comes in pieces without one.
+TEST_F(HttpClientTest, TheFeedPageCapHoldsAt256KiBAndAPageOfExactlyTheCapArrivesWhole) {
+    ASSERT_EQ(HttpClient::kMaxPageBytes, 256u * 1024u);
+    DevServer pieces(DevServerDef{.trickleBytes = 64 * 1024, .trickleMilliseconds = 1});
+    ASSERT_TRUE(pieces.listening());
+    struct Case {
+        const char* what;
+        std::string base;
+        std::size_t bytes;
+        bool whole;
+    };
+    const std::size_t cap = HttpClient::kMaxPageBytes;
+    const Case cases[] = {
+        {"announced, exactly the cap", server.BaseUrl(), cap, true},
+        {"announced, a byte over", server.BaseUrl(), cap + 1, false},
+        {"in pieces, exactly the cap", pieces.BaseUrl(DevServerMode::Slow), cap, true},
+        {"in pieces, a byte over", pieces.BaseUrl(DevServerMode::Slow), cap + 1, false},
+        {"in pieces, a byte short", pieces.BaseUrl(DevServerMode::Slow), cap - 1, true},
+    };
+    struct Seen {
+        int code = -1;
+        bool ok = false;
+        std::string body;
+    };
+    std::vector<Seen> seen(std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        HttpClient::FetchText(cases[i].base + "ad?d=x&bytes=" + std::to_string(cases[i].bytes),
+                              [&seen, i](bool ok, int code, std::string body) { seen[i] = {code, ok, std::move(body)}; });
+    }
+    ASSERT_TRUE(FramesUntil([&] {
+        return std::all_of(seen.begin(), seen.end(), [](const Seen& s) { return s.code >= 0; });
+    }, 20.0)) << "a page never arrived nor failed";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(seen[i].ok, cases[i].whole);
+        EXPECT_EQ(seen[i].body.size(), cases[i].whole ? cases[i].bytes : 0u);
+        if (cases[i].whole) {
+            const std::string page = DevServerSampleBannerPage();
+            EXPECT_TRUE(seen[i].body.ends_with(page.substr(page.rfind('>')))) << "the page's end arrived";
+        }
+    }
 }
 
 TEST_F(HttpClientTest, ErrorStatusSetsTheHttpErrorFlagNotTheNetworkOne) {

@@ -87,5 +87,25 @@ TEST(EaseTest, CurvesWithoutOvershootStayWithinTheUnitRangeAndNeverGoBack) {
     }
 }
 
+// The bounce curves are pieced together from parabolas: every piece must start where the one
+// before it ended, or a bouncing coin would jump. Between samples 1/20000 apart a curve moves at
+// most its steepest slope times the step (5.5 for the Out and In curves, twice that for InOut).
+TEST(EaseTest, TheBounceCurvesHaveNoJumpBetweenSamples) {
+    constexpr int kSamples = 20000;
+    constexpr float kStep = 1.0f / static_cast<float>(kSamples);
+    for (const Ease e : {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce}) {
+        const float steepest = e == Ease::InOutBounce ? 11.0f : 5.5f;
+        float last = EaseValue(e, 0.0f);
+        for (int i = 1; i <= kSamples; ++i) {
+            const float t = static_cast<float>(i) * kStep;
+            const float v = EaseValue(e, t);
+            ASSERT_LE(std::fabs(v - last), steepest * kStep + 1e-5f) << EaseName(e) << " jumps at t = " << t;
+            ASSERT_GE(v, -1e-5f) << EaseName(e) << " at t = " << t;
+            ASSERT_LE(v, 1.0f + 1e-5f) << EaseName(e) << " at t = " << t;
+            last = v;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bs
