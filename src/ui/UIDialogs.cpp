@@ -81,6 +81,8 @@ Texts InfoTexts(UIInfo::InfoType info) {
         case I::FailedShopItemPurchase: return {"Purchase", "Purchase failed, not enough " + CurrencyTag() + "s</color>."};
         case I::FailedToLoadRewardBasedVideoAd:
             return {"Reward Video Ad", "Sorry, no reward ads available. Please try again later!"};
+        case I::PurchaseRefusedNoSave:
+            return {"Purchase", "Your progress cannot be saved on this device, so nothing was bought and no money was taken."};
     }
     return {};
 }
@@ -210,6 +212,7 @@ void UIInfo::FailedInternetConnection() { Open(InfoType::FailedInternetConnectio
 void UIInfo::SentFeedback() { Open(InfoType::SentFeedback); }
 void UIInfo::FailedShopItemPurchase() { Open(InfoType::FailedShopItemPurchase); }
 void UIInfo::FailedToLoadRewardBasedVideoAd() { Open(InfoType::FailedToLoadRewardBasedVideoAd); }
+void UIInfo::PurchaseRefusedNoSave() { Open(InfoType::PurchaseRefusedNoSave); }
 
 void UIInfo::OnDisplayed() {
     if (info_ != InfoType::Hacked) return;

@@ -10,11 +10,18 @@ class Scene;
 struct ScreenDef;
 struct UIDef;
 
-/// The notice dialog: one of five fixed notices with an OK button (which runs the back action).
+/// The notice dialog: one of the fixed notices with an OK button (which runs the back action).
 class UIInfo final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Info;
-    enum class InfoType { Hacked, FailedInternetConnection, SentFeedback, FailedShopItemPurchase, FailedToLoadRewardBasedVideoAd };
+    enum class InfoType {
+        Hacked,
+        FailedInternetConnection,
+        SentFeedback,
+        FailedShopItemPurchase,
+        FailedToLoadRewardBasedVideoAd,
+        PurchaseRefusedNoSave,
+    };
     UIInfo() : UIScreen(kType) {}
 
     void Setup(InfoType info, const std::string& titleText, const std::string& contentText);
@@ -24,6 +31,8 @@ public:
     void SentFeedback();
     void FailedShopItemPurchase();
     void FailedToLoadRewardBasedVideoAd();
+    /// A store purchase refused before any money was taken: progress cannot be saved.
+    void PurchaseRefusedNoSave();
 
     InfoType Info() const { return info_; }
     bool ShowsHacked() const { return info_ == InfoType::Hacked; }

@@ -41,7 +41,7 @@ struct RecordingStore : PurchaseService, StoreController, ExtensionProvider, App
         products.clear();
         for (const ProductDefinition& d : builder.products()) {
             line += " " + d.id + (d.type == ProductType::NonConsumable ? "(non-consumable)" : "");
-            products.push_back(Product{d, true});
+            products.push_back(Product{d, true, {}});
         }
         calls.push_back(line);
     }
@@ -55,13 +55,15 @@ struct RecordingStore : PurchaseService, StoreController, ExtensionProvider, App
         return nullptr;
     }
     void InitiatePurchase(const Product& p) override { calls.push_back("purchase " + p.definition.id); }
+    void ConfirmPendingPurchase(const Product& p) override { calls.push_back("complete " + p.definition.id); }
     AppleExtensions* GetAppleExtensions() override { return this; }
     void RestoreTransactions(std::function<void(bool)>) override { calls.push_back("restore"); }
 
     void Ready() { listener->OnInitialized(*this, *this); }
-    PurchaseProcessingResult Sell(const std::string& id) {
+    PurchaseProcessingResult Sell(const std::string& id, const std::string& transaction = {}) {
         Product p;
         p.definition.id = id;
+        p.transactionID = transaction;
         return listener->ProcessPurchase(p);
     }
 };
@@ -153,27 +155,54 @@ TEST_F(IAPControllerTest, BuyingStartsOnlyWhenReadyAndForAListedProduct) {
     EXPECT_THAT(store.calls, ElementsAre("purchase remove_ads_bladespire", "purchase currencyproduct2_bladespire"));
 }
 
-TEST_F(IAPControllerTest, APurchasePaysWhatItSellsAndIsAlwaysCompleted) {
+// Every sale is answered Pending and completed with the store only at the frame after the save
+// that holds it is on disk; one the store hands over again pays nothing more.
+TEST_F(IAPControllerTest, APurchasePaysWhatItSellsOnceAndIsCompletedOnceSaved) {
     Ready();
     const int coins = save->SaveGameData().Coin;
-    EXPECT_EQ(store.Sell("currencyproduct2_bladespire"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
-    EXPECT_EQ(Saved().Coin, coins + 750);
+    struct Sale {
+        const char* id;
+        const char* transaction;
+        int pays;
+    };
+    const Sale sales[] = {
+        {"currencyproduct2_bladespire", "t-1", 750},
+        {"currencyproduct2_bladespire", "t-1", 0},  // handed over again: paid already
+        {"currencyproduct3_bladespire", "t-2", 2000},
+        {"currencyproduct9_bladespire", "t-3", 0},   // nobody sells it
+        {"REMOVE_ADS_BLADESPIRE", "t-4", 0},         // ids compare exactly
+        {"currencyproduct1_bladespire", "", 250},    // a store without transaction ids
+    };
+    int expected = coins;
+    for (const Sale& sale : sales) {
+        EXPECT_EQ(store.Sell(sale.id, sale.transaction), PurchaseProcessingResult::Pending) << sale.id;
+        expected += sale.pays;
+        EXPECT_EQ(save->SaveGameData().Coin, expected) << sale.id << " " << sale.transaction;
+    }
+    EXPECT_EQ(Saved().Coin, expected);
+    EXPECT_THAT(Saved().CreditedPurchaseList, ElementsAre("t-2", "t-1"));
+    EXPECT_TRUE(save->SaveGameData().AdsEnabled);
+    EXPECT_THAT(store.calls, IsEmpty());  // not before the frame sees the save on disk
+    Frames(1);
+    EXPECT_THAT(store.calls, ElementsAre("complete currencyproduct2_bladespire", "complete currencyproduct3_bladespire",
+                                         "complete currencyproduct9_bladespire", "complete REMOVE_ADS_BLADESPIRE",
+                                         "complete currencyproduct1_bladespire"));
+    EXPECT_EQ(iap().PurchasesAwaitingSave(), 0u);
 
-    // A premium pack pays nothing here; an id nobody sells pays nothing; both are completed.
+    // A premium pack pays nothing here.
     auto packs = iap().CurrencyProducts();
     packs[0].second.Currency = IAPProductData::CurrencyType::PremiumCoin;
     iap().SetCurrencyProducts(packs);
-    EXPECT_EQ(store.Sell("currencyproduct1_bladespire"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(store.Sell("currencyproduct9_bladespire"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(store.Sell("REMOVE_ADS_BLADESPIRE"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
-    EXPECT_TRUE(save->SaveGameData().AdsEnabled);
+    store.Sell("currencyproduct1_bladespire", "t-5");
+    EXPECT_EQ(save->SaveGameData().Coin, expected);
 
-    EXPECT_EQ(store.Sell("remove_ads_bladespire"), PurchaseProcessingResult::Complete);
+    store.calls.clear();
+    EXPECT_EQ(store.Sell("remove_ads_bladespire", "t-6"), PurchaseProcessingResult::Pending);
     EXPECT_FALSE(save->SaveGameData().AdsEnabled);
     EXPECT_FALSE(Saved().AdsEnabled);
-    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
+    Frames(1);
+    EXPECT_THAT(store.calls, ElementsAre("complete currencyproduct1_bladespire", "complete remove_ads_bladespire"));
+    EXPECT_EQ(save->SaveGameData().Coin, expected);
 }
 
 TEST_F(IAPControllerTest, RestoreAsksTheStoreOnlyOnIPhone) {
