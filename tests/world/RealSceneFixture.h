@@ -20,6 +20,7 @@
 #include "world/WorldController.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace bs::test {
 
@@ -30,6 +31,8 @@ struct RealSceneOptions {
     bool pressPlay = true;
     Application::BuildKind build = Application::BuildKind::Debug;
     Application::RuntimePlatform platform = Application::RuntimePlatform::Android;
+    /// A screen (a UIType name) to open at start, as `--screen` does.
+    std::string screen = {};
 };
 
 /// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
@@ -57,6 +60,7 @@ protected:
         options.headless = true;
         options.autoplay = autoplay;
         options.seed = 11;
+        options.screen = start.screen;
         options.build = start.build == Application::BuildKind::Publish ? "publish"
                         : start.build == Application::BuildKind::QA    ? "qa"
                                                                        : "debug";
