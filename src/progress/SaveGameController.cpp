@@ -54,6 +54,7 @@ void SaveGameController::OnApplicationPause(bool paused) {
 
 void SaveGameController::OnDestroy() {
     FlushSaves();
+    savedBefore_ = SavedNumber();  // still known to those who ask after the writer has gone
     writer_.reset();
 }
 
@@ -78,13 +79,17 @@ AtomicFileWriter& SaveGameController::Writer() {
     };
     if (writer_ && !samePath()) FlushSaves();
     if (!writer_ || !samePath()) {
+        savedBefore_ = SavedNumber();
         writerBase_ = saveNumber_;
         writer_ = std::make_unique<AtomicFileWriter>(SaveFilePath());
     }
     return *writer_;
 }
 
-std::uint64_t SaveGameController::SavedNumber() const { return writer_ ? writerBase_ + writer_->Written() : 0; }
+std::uint64_t SaveGameController::SavedNumber() const {
+    const std::uint64_t written = writer_ ? writer_->Written() : 0;
+    return written > 0 ? writerBase_ + written : savedBefore_;
+}
 
 bool SaveGameController::CanSave(std::string* why) const {
     std::string reason;

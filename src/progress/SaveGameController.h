@@ -113,6 +113,8 @@ private:
     std::uint64_t saveNumber_ = 0;
     /// Saves handed to earlier writers: a writer numbers its own from 1.
     std::uint64_t writerBase_ = 0;
+    /// SavedNumber as it was when the last writer went.
+    std::uint64_t savedBefore_ = 0;
     int saveFailures_ = 0;
     std::string savingOffReason_;
     bs::SaveGameData saveGameData_;

@@ -52,10 +52,19 @@ std::string IAPController::ProductIdName() {
 
 void IAPController::OnCreate() { ClaimInstance(); }
 
-void IAPController::OnUpdate() {
-    if (awaiting_.empty()) return;
-    const SaveGameController& save = SaveGameController::Get();
-    const std::uint64_t saved = save.SavedNumber();
+void IAPController::OnUpdate() { CompleteSaved(); }
+
+// A phone may end a paused game without another frame, and a game that ends has no next frame:
+// what is saved by then is completed now rather than handed over again at the next start.
+void IAPController::OnApplicationPause(bool paused) {
+    if (!paused || awaiting_.empty() || SaveGameController::Instance == nullptr) return;
+    SaveGameController::Instance->FlushSaves();
+    CompleteSaved();
+}
+
+void IAPController::CompleteSaved() {
+    if (awaiting_.empty() || SaveGameController::Instance == nullptr) return;
+    const std::uint64_t saved = SaveGameController::Instance->SavedNumber();
     std::vector<Awaiting> due;
     for (auto it = awaiting_.begin(); it != awaiting_.end();) {
         if (it->save <= saved) {
@@ -76,7 +85,10 @@ void IAPController::OnUpdate() {
 
 void IAPController::OnDestroy() {
     // Only the installed service is still alive for sure: one taken out may be gone already.
-    if (service_ != nullptr && service_ == &PurchaseService::Current()) service_->RemoveListener(*this);
+    const bool serviceAlive = service_ != nullptr && service_ == &PurchaseService::Current();
+    if (!serviceAlive) iStoreController_ = nullptr;
+    OnApplicationPause(true);
+    if (serviceAlive) service_->RemoveListener(*this);
     service_ = nullptr;
     iStoreController_ = nullptr;
     iExtensionProvider_ = nullptr;

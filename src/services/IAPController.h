@@ -34,6 +34,7 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
     /// Computes the product ids and initialises the purchase service (age gate, 13 and older).
@@ -78,6 +79,8 @@ public:
 private:
     void InitializePurchasing();
     void BuyProductID(const std::string& productId);
+    /// Tells the store of every purchase whose save is on disk that it is complete.
+    void CompleteSaved();
     /// Pays a coin pack once per transaction: one the save lists already is not paid again.
     void PayCoins(const Product& product, const IAPProductData& pack, bool earlier);
 

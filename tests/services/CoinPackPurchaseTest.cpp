@@ -1,15 +1,7 @@
 // Buying a coin pack as a player does: a tap on the pack's BUY in the coin shop, a tap on the
 // store's own question, and what reaches the disk in which order.
-#include "platform/app/FileSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/services/DesktopPurchaseService.h"
-#include "platform/services/PurchaseLedger.h"
-#include "platform/ui/Button.h"
-#include "progress/SaveGameFile.h"
-#include "services/IAPController.h"
-#include "ui/UIIAPShop.h"
+#include "services/CoinShopFixture.h"
 #include "ui/UIInfo.h"
-#include "world/PlayerFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -18,56 +10,19 @@
 #include <chrono>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace bs {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using T = UIType;
 
-constexpr int kLargePack = 2;  // the row of 2,000 coins
-
-class CoinPackPurchaseTest : public test::PlayerSceneTest {
+class CoinPackPurchaseTest : public test::CoinShopTest {
 protected:
-    CoinPackPurchaseTest() : PlayerSceneTest({.pressPlay = false, .screen = "IAPShop"}) {}
     ~CoinPackPurchaseTest() override {
         FileSystem::SetFaultHook({});
         SaveGameController::SetBackgroundWrites(false);
-    }
-
-    DesktopPurchaseService& Store() { return dynamic_cast<DesktopPurchaseService&>(PurchaseService::Current()); }
-
-    /// The BUY of a row of the coin shop, tapped where the player sees it.
-    void TapBuy(int row) {
-        const UIAction* buy = UI().UIIAPShop()->Rows()[static_cast<std::size_t>(row)].buy.get();
-        ASSERT_NE(buy, nullptr);
-        const Vector3 at = buy->transform().position();
-        TapAt({at.x, at.y});
-    }
-    /// A button of the store's question, tapped where the player sees it.
-    void TapQuestion(const char* name) {
-        ASSERT_TRUE(Store().ConfirmationShowing());
-        std::vector<Button*> buttons;
-        Engine::Current().FindComponents(buttons, true);
-        for (const Button* b : buttons) {
-            if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) {
-                const Vector3 at = b->transform().position();
-                return TapAt({at.x, at.y});
-            }
-        }
-        FAIL() << "no " << name << " on the store's question";
-    }
-    SaveGameData SavedRecord() const {
-        return SaveGameFile::Parse(FileSystem::ReadAllText(SaveGameController::SaveFilePath(), 1 << 20).value_or(""));
-    }
-    /// The ledger on disk, once the store's writes are done.
-    PurchaseLedger::Contents Ledger() {
-        Store().FlushLedger();
-        const auto text = FileSystem::ReadAllText(dir.file(PurchaseLedger::kFileName), PurchaseLedger::kMaxFileBytes);
-        return text ? PurchaseLedger::Read(*text).value_or(PurchaseLedger::Contents{}) : PurchaseLedger::Contents{};
     }
 };
 
