@@ -13,11 +13,15 @@
 #include "ui/ScreenFixture.h"
 #include "ui/UIAction.h"
 #include "ui/UIIAPShop.h"
+#include "ui/UIInfo.h"
 #include "ui/UIScreens.h"
 #include "world/GameController.h"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,7 @@ class IAPControllerTest : public test::ScreenTest {
 protected:
     IAPControllerTest() { PurchaseService::SetCurrent(&store); }
     ~IAPControllerTest() override {
+        FileSystem::SetFaultHook({});
         PurchaseService::SetCurrent(nullptr);
         Application::SetPlatform(Application::RuntimePlatform::Android);
         Network::SetReachabilityOverride(std::nullopt);
@@ -203,6 +208,56 @@ TEST_F(IAPControllerTest, APurchasePaysWhatItSellsOnceAndIsCompletedOnceSaved) {
     Frames(1);
     EXPECT_THAT(store.calls, ElementsAre("complete currencyproduct1_bladespire", "complete remove_ads_bladespire"));
     EXPECT_EQ(save->SaveGameData().Coin, expected);
+}
+
+// A save that cannot reach the disk refuses every purchase before the store is asked, so no
+// money is taken for what would be lost, and the notice says so; a save that works again buys.
+TEST_F(IAPControllerTest, NothingIsAskedOfTheStoreWhileProgressCannotBeSaved) {
+    Ready();
+    const std::string path = SaveGameController::SaveFilePath();
+    const std::string good = FileSystem::ReadAllText(path, 1 << 20).value_or("");
+    std::string edited = good;
+    edited.replace(edited.find("\"Coin\": "), 9, "\"Coin\": 9");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    // The edited save comes last: an edited run stays so until the next start.
+    const std::vector<Case> cases = {
+        {"a full disk",
+         [] { FileSystem::SetFaultHook([](std::string_view, std::string_view op) { return op == "write" ? ENOSPC : 0; }); }},
+        {"a save that cannot be opened",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+             save->LoadGame();
+         }},
+        {"an edited save",
+         [&] {
+             FileSystem::WriteAllTextAtomic(path, edited);
+             save->LoadGame();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.spoil();
+        iap().BuyCurrencyProduct(Pack::CurrencyProduct3);
+        iap().BuyNoAdsProduct();
+        EXPECT_THAT(store.calls, IsEmpty()) << c.what;
+        EXPECT_EQ(ui->ActiveUI(), T::Info) << c.what;
+        EXPECT_EQ(ui->UIInfo()->Info(), UIInfo::InfoType::PurchaseRefusedNoSave) << c.what;
+        ui->UIHide();
+        Settle();
+        // Put right (the edited run is not: it stays refused).
+        FileSystem::SetFaultHook({});
+        if (std::filesystem::is_directory(path)) {
+            std::filesystem::remove(path);
+            FileSystem::WriteAllTextAtomic(path, good);
+            save->LoadGame();
+            iap().BuyCurrencyProduct(Pack::CurrencyProduct3);
+            EXPECT_THAT(store.calls, ElementsAre("purchase currencyproduct3_bladespire")) << c.what;
+            store.calls.clear();
+        }
+    }
 }
 
 TEST_F(IAPControllerTest, RestoreAsksTheStoreOnlyOnIPhone) {
