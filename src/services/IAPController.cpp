@@ -3,6 +3,7 @@
 #include "debug/Debug.h"
 #include "platform/app/Application.h"
 #include "platform/app/FaultExit.h"
+#include "platform/services/PurchaseSteps.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/UIPrivacyController.h"
@@ -75,7 +76,7 @@ void IAPController::CompleteSaved() {
         }
     }
     for (const Awaiting& a : due) {
-        FaultExit::At("purchase-saved");
+        FaultExit::At(PurchaseSteps::kSaved);
         // Without a store (it went away) the purchase stays open there and comes back next start.
         if (iStoreController_ == nullptr) continue;
         iStoreController_->ConfirmPendingPurchase(a.product);
@@ -198,7 +199,7 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const Product& product) 
         }
     }
     save.SaveGame();
-    FaultExit::At("purchase-credited");
+    FaultExit::At(PurchaseSteps::kCredited);
     // Completed only once the save holding it is on disk (OnUpdate looks): until then the store
     // keeps it and hands it over again at the next start, and the save's list of transactions
     // keeps that from paying twice. A save that cannot be written never completes it.

@@ -7,6 +7,7 @@
 #include "Replay.h"
 #include "platform/app/Application.h"
 #include "platform/app/FaultExit.h"
+#include "platform/services/PurchaseSteps.h"
 #include "platform/render/Screen.h"
 #include "services/CoinShopFixture.h"
 
@@ -170,10 +171,9 @@ TEST_F(PurchaseKillTest, AKillAtAnyStepOfAPurchaseNeitherLosesNorDoublesAPack) {
     EXPECT_EQ(last.status, 0) << last.output;
     EXPECT_EQ(SummaryCoins(), kPurchases * kPackCoins) << last.output;
 
-    // The steps of a purchase, in order; the first comes before the store takes the money.
-    const std::vector<std::string> steps = {"purchase-asked", "purchase-charged", "purchase-credited", "purchase-saved",
-                                            "purchase-completed"};
-    for (const std::string& step : steps) {
+    // The first step comes before the store takes the money.
+    for (const std::string_view name : PurchaseSteps::kAll) {
+        const std::string step(name);
         for (const int nth : {1, kPurchases}) {
             const std::string what = step + ":" + std::to_string(nth);
             const std::string data = Session(step + "-" + std::to_string(nth), "BLADESPIRE_EXIT_AT=" + what);
@@ -181,7 +181,7 @@ TEST_F(PurchaseKillTest, AKillAtAnyStepOfAPurchaseNeitherLosesNorDoublesAPack) {
             ASSERT_FALSE(data.empty()) << what;
             // Every earlier purchase was charged, and this one too once the store took the money.
             const Kept killed = Read(data);
-            const std::size_t expected = static_cast<std::size_t>(nth - 1) + (step == steps.front() ? 0 : 1);
+            const std::size_t expected = static_cast<std::size_t>(nth - 1) + (name == PurchaseSteps::kAsked ? 0 : 1);
             EXPECT_EQ(Charged(killed).size(), expected) << what;
             ExpectPaidOnce(data, killed, what);
         }

@@ -9,6 +9,7 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/services/PurchaseConfirmation.h"
 #include "platform/services/PurchaseLedger.h"
+#include "platform/services/PurchaseSteps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -177,7 +178,7 @@ void DesktopPurchaseService::Refuse(const Product& product, PurchaseFailureReaso
 void DesktopPurchaseService::Finish(const Product& product, bool bought, PurchaseFailureReason reason) {
     purchasing_.reset();
     if (!bought) return Refuse(product, reason);
-    FaultExit::At("purchase-asked");
+    FaultExit::At(PurchaseSteps::kAsked);
     Product sold = product;
     // On disk before the game grants it: a crash in between restores it, never loses it.
     if (product.definition.type == ProductType::NonConsumable) {
@@ -185,7 +186,7 @@ void DesktopPurchaseService::Finish(const Product& product, bool bought, Purchas
     } else if (!Charge(sold)) {
         return Refuse(product, PurchaseFailureReason::PurchasingUnavailable);
     }
-    FaultExit::At("purchase-charged");
+    FaultExit::At(PurchaseSteps::kCharged);
     Queue([this, sold](PurchaseListener&) { Deliver(sold); });
 }
 
@@ -220,7 +221,7 @@ void DesktopPurchaseService::ConfirmPendingPurchase(const Product& product) {
     if (it == pending_.end()) return;  // a non-consumable, or completed already
     pending_.erase(it);
     WriteLedger(/*wait=*/false);
-    FaultExit::At("purchase-completed");
+    FaultExit::At(PurchaseSteps::kCompleted);
 }
 
 void DesktopPurchaseService::RestoreTransactions(std::function<void(bool ok)> done) {
