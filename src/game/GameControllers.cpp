@@ -312,7 +312,10 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
     ads.SetHooks(std::move(adHooks));
-    iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); }});
+    iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); },
+                  .purchaseRefused = [&ui] {
+                      if (UIInfo* info = ui.UIInfo()) info->PurchaseRefusedNoSave();
+                  }});
 
     // The screens start and end runs and change the numbers through the layer above them.
     UIController::Hooks uiHooks;

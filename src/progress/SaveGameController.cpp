@@ -54,6 +54,7 @@ void SaveGameController::OnApplicationPause(bool paused) {
 
 void SaveGameController::OnDestroy() {
     FlushSaves();
+    savedBefore_ = SavedNumber();  // still known to those who ask after the writer has gone
     writer_.reset();
 }
 
@@ -77,8 +78,40 @@ AtomicFileWriter& SaveGameController::Writer() {
                path.substr(0, folder.size()) == folder && path.substr(folder.size()) == kFileName;
     };
     if (writer_ && !samePath()) FlushSaves();
-    if (!writer_ || !samePath()) writer_ = std::make_unique<AtomicFileWriter>(SaveFilePath());
+    if (!writer_ || !samePath()) {
+        savedBefore_ = SavedNumber();
+        writerBase_ = saveNumber_;
+        writer_ = std::make_unique<AtomicFileWriter>(SaveFilePath());
+    }
     return *writer_;
+}
+
+std::uint64_t SaveGameController::SavedNumber() const {
+    const std::uint64_t written = writer_ ? writer_->Written() : 0;
+    return written > 0 ? writerBase_ + written : savedBefore_;
+}
+
+bool SaveGameController::CanSave(std::string* why) const {
+    std::string reason;
+    if (hacked_) {
+        reason = "the save file was edited, so this run writes nothing";
+    } else if (!savingOffReason_.empty()) {
+        reason = savingOffReason_;
+    } else if (failing_) {
+        reason = "the save file could not be written (" + lastError_ + ")";
+    }
+    if (why != nullptr) *why = reason;
+    return reason.empty();
+}
+
+bool SaveGameController::SaveAndWait(std::string* why) {
+    // Writes that failed before are tried again: the disk may have room by now.
+    if ((hacked_ || !savingOffReason_.empty()) && !CanSave(why)) return false;
+    SaveGame();
+    FlushSaves();
+    if (SavedNumber() >= saveNumber_ && !failing_) return true;
+    CanSave(why);
+    return false;
 }
 
 void SaveGameController::FlushSaves() {
@@ -101,6 +134,7 @@ void SaveGameController::ReportOutcome() {
     const AtomicFileWriter::Outcome outcome = writer_->TakeOutcome();
     if (outcome.failures == 0 && outcome.written == 0) return;
     saveFailures_ += outcome.failures;
+    if (outcome.failures > 0) lastError_ = outcome.error;
     if (outcome.failures > 0 && !failing_) {
         failing_ = true;
         TellPlayer("Progress could not be saved (" + outcome.error + "); the game will try again at the next save");
@@ -177,7 +211,7 @@ void SaveGameController::SaveGame() {
     saveGameData_.HashOfContents = digest_;
     if (!SpliceDigest(bytes_, digest_)) bytes_ = SaveGameFile::Serialise(saveGameData_);
     AtomicFileWriter& writer = Writer();
-    writer.Submit(bytes_);
+    saveNumber_ = writerBase_ + writer.Submit(bytes_);
     if (!backgroundWrites()) FlushSaves();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/SingleInstance.h"
 #include "progress/SaveGameData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -69,6 +70,18 @@ public:
     void EraseGame();
     /// Waits until every save asked for is on disk (or has failed) and reports the outcome.
     void FlushSaves();
+    /// The number of the last save asked for in this run (0: none). With SavedNumber it tells
+    /// whether what the record held at a save has reached the disk, without waiting for it.
+    std::uint64_t SaveNumber() const { return saveNumber_; }
+    /// The number of the newest save that is on disk, renamed into place and synced. Each save is
+    /// the whole record, so every save up to this number is on disk too. Any thread may ask.
+    std::uint64_t SavedNumber() const;
+    /// Whether a save can reach the disk in this run: not while the file is edited (Hacked) or
+    /// cannot be opened, nor while writes fail. `why` gets the reason in words.
+    bool CanSave(std::string* why = nullptr) const;
+    /// Saves and waits for the disk: true once the record is on it. For the few moments that
+    /// must not go on without it (money is about to be taken); `why` gets the reason of a false.
+    bool SaveAndWait(std::string* why = nullptr);
 
     /// Why this run does not save (the file could not be opened at load); empty when it does.
     const std::string& savingOffReason() const { return savingOffReason_; }
@@ -96,6 +109,12 @@ private:
 
     bool hacked_ = false;
     bool failing_ = false;
+    std::string lastError_;
+    std::uint64_t saveNumber_ = 0;
+    /// Saves handed to earlier writers: a writer numbers its own from 1.
+    std::uint64_t writerBase_ = 0;
+    /// SavedNumber as it was when the last writer went.
+    std::uint64_t savedBefore_ = 0;
     int saveFailures_ = 0;
     std::string savingOffReason_;
     bs::SaveGameData saveGameData_;

@@ -5,6 +5,7 @@
 #include "progress/ShopItemType.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ public:
     static constexpr int kShopItemCount = bs::kShopItemCount;
     static constexpr int kMissionCount = bs::kMissionCount;
     static constexpr const char* kAdsPausedSince = "03/27/2001 04:13:10 PM";
+    /// Far more purchases than can wait for their completion at once.
+    static constexpr std::size_t kMaxCreditedPurchases = 100;
+    /// Longer than any store's transaction id.
+    static constexpr std::size_t kMaxTransactionIdBytes = 128;
 
     /// Application version at the last save; written by SaveGame.
     std::optional<std::string> Version;
@@ -53,6 +58,11 @@ public:
     bool AdsTemporarilyDisabled = false;
     /// "MM/dd/yyyy hh:mm:ss tt", local time.
     std::string AdsTemporarilyDisabledTimeLeft = kAdsPausedSince;
+    /// The store's transactions whose coins this record holds, newest first, at most
+    /// kMaxCreditedPurchases. A store hands a purchase over again until it is told complete, and
+    /// the game tells it only once this record is on disk: a transaction listed here was paid
+    /// already and pays nothing the second time. Kept by a reset, like a bought removal of ads.
+    std::vector<std::string> CreditedPurchaseList;
     /// SHA-256 of the file text before this member; set by SaveGame only.
     std::optional<std::string> HashOfContents;
 

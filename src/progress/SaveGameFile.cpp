@@ -169,6 +169,28 @@ struct IntListMember {
     }
 };
 
+// Written only while it holds entries, so a save without any (every save written before it
+// existed) keeps its bytes. An entry too long to be what it names is dropped, not cut.
+struct TextListMember {
+    const char* name;
+    Field<std::vector<std::string>> field;
+    std::size_t maxCount;
+    std::size_t maxBytes;
+    template <class Sink>
+    void Write(const SaveGameData& r, Sink& s) const {
+        if (!(r.*field).empty()) s.List(name, r.*field);
+    }
+    void Read(const Json& v, SaveGameData& r) const {
+        std::vector<std::string> list;
+        for (const Json& e : ListOf(v, name)) {
+            if (!e.is_string()) Fail(name, "holds something that is not a text");
+            const auto& text = e.get_ref<const std::string&>();
+            if (list.size() < maxCount && !text.empty() && text.size() <= maxBytes) list.push_back(text);
+        }
+        r.*field = std::move(list);
+    }
+};
+
 // The fixed arrays are indexed by item and mission number all over the game: a file whose array
 // is shorter or longer is fitted to the size (missing entries keep their defaults) rather than
 // handing out an array that later reads run past.
@@ -261,6 +283,8 @@ const auto kMembers = std::make_tuple(
     Int32Member{"AdsDelayCounter", &SaveGameData::AdsDelayCounter},
     BoolMember{"AdsTemporarilyDisabled", &SaveGameData::AdsTemporarilyDisabled},
     TextMember{"AdsTemporarilyDisabledTimeLeft", &SaveGameData::AdsTemporarilyDisabledTimeLeft, kMaxTextBytes},
+    TextListMember{"CreditedPurchaseList", &SaveGameData::CreditedPurchaseList, SaveGameData::kMaxCreditedPurchases,
+                   SaveGameData::kMaxTransactionIdBytes},
     OptionalTextMember{SaveGameFile::kHashMember, &SaveGameData::HashOfContents, kMaxTextBytes});
 
 template <class Visit>
@@ -336,6 +360,7 @@ private:
     }
 
     void Scalar(bool value) { out_ += value ? "true" : "false"; }
+    void Scalar(const std::string& value) { Quoted(value); }
 
     template <class T>
     void Scalar(T value) {

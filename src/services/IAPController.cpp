@@ -1,6 +1,9 @@
 #include "services/IAPController.h"
 
+#include "debug/Debug.h"
 #include "platform/app/Application.h"
+#include "platform/app/FaultExit.h"
+#include "platform/services/PurchaseSteps.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/UIPrivacyController.h"
@@ -50,12 +53,47 @@ std::string IAPController::ProductIdName() {
 
 void IAPController::OnCreate() { ClaimInstance(); }
 
+void IAPController::OnUpdate() { CompleteSaved(); }
+
+// A phone may end a paused game without another frame, and a game that ends has no next frame:
+// what is saved by then is completed now rather than handed over again at the next start.
+void IAPController::OnApplicationPause(bool paused) {
+    if (!paused || awaiting_.empty() || SaveGameController::Instance == nullptr) return;
+    SaveGameController::Instance->FlushSaves();
+    CompleteSaved();
+}
+
+void IAPController::CompleteSaved() {
+    if (awaiting_.empty() || SaveGameController::Instance == nullptr) return;
+    const std::uint64_t saved = SaveGameController::Instance->SavedNumber();
+    std::vector<Awaiting> due;
+    for (auto it = awaiting_.begin(); it != awaiting_.end();) {
+        if (it->save <= saved) {
+            due.push_back(std::move(*it));
+            it = awaiting_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Awaiting& a : due) {
+        FaultExit::At(PurchaseSteps::kSaved);
+        // Without a store (it went away) the purchase stays open there and comes back next start.
+        if (iStoreController_ == nullptr) continue;
+        iStoreController_->ConfirmPendingPurchase(a.product);
+        Debug::Log("IAPController - " + a.product.definition.id + " is saved and completed with the store");
+    }
+}
+
 void IAPController::OnDestroy() {
     // Only the installed service is still alive for sure: one taken out may be gone already.
-    if (service_ != nullptr && service_ == &PurchaseService::Current()) service_->RemoveListener(*this);
+    const bool serviceAlive = service_ != nullptr && service_ == &PurchaseService::Current();
+    if (!serviceAlive) iStoreController_ = nullptr;
+    OnApplicationPause(true);
+    if (serviceAlive) service_->RemoveListener(*this);
     service_ = nullptr;
     iStoreController_ = nullptr;
     iExtensionProvider_ = nullptr;
+    awaiting_.clear();  // left open with the store, which hands them over again
 }
 
 void IAPController::SetCurrencyProducts(CurrencyProductDictionary products) {
@@ -109,7 +147,17 @@ void IAPController::BuyCurrencyProduct(CurrencyProductType type) {
 void IAPController::BuyProductID(const std::string& productId) {
     if (YoungerThanThirteen() || !IsInitialized()) return;
     const Product* product = iStoreController_->FindProduct(productId);
-    if (product != nullptr && product->availableToPurchase) iStoreController_->InitiatePurchase(*product);
+    if (product == nullptr || !product->availableToPurchase) return;
+    // Money is taken only when what it buys can be kept: a save that cannot reach the disk (an
+    // edited file, one that cannot be opened, a full disk) would lose it at the next start.
+    std::string why;
+    if (!SaveGameController::Get().SaveAndWait(&why)) {
+        Debug::LogWarning("IAPController - the purchase of " + productId + " is refused before the store is asked: " + why);
+        if (hooks_.purchaseRefused) hooks_.purchaseRefused();
+        return;
+    }
+    ++asked_;
+    iStoreController_->InitiatePurchase(*product);
 }
 
 void IAPController::RestorePurchases() {
@@ -126,25 +174,56 @@ void IAPController::OnInitialized(StoreController& controller, ExtensionProvider
 
 // Failures stay silent: the buttons simply do nothing until a later start gets a store.
 void IAPController::OnInitializeFailed(InitializationFailureReason /*reason*/) {}
-void IAPController::OnPurchaseFailed(const Product& /*product*/, PurchaseFailureReason /*reason*/) {}
+void IAPController::OnPurchaseFailed(const Product& /*product*/, PurchaseFailureReason /*reason*/) {
+    if (asked_ > 0) --asked_;
+}
 
 PurchaseProcessingResult IAPController::ProcessPurchase(const Product& product) {
     const std::string& id = product.definition.id;
+    SaveGameController& save = SaveGameController::Get();
+    const bool handedOver = !product.transactionID.empty() &&
+                            std::any_of(awaiting_.begin(), awaiting_.end(), [&product](const Awaiting& a) {
+                                return a.product.transactionID == product.transactionID;
+                            });
+    if (handedOver) return PurchaseProcessingResult::Pending;  // the store asked twice; it is on its way
+    const bool earlier = asked_ == 0;
+    if (asked_ > 0) --asked_;
     if (!removeAdsProductID_.empty() && id == removeAdsProductID_) {
-        SaveGameController& save = SaveGameController::Get();
         save.SaveGameData().AdsEnabled = false;
-        save.SaveGame();
         if (AdController* ads = AdController::Instance) ads->HideAllAds();
     } else {
         for (const auto& [key, data] : currencyProductDictionary_) {
-            if (!data.ID.empty() && data.ID == id && data.Currency == IAPProductData::CurrencyType::Coin &&
-                hooks_.addCoin) {
-                hooks_.addCoin(data.Amount, kCoinCountSeconds);
+            if (!data.ID.empty() && data.ID == id && data.Currency == IAPProductData::CurrencyType::Coin) {
+                PayCoins(product, data, earlier);
             }
         }
     }
-    // Finished at once in every case: nothing is left for the store to offer again.
-    return PurchaseProcessingResult::Complete;
+    save.SaveGame();
+    FaultExit::At(PurchaseSteps::kCredited);
+    // Completed only once the save holding it is on disk (OnUpdate looks): until then the store
+    // keeps it and hands it over again at the next start, and the save's list of transactions
+    // keeps that from paying twice. A save that cannot be written never completes it.
+    if (save.CanSave()) awaiting_.push_back({product, save.SaveNumber()});
+    return PurchaseProcessingResult::Pending;
+}
+
+void IAPController::PayCoins(const Product& product, const IAPProductData& pack, bool earlier) {
+    std::vector<std::string>& credited = SaveGameController::Get().SaveGameData().CreditedPurchaseList;
+    const std::string& transaction = product.transactionID;
+    if (!transaction.empty() && std::find(credited.begin(), credited.end(), transaction) != credited.end()) {
+        Debug::Log("IAPController - " + product.definition.id + " (transaction " + transaction +
+                   ") was paid before; the store is told it is complete");
+        return;
+    }
+    if (!transaction.empty()) {
+        credited.insert(credited.begin(), transaction);
+        if (credited.size() > SaveGameData::kMaxCreditedPurchases) credited.resize(SaveGameData::kMaxCreditedPurchases);
+    }
+    // AddCoin saves: the transaction is in the record before it.
+    if (hooks_.addCoin) hooks_.addCoin(pack.Amount, kCoinCountSeconds);
+    Debug::Log("IAPController - " + product.definition.id + " paid " + std::to_string(pack.Amount) + " coins" +
+               (transaction.empty() ? std::string() : " (transaction " + transaction + ")") +
+               (earlier ? ", bought in an earlier session and not paid until now" : ""));
 }
 
 }  // namespace bs

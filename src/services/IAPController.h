@@ -5,6 +5,7 @@
 #include "platform/services/PurchaseService.h"
 #include "services/IAPProductData.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,20 +25,25 @@ public:
     /// The game's packs.
     static CurrencyProductDictionary GameCurrencyProducts();
 
-    /// The coin bank sits in a layer above this one; the composition root hands it in.
+    /// The coin bank and the dialogs sit in layers above this one; the composition root hands them in.
     struct Hooks {
         std::function<void(int amount, float duration)> addCoin;  // pays coins, counting the display up
+        std::function<void()> purchaseRefused;  // tells the player nothing was bought: progress cannot be saved
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     void OnCreate() override;
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
     /// Computes the product ids and initialises the purchase service (age gate, 13 and older).
     void Setup();
     /// True once the service is ready and the player may buy.
     bool IsInitialized() const;
-    /// Starts the purchase of the remove-ads product (the remove-ads button).
+    /// Starts the purchase of the remove-ads product (the remove-ads button). Every purchase is
+    /// refused before the store is asked, with the player told why, while progress cannot be saved:
+    /// what is bought must reach the disk before the store is told it is complete.
     void BuyNoAdsProduct();
     /// Starts the purchase of a coin pack (the coin shop's buttons). A key with no pack does nothing.
     void BuyCurrencyProduct(CurrencyProductType type);
@@ -60,6 +66,10 @@ public:
     /// The application's product name as the ids carry it: lower case, no white space.
     static std::string ProductIdName();
 
+    /// Purchases granted whose save is not yet known to be on disk: the store has not been told
+    /// they are complete.
+    std::size_t PurchasesAwaitingSave() const { return awaiting_.size(); }
+
     // PurchaseListener
     void OnInitialized(StoreController& controller, ExtensionProvider& extensions) override;
     void OnInitializeFailed(InitializationFailureReason reason) override;
@@ -69,6 +79,20 @@ public:
 private:
     void InitializePurchasing();
     void BuyProductID(const std::string& productId);
+    /// Tells the store of every purchase whose save is on disk that it is complete.
+    void CompleteSaved();
+    /// Pays a coin pack once per transaction: one the save lists already is not paid again.
+    void PayCoins(const Product& product, const IAPProductData& pack, bool earlier);
+
+    /// A purchase granted in the record and the save that holds it.
+    struct Awaiting {
+        Product product;
+        std::uint64_t save = 0;
+    };
+    std::vector<Awaiting> awaiting_;
+    /// Purchases asked of the store in this run and not yet answered: a purchase handed over
+    /// without one is one paid for in an earlier session.
+    int asked_ = 0;
 
     Hooks hooks_;
     StoreController* iStoreController_ = nullptr;

@@ -78,6 +78,7 @@ constexpr Route kRoutes[] = {
     {T::Info, T::Options, {Show(T::Info, true)}},
     {T::Info, T::Credits, {Show(T::Info, true)}},
     {T::Info, T::Shop, {Show(T::Info, true)}},
+    {T::Info, T::IAPShop, {Show(T::Info, true)}},
     {T::Info, T::GameOver, {Show(T::Info, true)}},
     {T::Info, T::Confirm, {}},
 };

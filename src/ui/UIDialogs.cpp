@@ -90,6 +90,8 @@ Texts InfoTexts(UIInfo::InfoType info) {
             }
             return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
         }
+        case I::PurchaseRefusedNoSave:
+            return {"Purchase", "Your progress cannot be saved on this device, so nothing was bought and no money was taken."};
     }
     return {};
 }
@@ -246,6 +248,7 @@ void UIInfo::FailedInternetConnection() { Open(InfoType::FailedInternetConnectio
 void UIInfo::SentFeedback() { Open(InfoType::SentFeedback); }
 void UIInfo::FailedShopItemPurchase() { Open(InfoType::FailedShopItemPurchase); }
 void UIInfo::FailedToLoadRewardBasedVideoAd() { Open(InfoType::FailedToLoadRewardBasedVideoAd); }
+void UIInfo::PurchaseRefusedNoSave() { Open(InfoType::PurchaseRefusedNoSave); }
 
 void UIInfo::OnDisplayed() {
     if (info_ != InfoType::Hacked) return;

@@ -21,6 +21,7 @@ public:
         FailedShopItemPurchase,
         FailedToLoadRewardBasedVideoAd,
         FailedSaveGame,
+        PurchaseRefusedNoSave,
     };
     UIInfo() : UIScreen(kType) {}
 
@@ -37,6 +38,8 @@ public:
     void FailedSaveGame();
     /// A save failure is waiting for such a screen.
     bool FailedSaveGamePending() const { return failedSaveGamePending_; }
+    /// A store purchase refused before any money was taken: progress cannot be saved.
+    void PurchaseRefusedNoSave();
 
     InfoType Info() const { return info_; }
     bool ShowsHacked() const { return info_ == InfoType::Hacked; }

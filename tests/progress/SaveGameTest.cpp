@@ -233,6 +233,27 @@ std::string WithDigest(const std::string& members) {
     return prefix + "\": \"" + SaveGameFile::DigestOf(prefix) + "\"}";
 }
 
+// The purchases a save has paid are written only while there are some, just before the digest,
+// so a save without any keeps the bytes of every save written before the list existed.
+TEST_F(SaveGameTest, CreditedPurchasesAreWrittenOnlyWhenThereAreSome) {
+    SaveGameData d = EveryMemberChanged();
+    const std::string without = SaveGameFile::Serialise(d);
+    EXPECT_EQ(without.find("CreditedPurchaseList"), std::string::npos);
+    d.CreditedPurchaseList = {"desktop-1f-2", "GPA.3372-1"};
+    const std::string text = SaveGameFile::Serialise(d);
+    EXPECT_LT(text.find("\"AdsTemporarilyDisabledTimeLeft\""), text.find("\"CreditedPurchaseList\""));
+    EXPECT_LT(text.find("\"CreditedPurchaseList\""), text.find("\"HashOfContents\""));
+    d.HashOfContents = SaveGameFile::DigestOf(SaveGameFile::SerialiseWithoutDigest(d));
+    const SaveGameFile::Loaded back = SaveGameFile::Read(SaveGameFile::Serialise(d));
+    EXPECT_TRUE(back.genuine);
+    EXPECT_EQ(back.record, d);
+    // An entry that is not a text makes the file no record, like any member of the wrong type.
+    EXPECT_THROW(SaveGameFile::Read(WithDigest(R"("CreditedPurchaseList": [7],)")), SaveGameFile::FormatError);
+    // A reset keeps them: the store may still hand a paid purchase over again.
+    d.ResetGame();
+    EXPECT_THAT(d.CreditedPurchaseList, ::testing::ElementsAre("desktop-1f-2", "GPA.3372-1"));
+}
+
 // Values a field can hold but the game never writes are fitted to their range at load, so the
 // next save writes a file the loader takes again, as it was.
 TEST_F(SaveGameTest, ValuesOutsideTheirRangeAreClampedOnLoad) {
@@ -298,6 +319,17 @@ TEST_F(SaveGameTest, ValuesOutsideTheirRangeAreClampedOnLoad) {
              EXPECT_EQ(d.MissionClaimedCounterArray[0], 1);
              EXPECT_EQ(d.MissionClaimedCounterArray[1], 0);
              EXPECT_EQ(d.MissionClaimedCounterArray[2], 1);
+         }},
+        {"credited purchases: too many, too long, empty",
+         [] {
+             std::string list = R"("CreditedPurchaseList": [")" + std::string(200, 't') + R"(", "")";
+             for (int i = 0; i < 150; ++i) list += ", \"t-" + std::to_string(i) + "\"";
+             return list + "],";
+         }(),
+         [](const SaveGameData& d) {
+             ASSERT_EQ(d.CreditedPurchaseList.size(), SaveGameData::kMaxCreditedPurchases);
+             EXPECT_EQ(d.CreditedPurchaseList.front(), "t-0");  // newest first: the first are kept
+             EXPECT_EQ(d.CreditedPurchaseList.back(), "t-99");
          }},
         {"texts too long for a version or a date",
          "\"Version\": \"" + std::string(1000, '9') + "\", \"AdsTemporarilyDisabledTimeLeft\": \"" +

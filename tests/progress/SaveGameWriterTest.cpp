@@ -128,6 +128,7 @@ TEST(SaveGameWriterTest, WritesTheBytesOfTheJsonTreeForRandomTextsAndFloats) {
         record.Version = text();
         record.AdsTemporarilyDisabledTimeLeft = text();
         record.HashOfContents = text();
+        record.CreditedPurchaseList.assign(random() % 3, text());
         record.AlphaModifier = anyFloat();
         record.BackgroundMusicVolume = anyFloat();
         record.SoundEffectsVolume = static_cast<float>(random()) / static_cast<float>(random() | 1);

@@ -38,8 +38,12 @@ struct RecordingListener : PurchaseListener {
     void OnInitializeFailed(InitializationFailureReason) override { heard.push_back("initialize failed"); }
     PurchaseProcessingResult ProcessPurchase(const Product& p) override {
         heard.push_back("bought " + p.definition.id);
-        return PurchaseProcessingResult::Complete;
+        last = p;
+        return answer;
     }
+    /// What ProcessPurchase answers, and the purchase it was last handed.
+    PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
+    Product last;
     void OnPurchaseFailed(const Product& p, PurchaseFailureReason reason) override {
         heard.push_back("failed " + p.definition.id + " " + std::to_string(static_cast<int>(reason)));
     }
@@ -135,6 +139,118 @@ TEST(PurchaseLedgerTest, ReadsBackWhatItWroteAndRefusesEverythingElse) {
         EXPECT_FALSE(PurchaseLedger::Parse(k.text, &why).has_value()) << k.what;
         EXPECT_FALSE(why.empty()) << k.what;
     }
+}
+
+// The ledger of a version that kept no pending purchases, byte for byte: it reads as it was, and
+// a ledger with nothing pending is still written that way.
+TEST(PurchaseLedgerTest, ALedgerFromBeforePendingPurchasesReadsAndIsWrittenAlike) {
+    const std::string earlier =
+        "{\n  \"Version\": 1,\n  \"Products\": [\n    \"remove_ads_bladespire\"\n  ],\n"
+        "  \"Digest\": \"860d024c077ce754e1000b70525663a8559f889ef411853b200040242d8c4991\"\n}\n";
+    const auto read = PurchaseLedger::Read(earlier);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_THAT(read->products, ElementsAre("remove_ads_bladespire"));
+    EXPECT_THAT(read->pending, IsEmpty());
+    EXPECT_EQ(PurchaseLedger::Serialise({"remove_ads_bladespire"}), earlier);
+
+    const std::vector<PurchaseLedger::Pending> pending = {{"t-1", "currencyproduct3_x"}, {"t-2", "currencyproduct1_x"}};
+    const std::string withPending = PurchaseLedger::Serialise({"remove_ads_x"}, pending);
+    const auto back = PurchaseLedger::Read(withPending);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_THAT(back->products, ElementsAre("remove_ads_x"));
+    EXPECT_EQ(back->pending, pending);
+
+    // The digest covers what is pending: a pack cannot be added, repeated or dropped by hand.
+    const auto edit = [&withPending](const std::string& from, const std::string& to) {
+        std::string text = withPending;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::string twice = PurchaseLedger::Serialise({}, {{"t-1", "a"}, {"t-1", "b"}});
+    const std::vector<std::pair<const char*, std::string>> broken = {
+        {"a pending pack changed", edit("currencyproduct3_x", "currencyproduct9_x")},
+        {"a pending pack dropped", edit("\"Pending\"", "\"Pendings\"")},
+        {"pending not a list", edit("\"Pending\": [", "\"Pending\": 3, \"Was\": [")},
+        {"an entry of another shape", edit("\"Transaction\": \"t-1\",", "\"Transaction\": 1,")},
+        {"an entry with more members", edit("\"Transaction\": \"t-1\",", "\"Transaction\": \"t-1\", \"Coins\": 9,")},
+        {"a transaction named twice", twice},
+    };
+    for (const auto& [what, text] : broken) {
+        std::string why;
+        EXPECT_FALSE(PurchaseLedger::Read(text, &why).has_value()) << what;
+        EXPECT_FALSE(why.empty()) << what;
+    }
+}
+
+// A consumable is charged by a pending entry on disk before the game hears of it, handed over
+// again at every start (with its transaction) until the game completes it, and refused when the
+// ledger cannot be written.
+TEST_F(DesktopPurchaseServiceTest, AConsumableIsPendingOnDiskUntilTheGameCompletesIt) {
+    const auto pendingOnDisk = [this] {
+        const auto contents = PurchaseLedger::Read(Ledger());
+        return contents ? contents->pending.size() : 0u;
+    };
+    listener.answer = PurchaseProcessingResult::Pending;
+    std::string transaction;
+    {
+        DesktopPurchaseService service(Options(DesktopPurchaseService::Answer::Buy));
+        Ready(service);
+        Buy(service, "currencyproduct1_x");
+        EXPECT_EQ(pendingOnDisk(), 1u);  // charged, and the game has heard nothing yet
+        EXPECT_THAT(listener.heard, ElementsAre("initialized"));
+        Frames(1);
+        EXPECT_THAT(listener.heard, ElementsAre("initialized", "bought currencyproduct1_x"));
+        transaction = listener.last.transactionID;
+        EXPECT_FALSE(transaction.empty());
+    }  // the game ends before it completes the purchase
+
+    for (const auto platform : {Application::RuntimePlatform::Android, Application::RuntimePlatform::IPhonePlayer}) {
+        Application::SetPlatform(platform);
+        listener.heard.clear();
+        DesktopPurchaseService again;
+        Ready(again);
+        Frames(1);
+        EXPECT_THAT(listener.heard, ElementsAre("initialized", "bought currencyproduct1_x"));
+        EXPECT_EQ(listener.last.transactionID, transaction);
+    }
+    Application::SetPlatform(Application::RuntimePlatform::Android);
+
+    // A game that no longer sells the pack is not handed it, and the ledger keeps it.
+    {
+        listener.heard.clear();
+        DesktopPurchaseService other;
+        ConfigurationBuilder without;
+        without.AddProduct("remove_ads_x", ProductType::NonConsumable);
+        other.Initialize(listener, without);
+        Frames(2);
+        EXPECT_THAT(listener.heard, ElementsAre("initialized"));
+        EXPECT_EQ(other.PendingPurchases().size(), 1u);
+    }
+
+    // Completed: gone from the ledger and never handed over again.
+    {
+        DesktopPurchaseService service;
+        Ready(service);
+        Frames(1);
+        listener.store->ConfirmPendingPurchase(listener.last);
+        service.FlushLedger();
+        EXPECT_EQ(pendingOnDisk(), 0u);
+    }
+    listener.heard.clear();
+    DesktopPurchaseService later(Options(DesktopPurchaseService::Answer::Buy));
+    Ready(later);
+    Frames(1);
+    EXPECT_THAT(listener.heard, ElementsAre("initialized"));
+
+    // A ledger that cannot be written takes no money: the purchase fails and nothing is paid.
+    const std::string before = Ledger();
+    FileSystem::SetFaultHook([](std::string_view, std::string_view op) { return op == "write" ? ENOSPC : 0; });
+    Buy(later, "currencyproduct1_x");
+    FileSystem::SetFaultHook({});
+    Frames(1);
+    EXPECT_THAT(listener.heard, ElementsAre("initialized", "failed currencyproduct1_x 0"));
+    EXPECT_TRUE(Warned("is refused"));
+    EXPECT_EQ(Ledger(), before);
 }
 
 TEST_F(DesktopPurchaseServiceTest, AnswersOnALaterFrameNeverInsideTheCall) {

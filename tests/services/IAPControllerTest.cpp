@@ -13,11 +13,15 @@
 #include "ui/ScreenFixture.h"
 #include "ui/UIAction.h"
 #include "ui/UIIAPShop.h"
+#include "ui/UIInfo.h"
 #include "ui/UIScreens.h"
 #include "world/GameController.h"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,7 @@ struct RecordingStore : PurchaseService, StoreController, ExtensionProvider, App
         products.clear();
         for (const ProductDefinition& d : builder.products()) {
             line += " " + d.id + (d.type == ProductType::NonConsumable ? "(non-consumable)" : "");
-            products.push_back(Product{d, true});
+            products.push_back(Product{d, true, {}});
         }
         calls.push_back(line);
     }
@@ -55,13 +59,15 @@ struct RecordingStore : PurchaseService, StoreController, ExtensionProvider, App
         return nullptr;
     }
     void InitiatePurchase(const Product& p) override { calls.push_back("purchase " + p.definition.id); }
+    void ConfirmPendingPurchase(const Product& p) override { calls.push_back("complete " + p.definition.id); }
     AppleExtensions* GetAppleExtensions() override { return this; }
     void RestoreTransactions(std::function<void(bool)>) override { calls.push_back("restore"); }
 
     void Ready() { listener->OnInitialized(*this, *this); }
-    PurchaseProcessingResult Sell(const std::string& id) {
+    PurchaseProcessingResult Sell(const std::string& id, const std::string& transaction = {}) {
         Product p;
         p.definition.id = id;
+        p.transactionID = transaction;
         return listener->ProcessPurchase(p);
     }
 };
@@ -70,6 +76,7 @@ class IAPControllerTest : public test::ScreenTest {
 protected:
     IAPControllerTest() { PurchaseService::SetCurrent(&store); }
     ~IAPControllerTest() override {
+        FileSystem::SetFaultHook({});
         PurchaseService::SetCurrent(nullptr);
         Application::SetPlatform(Application::RuntimePlatform::Android);
         Network::SetReachabilityOverride(std::nullopt);
@@ -153,27 +160,104 @@ TEST_F(IAPControllerTest, BuyingStartsOnlyWhenReadyAndForAListedProduct) {
     EXPECT_THAT(store.calls, ElementsAre("purchase remove_ads_bladespire", "purchase currencyproduct2_bladespire"));
 }
 
-TEST_F(IAPControllerTest, APurchasePaysWhatItSellsAndIsAlwaysCompleted) {
+// Every sale is answered Pending and completed with the store only at the frame after the save
+// that holds it is on disk; one the store hands over again pays nothing more.
+TEST_F(IAPControllerTest, APurchasePaysWhatItSellsOnceAndIsCompletedOnceSaved) {
     Ready();
     const int coins = save->SaveGameData().Coin;
-    EXPECT_EQ(store.Sell("currencyproduct2_bladespire"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
-    EXPECT_EQ(Saved().Coin, coins + 750);
+    struct Sale {
+        const char* id;
+        const char* transaction;
+        int pays;
+    };
+    const Sale sales[] = {
+        {"currencyproduct2_bladespire", "t-1", 750},
+        {"currencyproduct2_bladespire", "t-1", 0},  // handed over again: paid already
+        {"currencyproduct3_bladespire", "t-2", 2000},
+        {"currencyproduct9_bladespire", "t-3", 0},   // nobody sells it
+        {"REMOVE_ADS_BLADESPIRE", "t-4", 0},         // ids compare exactly
+        {"currencyproduct1_bladespire", "", 250},    // a store without transaction ids
+    };
+    int expected = coins;
+    for (const Sale& sale : sales) {
+        EXPECT_EQ(store.Sell(sale.id, sale.transaction), PurchaseProcessingResult::Pending) << sale.id;
+        expected += sale.pays;
+        EXPECT_EQ(save->SaveGameData().Coin, expected) << sale.id << " " << sale.transaction;
+    }
+    EXPECT_EQ(Saved().Coin, expected);
+    EXPECT_THAT(Saved().CreditedPurchaseList, ElementsAre("t-2", "t-1"));
+    EXPECT_TRUE(save->SaveGameData().AdsEnabled);
+    EXPECT_THAT(store.calls, IsEmpty());  // not before the frame sees the save on disk
+    Frames(1);
+    EXPECT_THAT(store.calls, ElementsAre("complete currencyproduct2_bladespire", "complete currencyproduct3_bladespire",
+                                         "complete currencyproduct9_bladespire", "complete REMOVE_ADS_BLADESPIRE",
+                                         "complete currencyproduct1_bladespire"));
+    EXPECT_EQ(iap().PurchasesAwaitingSave(), 0u);
 
-    // A premium pack pays nothing here; an id nobody sells pays nothing; both are completed.
+    // A premium pack pays nothing here.
     auto packs = iap().CurrencyProducts();
     packs[0].second.Currency = IAPProductData::CurrencyType::PremiumCoin;
     iap().SetCurrencyProducts(packs);
-    EXPECT_EQ(store.Sell("currencyproduct1_bladespire"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(store.Sell("currencyproduct9_bladespire"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(store.Sell("REMOVE_ADS_BLADESPIRE"), PurchaseProcessingResult::Complete);
-    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
-    EXPECT_TRUE(save->SaveGameData().AdsEnabled);
+    store.Sell("currencyproduct1_bladespire", "t-5");
+    EXPECT_EQ(save->SaveGameData().Coin, expected);
 
-    EXPECT_EQ(store.Sell("remove_ads_bladespire"), PurchaseProcessingResult::Complete);
+    store.calls.clear();
+    EXPECT_EQ(store.Sell("remove_ads_bladespire", "t-6"), PurchaseProcessingResult::Pending);
     EXPECT_FALSE(save->SaveGameData().AdsEnabled);
     EXPECT_FALSE(Saved().AdsEnabled);
-    EXPECT_EQ(save->SaveGameData().Coin, coins + 750);
+    Frames(1);
+    EXPECT_THAT(store.calls, ElementsAre("complete currencyproduct1_bladespire", "complete remove_ads_bladespire"));
+    EXPECT_EQ(save->SaveGameData().Coin, expected);
+}
+
+// A save that cannot reach the disk refuses every purchase before the store is asked, so no
+// money is taken for what would be lost, and the notice says so; a save that works again buys.
+TEST_F(IAPControllerTest, NothingIsAskedOfTheStoreWhileProgressCannotBeSaved) {
+    Ready();
+    const std::string path = SaveGameController::SaveFilePath();
+    const std::string good = FileSystem::ReadAllText(path, 1 << 20).value_or("");
+    std::string edited = good;
+    edited.replace(edited.find("\"Coin\": "), 9, "\"Coin\": 9");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    // The edited save comes last: an edited run stays so until the next start.
+    const std::vector<Case> cases = {
+        {"a full disk",
+         [] { FileSystem::SetFaultHook([](std::string_view, std::string_view op) { return op == "write" ? ENOSPC : 0; }); }},
+        {"a save that cannot be opened",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+             save->LoadGame();
+         }},
+        {"an edited save",
+         [&] {
+             FileSystem::WriteAllTextAtomic(path, edited);
+             save->LoadGame();
+         }},
+    };
+    for (const Case& c : cases) {
+        c.spoil();
+        iap().BuyCurrencyProduct(Pack::CurrencyProduct3);
+        iap().BuyNoAdsProduct();
+        EXPECT_THAT(store.calls, IsEmpty()) << c.what;
+        EXPECT_EQ(ui->ActiveUI(), T::Info) << c.what;
+        EXPECT_EQ(ui->UIInfo()->Info(), UIInfo::InfoType::PurchaseRefusedNoSave) << c.what;
+        ui->UIHide();
+        Settle();
+        // Put right (the edited run is not: it stays refused).
+        FileSystem::SetFaultHook({});
+        if (std::filesystem::is_directory(path)) {
+            std::filesystem::remove(path);
+            FileSystem::WriteAllTextAtomic(path, good);
+            save->LoadGame();
+            iap().BuyCurrencyProduct(Pack::CurrencyProduct3);
+            EXPECT_THAT(store.calls, ElementsAre("purchase currencyproduct3_bladespire")) << c.what;
+            store.calls.clear();
+        }
+    }
 }
 
 TEST_F(IAPControllerTest, RestoreAsksTheStoreOnlyOnIPhone) {

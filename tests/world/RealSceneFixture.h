@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace bs::test {
 
@@ -37,6 +38,8 @@ struct RealSceneOptions {
     bool tutorial = false;
     /// What the save file holds at launch, from a fresh record; none leaves the folder empty.
     std::function<void(SaveGameData&)> saved{};
+    /// A screen (a UIType name) to open at start, as `--screen` does.
+    std::string screen = {};
 };
 
 /// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
@@ -65,6 +68,7 @@ protected:
         options.headless = true;
         options.autoplay = autoplay;
         options.seed = 11;
+        options.screen = start.screen;
         options.build = start.build == Application::BuildKind::Publish ? "publish"
                         : start.build == Application::BuildKind::QA    ? "qa"
                                                                        : "debug";

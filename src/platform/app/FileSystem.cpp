@@ -339,14 +339,17 @@ AtomicFileWriter::~AtomicFileWriter() {
     thread_.join();
 }
 
-void AtomicFileWriter::Submit(std::string& bytes) {
+std::uint64_t AtomicFileWriter::Submit(std::string& bytes) {
+    std::uint64_t number = 0;
     {
         const std::lock_guard lock(mutex_);
         if (hasPending_) ++collapsed_;
         pending_.swap(bytes);
         hasPending_ = true;
+        number = pendingNumber_ = ++submitted_;
     }
     wake_.notify_one();
+    return number;
 }
 
 void AtomicFileWriter::Flush() {
@@ -367,6 +370,11 @@ int AtomicFileWriter::collapsed() const {
     return collapsed_;
 }
 
+std::uint64_t AtomicFileWriter::Written() const {
+    const std::lock_guard lock(mutex_);
+    return written_;
+}
+
 void AtomicFileWriter::Run() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -375,6 +383,7 @@ void AtomicFileWriter::Run() {
         if (!hasPending_) break;
         writing_.swap(pending_);
         hasPending_ = false;
+        const std::uint64_t number = pendingNumber_;
         busy_ = true;
         lock.unlock();
         std::string error;
@@ -383,6 +392,7 @@ void AtomicFileWriter::Run() {
         busy_ = false;
         if (ok) {
             ++outcome_.written;
+            written_ = number;
         } else {
             ++outcome_.failures;
             outcome_.error = std::move(error);

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -118,13 +119,17 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     /// Takes `bytes` (swapped out, no copy) and gives back a buffer with spare capacity to reuse.
-    void Submit(std::string& bytes);
+    /// Returns the submission's number (1, 2, ...), which `Written` compares with.
+    std::uint64_t Submit(std::string& bytes);
     /// Returns once everything submitted so far is written or has failed.
     void Flush();
     /// What happened since the last call.
     Outcome TakeOutcome();
     /// Submissions that replaced one still waiting, since the start.
     int collapsed() const;
+    /// The number of the newest submission that is on disk (0: none yet). Every submission is the
+    /// whole file, so one that is on disk holds everything submitted before it too.
+    std::uint64_t Written() const;
     const std::string& path() const { return path_; }
 
 private:
@@ -137,6 +142,9 @@ private:
     std::string pending_;
     std::string writing_;
     bool hasPending_ = false;
+    std::uint64_t submitted_ = 0;
+    std::uint64_t pendingNumber_ = 0;
+    std::uint64_t written_ = 0;
     bool busy_ = false;
     bool stop_ = false;
     int collapsed_ = 0;

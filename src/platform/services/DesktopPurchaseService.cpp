@@ -1,6 +1,7 @@
 #include "platform/services/DesktopPurchaseService.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/FaultExit.h"
 #include "platform/app/FileSystem.h"
 #include "platform/app/Settings.h"
 #include "platform/core/Component.h"
@@ -8,9 +9,12 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/services/PurchaseConfirmation.h"
 #include "platform/services/PurchaseLedger.h"
+#include "platform/services/PurchaseSteps.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
+#include <random>
 #include <utility>
 
 namespace bs {
@@ -104,7 +108,7 @@ void DesktopPurchaseService::Initialize(PurchaseListener& listener, const Config
             Warn("product id \"" + definition.id + "\" registered twice or empty; the first one stays");
             continue;
         }
-        products_.push_back(Product{definition, true});
+        products_.push_back(Product{definition, true, {}});
     }
     if (options_.failInitialize || products_.empty()) {
         const auto reason = options_.failInitialize ? InitializationFailureReason::PurchasingUnavailable
@@ -117,6 +121,8 @@ void DesktopPurchaseService::Initialize(PurchaseListener& listener, const Config
         initialized_ = true;
         l.OnInitialized(*this, *this);
     });
+    // Every store hands over what was paid for and never completed, on every platform.
+    ReplayPending();
     if (Application::platform() != Application::RuntimePlatform::IPhonePlayer) ReplayOwned();
 }
 
@@ -172,9 +178,50 @@ void DesktopPurchaseService::Refuse(const Product& product, PurchaseFailureReaso
 void DesktopPurchaseService::Finish(const Product& product, bool bought, PurchaseFailureReason reason) {
     purchasing_.reset();
     if (!bought) return Refuse(product, reason);
+    FaultExit::At(PurchaseSteps::kAsked);
+    Product sold = product;
     // On disk before the game grants it: a crash in between restores it, never loses it.
-    if (product.definition.type == ProductType::NonConsumable) Record(product.definition.id);
-    Queue([product](PurchaseListener& l) { l.ProcessPurchase(product); });
+    if (product.definition.type == ProductType::NonConsumable) {
+        Record(product.definition.id);
+    } else if (!Charge(sold)) {
+        return Refuse(product, PurchaseFailureReason::PurchasingUnavailable);
+    }
+    FaultExit::At(PurchaseSteps::kCharged);
+    Queue([this, sold](PurchaseListener&) { Deliver(sold); });
+}
+
+bool DesktopPurchaseService::Charge(Product& product) {
+    if (transactionPrefix_.empty()) {
+        // Unique across starts without a counter on disk: a random prefix per run of the store.
+        std::random_device device;
+        const std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+        transactionPrefix_ = text;
+    }
+    product.transactionID = "desktop-" + transactionPrefix_ + "-" + std::to_string(++transactions_);
+    pending_.push_back({product.transactionID, product.definition.id});
+    if (WriteLedger(/*wait=*/true)) return true;
+    // Not recorded, so not charged: the player keeps the money and is told the purchase failed.
+    pending_.pop_back();
+    Warn("the purchase of " + product.definition.id + " is refused: the ledger could not be written");
+    return false;
+}
+
+void DesktopPurchaseService::Deliver(const Product& product) {
+    if (listener_ == nullptr) return;
+    const PurchaseProcessingResult result = listener_->ProcessPurchase(product);
+    if (result == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
+}
+
+void DesktopPurchaseService::ConfirmPendingPurchase(const Product& product) {
+    const auto it = std::find_if(pending_.begin(), pending_.end(), [&product](const PurchaseLedger::Pending& p) {
+        return !product.transactionID.empty() && p.transaction == product.transactionID;
+    });
+    if (it == pending_.end()) return;  // a non-consumable, or completed already
+    pending_.erase(it);
+    WriteLedger(/*wait=*/false);
+    FaultExit::At(PurchaseSteps::kCompleted);
 }
 
 void DesktopPurchaseService::RestoreTransactions(std::function<void(bool ok)> done) {
@@ -196,9 +243,21 @@ void DesktopPurchaseService::ReplayOwned() {
     }
 }
 
+void DesktopPurchaseService::ReplayPending() {
+    for (const PurchaseLedger::Pending& pending : pending_) {
+        const Product* product = FindProduct(pending.product);
+        // Kept, not dropped, while the game does not sell it: a later version may again.
+        if (product == nullptr) continue;
+        Product copy = *product;
+        copy.transactionID = pending.transaction;
+        Queue([this, copy](PurchaseListener&) { Deliver(copy); });
+    }
+}
+
 void DesktopPurchaseService::LoadLedger() {
     FlushLedger();  // a write still under way is the newest ledger
     owned_.clear();
+    pending_.clear();
     const std::string path = LedgerPath();
     FileSystem::ReadError error = FileSystem::ReadError::None;
     const std::optional<std::string> text =
@@ -211,8 +270,9 @@ void DesktopPurchaseService::LoadLedger() {
         return;
     }
     std::string why;
-    if (std::optional<std::vector<std::string>> ids = PurchaseLedger::Parse(*text, &why)) {
-        owned_ = std::move(*ids);
+    if (std::optional<PurchaseLedger::Contents> contents = PurchaseLedger::Read(*text, &why)) {
+        owned_ = std::move(contents->products);
+        pending_ = std::move(contents->pending);
     } else {
         Warn("the ledger " + path + " is refused (" + why + "); nothing is restored from it");
     }
@@ -220,11 +280,18 @@ void DesktopPurchaseService::LoadLedger() {
 
 void DesktopPurchaseService::Record(const std::string& id) {
     if (std::find(owned_.begin(), owned_.end(), id) == owned_.end()) owned_.push_back(id);
+    WriteLedger(/*wait=*/true);
+}
+
+bool DesktopPurchaseService::WriteLedger(bool wait) {
     const std::string path = LedgerPath();
     if (writer_ && writer_->path() != path) writer_.reset();  // the data folder changed: finish the old one
     if (!writer_) writer_ = std::make_unique<AtomicFileWriter>(path);
-    std::string bytes = PurchaseLedger::Serialise(owned_);
-    writer_->Submit(bytes);
+    std::string bytes = PurchaseLedger::Serialise(owned_, pending_);
+    const std::uint64_t number = writer_->Submit(bytes);
+    if (!wait) return true;
+    FlushLedger();
+    return writer_->Written() >= number;
 }
 
 void DesktopPurchaseService::FlushLedger() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/services/PurchaseLedger.h"
 #include "platform/services/PurchaseService.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +26,10 @@ class PurchaseServiceRelay;
 /// main thread at the next frame, by a small component it keeps in the engine's persistent scene.
 /// As on Android, initialising hands every owned non-consumable to ProcessPurchase again; on iPhone
 /// only a restore does.
+///
+/// A consumable is charged by writing it to the ledger as pending (and waiting for the disk)
+/// before the game hears of it; it leaves the ledger when the game completes it. One the game has
+/// not completed is handed over again, with the same transaction id, at every initialisation.
 class DesktopPurchaseService final : public PurchaseService,
                                      public StoreController,
                                      public ExtensionProvider,
@@ -58,6 +64,7 @@ public:
     // StoreController
     const Product* FindProduct(std::string_view id) const override;
     void InitiatePurchase(const Product& product) override;
+    void ConfirmPendingPurchase(const Product& product) override;
     // ExtensionProvider
     AppleExtensions* GetAppleExtensions() override { return this; }
     // AppleExtensions
@@ -77,6 +84,8 @@ public:
     std::string LedgerPath() const;
     /// The non-consumables the ledger holds (as last read or written).
     const std::vector<std::string>& Owned() const { return owned_; }
+    /// The consumables charged and not yet completed (as last read or written).
+    const std::vector<PurchaseLedger::Pending>& PendingPurchases() const { return pending_; }
     /// Waits until the ledger is on disk (or its write has failed).
     void FlushLedger();
 
@@ -87,12 +96,20 @@ private:
     /// Reads the ledger; a missing file is an empty one, any other failure is logged and refused.
     void LoadLedger();
     void Record(const std::string& id);
+    /// Hands the ledger to its writer; `wait`: returns once it is on disk, false if that failed.
+    bool WriteLedger(bool wait);
+    /// Charges a consumable: a pending entry on disk. False (nothing charged) when it cannot be.
+    bool Charge(Product& product);
+    /// Hands a purchase to the game; a Complete answer takes a pending one off the ledger.
+    void Deliver(const Product& product);
     /// A purchase that never started.
     void Refuse(const Product& product, PurchaseFailureReason reason);
     /// The answer to the purchase under way.
     void Finish(const Product& product, bool bought, PurchaseFailureReason reason);
     /// Queues ProcessPurchase for every owned non-consumable the game registered.
     void ReplayOwned();
+    /// Queues ProcessPurchase for every pending consumable the game still registers.
+    void ReplayPending();
 
     Options options_;
     PurchaseListener* listener_ = nullptr;
@@ -100,6 +117,9 @@ private:
     bool initialized_ = false;
     std::optional<Product> purchasing_;
     std::vector<std::string> owned_;
+    std::vector<PurchaseLedger::Pending> pending_;
+    std::uint64_t transactions_ = 0;
+    std::string transactionPrefix_;
     std::vector<Delivery> queue_;
     std::unique_ptr<AtomicFileWriter> writer_;
     Handle<PurchaseServiceRelay> relay_;

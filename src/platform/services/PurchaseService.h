@@ -20,10 +20,12 @@ struct ProductDefinition {
     std::string price;
 };
 
-/// A product as the store knows it after initialising.
+/// A product as the store knows it after initialising. A product handed to ProcessPurchase also
+/// names the sale: the store's id of that one transaction (empty for a store that keeps none).
 struct Product {
     ProductDefinition definition;
     bool availableToPurchase = true;
+    std::string transactionID;
 };
 
 /// The products the game asks the store for, in the order they were added.
@@ -45,6 +47,9 @@ public:
     virtual const Product* FindProduct(std::string_view id) const = 0;
     /// Starts a purchase; the answer comes later through the listener (on the main thread).
     virtual void InitiatePurchase(const Product& product) = 0;
+    /// Finishes a purchase that ProcessPurchase answered Pending (the product as it was handed
+    /// over, transaction and all). Until then the store hands it over again at every start.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
 /// The restore of earlier purchases, as Apple platforms offer it.
@@ -72,8 +77,9 @@ enum class PurchaseFailureReason {
     Unknown,
     ExistingPurchasePending,
 };
-/// Complete: the purchase is finished. Pending: the game means to finish it later (the game always
-/// completes at once; the desktop store treats both alike).
+/// Complete: the purchase is finished and never handed over again. Pending: the game finishes it
+/// later with ConfirmPendingPurchase, once what it granted is safely kept; until then the store
+/// keeps it and hands it over again at the next start.
 enum class PurchaseProcessingResult { Complete, Pending };
 
 /// Who hears the store's answers. Every call comes on the main thread, never from inside the call
