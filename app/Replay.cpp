@@ -261,8 +261,8 @@ std::optional<ReplayData> ReplayFile::Decode(std::string_view bytes, std::string
 }
 
 bool ReplayFile::Write(const std::string& path, const ReplayData& data, std::string& error) {
-    if (!FileSystem::WriteAllTextAtomic(path, Encode(data))) {
-        error = "cannot write the replay file '" + path + "'";
+    if (!FileSystem::WriteOutputFile(path, Encode(data), &error)) {
+        error = "cannot write the replay file: " + error;
         return false;
     }
     return true;
@@ -304,16 +304,8 @@ bool ReplaySession::Begin(Options& options, std::string& error) {
         InputRecording::StartPlayback(std::move(data_.events));
         return true;
     }
+    // Whether the file can be written was said before the data folder was made, as for every output.
     if (options.record.empty()) return true;
-    // Said now rather than after a long session: the file must be writable.
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::absolute(options.record, ec);
-    const bool exists = std::filesystem::exists(target, ec);
-    if ((exists && (!std::filesystem::is_regular_file(target, ec) || access(target.c_str(), W_OK) != 0)) ||
-        (!exists && access(target.parent_path().c_str(), W_OK) != 0)) {
-        error = "--record: cannot write '" + options.record + "'";
-        return false;
-    }
     std::optional<std::string> save;
     if (FileSystem::Exists(SaveGameController::SaveFilePath())) {
         save = FileSystem::ReadAllText(SaveGameController::SaveFilePath(), ReplayFile::kMaxSaveBytes);

@@ -1,0 +1,142 @@
+// The real program among files that are not what they claim to be: a FIFO nobody writes to, a
+// link planted under a name, a picture whose header lies. Every run has a deadline, so a fault
+// shows as a failure (status 137), never as a test that hangs.
+#include "GameProcess.h"
+#include "support/TempDir.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace bs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDeadline = "timeout -s KILL 30 ";
+
+std::string Game() { return std::string(BLADESPIRE_BINARY_DIR) + "/bladespire"; }
+
+test::ProcessOutcome Run(const std::string& program, const std::string& args) {
+    return test::RunProgram(kDeadline + program, args);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void PlantFifo(const std::string& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+}
+
+/// A PNG signature and header claiming `side` x `side` pixels, then nothing a decoder could use.
+std::string PngClaiming(std::uint32_t side) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((side >> shift) & 0xFF);
+    }
+    png += std::string("\x08\x06\0\0\0", 5);
+    png += std::string(4, '\0');  // the header's checksum: never read that far
+    return png + std::string(64, '\0');
+}
+
+/// The game of this build with a folder of bundled files of its own, to spoil.
+class BundledGame {
+public:
+    BundledGame() {
+        const std::string program = dir.file("bladespire");
+        std::error_code ec;
+        fs::create_hard_link(Game(), program, ec);  // the program finds its files beside itself
+        if (ec) fs::copy_file(Game(), program);
+        fs::copy(std::string(BLADESPIRE_SOURCE_DIR) + "/assets", dir.file("assets"), fs::copy_options::recursive);
+    }
+    std::string asset(const std::string& name) const { return dir.file("assets/" + name); }
+    test::ProcessOutcome Run(const std::string& args) const {
+        return bs::Run(dir.file("bladespire"), "--headless --data-dir " + dir.file("data") + " " + args);
+    }
+    test::TempDir dir;
+};
+
+TEST(UntrustedFilesTest, ABundledFifoOrALyingPictureIsRefusedWithoutHangingOrDecoding) {
+    struct Case {
+        const char* file;
+        bool fifo;  // else a picture claiming 100000 x 100000 pixels
+        int status;
+        const char* says;
+    };
+    // The logo is drawn at the first frame, the room's floor when play begins.
+    const Case cases[] = {
+        {"sprites/logo_maker.png", true, 0, "logo_maker.png': is not a regular file"},
+        {"sprites/room_base.png", true, 0, "room_base.png': is not a regular file"},
+        {"sprites/room_base.png", false, 0, "room_base.png': its header claims 100000x100000 pixels"},
+        // Sounds are checked with the tables, before the first frame: a bad one stops the start.
+        {"audio/door_lock.wav", true, 1, "door_lock.wav: cannot read the sound (the file is not a regular file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        BundledGame game;
+        if (c.fifo) PlantFifo(game.asset(c.file));
+        else WriteFile(game.asset(c.file), PngClaiming(100000));
+        const auto r = game.Run("--frames 600 --autoplay --seed 3");
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
+// --summary, --screenshot and --record share one rule: our own standard output is written in
+// place; any other name must be a file or nothing yet, and is replaced whole.
+TEST(UntrustedFilesTest, EveryOutputRefusesAFifoAndReplacesALinkInsteadOfWritingThroughIt) {
+    // Every name ends in .png, which --screenshot asks for and the others do not mind.
+    const char* outputs[] = {"--summary", "--screenshot", "--record"};
+    test::TempDir dir;
+    const std::string run = Game() + " --headless --frames 30 --seed 4 --data-dir " + dir.file("data");
+    for (const char* option : outputs) {
+        SCOPED_TRACE(option);
+        PlantFifo(dir.file("fifo.png"));
+        const auto r = test::RunProgram(kDeadline + run, std::string(option) + " " + dir.file("fifo.png"));
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_EQ(r.output, "bladespire: " + std::string(option) + ": '" + dir.file("fifo.png") +
+                                "' is a pipe, not a file (/dev/stdout takes the output to standard output)\n");
+        EXPECT_FALSE(fs::exists(dir.file("data"))) << "ran before refusing";
+    }
+
+    std::string args;
+    for (const char* option : outputs) {
+        const std::string name = std::string(option).substr(2);
+        WriteFile(dir.file(name + ".target"), "keep");
+        fs::create_symlink(dir.file(name + ".target"), dir.file(name + ".png"));
+        args += std::string(" ") + option + " " + dir.file(name + ".png");
+    }
+    const auto r = test::RunProgram(kDeadline + run, args);
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* option : outputs) {
+        SCOPED_TRACE(option);
+        const std::string name = std::string(option).substr(2);
+        EXPECT_EQ(ReadFile(dir.file(name + ".target")), "keep") << "written through the link";
+        EXPECT_FALSE(fs::is_symlink(dir.file(name + ".png")));
+        EXPECT_GT(fs::file_size(dir.file(name + ".png")), 16u);
+    }
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.file("summary.png")))["seed"], 4);
+    EXPECT_EQ(ReadFile(dir.file("screenshot.png")).substr(0, 4), "\x89PNG");
+}
+
+}  // namespace
+}  // namespace bs
