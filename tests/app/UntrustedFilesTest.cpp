@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +28,7 @@ constexpr const char* kDeadline = "timeout -s KILL 30 ";
 
 std::string Game() { return std::string(BLADESPIRE_BINARY_DIR) + "/bladespire"; }
 
-test::ProcessOutcome Run(const std::string& program, const std::string& args) {
+test::ProcessOutcome RunWithDeadline(const std::string& program, const std::string& args) {
     return test::RunProgram(kDeadline + program, args);
 }
 
@@ -70,7 +72,7 @@ public:
     }
     std::string asset(const std::string& name) const { return dir.file("assets/" + name); }
     test::ProcessOutcome Run(const std::string& args) const {
-        return bs::Run(dir.file("bladespire"), "--headless --data-dir " + dir.file("data") + " " + args);
+        return RunWithDeadline(dir.file("bladespire"), "--headless --data-dir " + dir.file("data") + " " + args);
     }
     test::TempDir dir;
 };
@@ -111,7 +113,7 @@ TEST(UntrustedFilesTest, EveryOutputRefusesAFifoAndReplacesALinkInsteadOfWriting
     for (const char* option : outputs) {
         SCOPED_TRACE(option);
         PlantFifo(dir.file("fifo.png"));
-        const auto r = test::RunProgram(kDeadline + run, std::string(option) + " " + dir.file("fifo.png"));
+        const auto r = RunWithDeadline(run, std::string(option) + " " + dir.file("fifo.png"));
         EXPECT_EQ(r.status, 2) << r.output;
         EXPECT_EQ(r.output, "bladespire: " + std::string(option) + ": '" + dir.file("fifo.png") +
                                 "' is a pipe, not a file (/dev/stdout takes the output to standard output)\n");
@@ -125,7 +127,7 @@ TEST(UntrustedFilesTest, EveryOutputRefusesAFifoAndReplacesALinkInsteadOfWriting
         fs::create_symlink(dir.file(name + ".target"), dir.file(name + ".png"));
         args += std::string(" ") + option + " " + dir.file(name + ".png");
     }
-    const auto r = test::RunProgram(kDeadline + run, args);
+    const auto r = RunWithDeadline(run, args);
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* option : outputs) {
         SCOPED_TRACE(option);
@@ -136,6 +138,44 @@ TEST(UntrustedFilesTest, EveryOutputRefusesAFifoAndReplacesALinkInsteadOfWriting
     }
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.file("summary.png")))["seed"], 4);
     EXPECT_EQ(ReadFile(dir.file("screenshot.png")).substr(0, 4), "\x89PNG");
+}
+
+// A replay killed with kill -9 cannot remove its temporary data folder; the next replay does, and
+// touches nothing that is not plainly such a leftover.
+TEST(UntrustedFilesTest, AReplayRemovesTheFoldersOfKilledReplaysAndNothingElse) {
+    test::TempDir dir;
+    const std::string tmp = dir.file("tmp");
+    auto r = RunWithDeadline(Game(), "--headless --frames 20 --seed 2 --data-dir " + dir.file("data") + " --record " + dir.file("r.replay"));
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const auto leftover = [&](const std::string& name, bool locked) {
+        const std::string folder = tmp + "/bladespire-replay-" + name;
+        fs::create_directories(folder);
+        WriteFile(folder + "/GameData.dat", "{}");
+        if (locked) WriteFile(folder + "/.lock", "");
+        return folder;
+    };
+    const std::string killed = leftover("killed", true);
+    const std::string live = leftover("inuse1", true);
+    const std::string unlocked = leftover("nolock", false);  // too young to tell from a replay starting
+    const std::string alike = leftover("killed-twice", true);
+    const std::string target = tmp + "/elsewhere";
+    fs::create_directories(target);
+    WriteFile(target + "/.lock", "");
+    fs::create_directory_symlink(target, tmp + "/bladespire-replay-linked");
+    const int held = open((live + "/.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+    r = RunWithDeadline("env TMPDIR=" + tmp + " " + Game(), "--headless --replay " + dir.file("r.replay"));
+    close(held);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(fs::exists(killed));
+    for (const std::string& kept : {live, unlocked, alike, target + "/.lock"}) EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(tmp + "/bladespire-replay-linked"));
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(tmp)) left += entry.path().filename().string().starts_with("bladespire-replay-");
+    EXPECT_EQ(left, 4) << "the replay's own folder is gone too";
 }
 
 }  // namespace
