@@ -317,11 +317,13 @@ int DesktopApp::Run() {
     // Held until Run returns: a second instance on the folder would overwrite this one's saves.
     // Taken after the replay has moved to a folder of its own, so watching a replay does not
     // collide with the game open on the player's folder.
-    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error);
+    std::string notice;
+    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error, &notice);
     if (!folderLock.held()) {
         ReportError(error);
         return 1;
     }
+    if (!notice.empty()) PlatformLog::Write(PlatformLog::Type::Warning, notice);
     if (!options_.screen.empty() && options_.build == "publish") {  // --screen is for designers and QA
         ReportError("--screen is not available in publish builds");
         return 2;
@@ -346,6 +348,7 @@ int DesktopApp::Run() {
     std::signal(SIGTERM, OnQuitSignal);
     nlohmann::ordered_json summary;
     bool couldNotSave = false;
+    bool editedSave = false;
     {
         Engine engine;
         // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
@@ -388,6 +391,7 @@ int DesktopApp::Run() {
         if (SaveGameController* save = SaveGameController::Instance) {
             save->FlushSaves();
             couldNotSave = save->CouldNotSave();
+            editedSave = save->Hacked();
         }
         if (!options_.screenshot.empty() && !render.backend().SaveScreenshot(options_.screenshot, &error)) {
             ReportError("--screenshot: " + error);
@@ -408,6 +412,11 @@ int DesktopApp::Run() {
     // A headless run is a check: progress that did not reach the disk makes it fail.
     if (couldNotSave && options_.headless) {
         ReportError("progress could not be saved in this run");
+        return 1;
+    }
+    if (editedSave && options_.headless) {
+        ReportError("progress was not saved in this run: the save file " + SaveGameController::SaveFilePath() +
+                    " was edited by hand, and an edited save is never written");
         return 1;
     }
     return 0;

@@ -356,10 +356,20 @@ bool FileSystem::WriteOutputFile(const std::string& path, std::string_view bytes
 
 // --- FolderLock ----------------------------------------------------------------------------------
 
-FolderLock FolderLock::Acquire(const std::string& folder, std::string* error) {
+FolderLock FolderLock::Acquire(const std::string& folder, std::string* error, std::string* notice) {
     FolderLock lock;
     const std::string path = folder + "/.lock";
-    const int fd = OpenRegular(path, O_RDWR | O_CREAT);
+    int fd = OpenRegular(path, O_RDWR | O_CREAT);
+    struct stat st {};
+    if (fd < 0 && ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // Planted, like a link under any of our names: left alone, never opened. The folder
+        // itself takes the lock, which every instance that finds the same thing there takes too.
+        if (notice) {
+            *notice = "the lock file '" + path + "' is " + (S_ISLNK(st.st_mode) ? "a symbolic link" : "not a regular file") +
+                      "; it is left as it is and the data folder itself is locked";
+        }
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) {
         SetError(error, "cannot open the lock file '" + path + "'");
         return lock;

@@ -94,8 +94,9 @@ public:
 class FolderLock {
 public:
     /// Locks `folder` through the file ".lock" in it. Returns an empty lock and a message when
-    /// another process holds it or the lock file cannot be opened.
-    static FolderLock Acquire(const std::string& folder, std::string* error);
+    /// another process holds it or the lock file cannot be opened. A link, FIFO or folder under
+    /// ".lock" is never opened: the folder itself is locked instead and `notice` says so.
+    static FolderLock Acquire(const std::string& folder, std::string* error, std::string* notice = nullptr);
 
     FolderLock() = default;
     FolderLock(FolderLock&& other) noexcept;
