@@ -2,6 +2,7 @@
 // link planted under a name, a picture whose header lies. Every run has a deadline, so a fault
 // shows as a failure (status 137), never as a test that hangs.
 #include "GameProcess.h"
+#include "platform/app/FileSystem.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -15,8 +16,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace bs {
@@ -32,16 +31,9 @@ test::ProcessOutcome RunWithDeadline(const std::string& program, const std::stri
     return test::RunProgram(kDeadline + program, args);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string ReadFile(const std::string& path) { return FileSystem::ReadAllText(path, 1 << 26).value_or(""); }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, bytes)); }
 
 void PlantFifo(const std::string& path) {
     fs::remove(path);
