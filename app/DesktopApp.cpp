@@ -99,74 +99,6 @@ private:
     int saved_ = -1;
 };
 
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
-/// Whether an output can be written where the command line says, checked before the first
-/// frame so that a typo does not cost a whole run. Pipes, terminals and devices are written
-/// directly; regular files are replaced whole.
-std::string CheckOutputPath(const std::string& option, const std::string& path) {
-    namespace fs = std::filesystem;
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return option + ": " + Quoted(path) + " is a folder, not a file";
-        if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) {
-            return option + ": " + Quoted(path) + " is neither a file nor a pipe";
-        }
-        if (access(path.c_str(), W_OK) != 0) return option + ": cannot write " + Quoted(path) + ": " + std::strerror(errno);
-        if (!S_ISREG(st.st_mode)) return {};
-        struct stat link {};
-        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return {};  // written through the link
-    } else if (errno != ENOENT) {
-        return option + ": cannot use " + Quoted(path) + ": " + std::strerror(errno);
-    }
-    // A new or replaced file is made in its folder.
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
-    struct stat dir {};
-    if (stat(folder.c_str(), &dir) != 0) {
-        return option + ": cannot write " + Quoted(path) + ": the folder " + Quoted(folder) + " does not exist";
-    }
-    if (!S_ISDIR(dir.st_mode)) return option + ": cannot write " + Quoted(path) + ": " + Quoted(folder) + " is not a folder";
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        return option + ": cannot write in the folder " + Quoted(folder) + ": " + std::strerror(errno);
-    }
-    return {};
-}
-
-bool WriteAllTo(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-/// A summary for a pipe, a terminal, a device or a link goes straight in: replacing the path
-/// with a fresh file would, as root, turn /dev/stdout into a regular file.
-bool WriteOutput(const std::string& path, std::string_view text) {
-    struct stat target {};
-    struct stat link {};
-    const bool exists = stat(path.c_str(), &target) == 0;
-    const bool isLink = lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    if (!exists || (S_ISREG(target.st_mode) && !isLink)) return FileSystem::WriteAllTextAtomic(path, text);
-    // Our own stdout or stderr (through /dev/stdout or /proc/self/fd/N): write at its position,
-    // after what we printed, instead of reopening it from the start.
-    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-        struct stat own {};
-        if (fstat(fd, &own) == 0 && own.st_dev == target.st_dev && own.st_ino == target.st_ino) {
-            std::fflush(fd == STDOUT_FILENO ? stdout : stderr);
-            return WriteAllTo(fd, text);
-        }
-    }
-    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(target.st_mode) ? O_TRUNC : 0);
-    const int fd = open(path.c_str(), flags);
-    if (fd < 0) return false;
-    const bool ok = WriteAllTo(fd, text);
-    return close(fd) == 0 && ok;
-}
-
 /// Mouse and touches land on the picture, wherever the bars put it.
 void FollowLetterbox(const SdlRenderBackend& window) {
     const SdlRenderBackend::Letterbox box = window.letterbox();
@@ -185,11 +117,18 @@ void ReportError(const std::string& message) {
     std::fprintf(stderr, "bladespire: %s\n", EscapeForTerminal(message).c_str());
 }
 
+// Checked before the first frame, so that a typo does not cost a whole run.
 bool DesktopApp::CheckOutputPaths(std::string& error) const {
-    if (!options_.screenshot.empty()) error = CheckOutputPath("--screenshot", options_.screenshot);
-    if (error.empty() && !options_.summary.empty()) error = CheckOutputPath("--summary", options_.summary);
-    if (error.empty() && !options_.record.empty()) error = CheckOutputPath("--record", options_.record);
-    return error.empty();
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &options_.screenshot}, {"--summary", &options_.summary}, {"--record", &options_.record}};
+    for (const auto& [option, path] : outputs) {
+        if (path->empty()) continue;
+        if (const std::string problem = FileSystem::OutputFileProblem(*path); !problem.empty()) {
+            error = std::string(option) + ": " + problem;
+            return false;
+        }
+    }
+    return true;
 }
 
 void DesktopApp::LoadWindowChoice() {
@@ -342,8 +281,8 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
 }
 
 bool DesktopApp::WriteSummary(const nlohmann::ordered_json& summary, std::string& error) const {
-    if (!WriteOutput(options_.summary, summary.dump(2) + "\n")) {
-        error = "cannot write the summary file '" + options_.summary + "'";
+    if (!FileSystem::WriteOutputFile(options_.summary, summary.dump(2) + "\n", &error)) {
+        error = "--summary: " + error;
         return false;
     }
     return true;
@@ -381,11 +320,13 @@ int DesktopApp::Run() {
     // Held until Run returns: a second instance on the folder would overwrite this one's saves.
     // Taken after the replay has moved to a folder of its own, so watching a replay does not
     // collide with the game open on the player's folder.
-    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error);
+    std::string notice;
+    const FolderLock folderLock = FolderLock::Acquire(Application::persistentDataPath(), &error, &notice);
     if (!folderLock.held()) {
         ReportError(error);
         return 1;
     }
+    if (!notice.empty()) PlatformLog::Write(PlatformLog::Type::Warning, notice);
     if (!options_.screen.empty() && options_.build == "publish") {  // --screen is for designers and QA
         ReportError("--screen is not available in publish builds");
         return 2;
@@ -410,6 +351,7 @@ int DesktopApp::Run() {
     std::signal(SIGTERM, OnQuitSignal);
     nlohmann::ordered_json summary;
     bool couldNotSave = false;
+    bool editedSave = false;
     {
         Engine engine;
         // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
@@ -452,6 +394,7 @@ int DesktopApp::Run() {
         if (SaveGameController* save = SaveGameController::Instance) {
             save->FlushSaves();
             couldNotSave = save->CouldNotSave();
+            editedSave = save->Hacked();
         }
         if (!options_.screenshot.empty() && !render.backend().SaveScreenshot(options_.screenshot, &error)) {
             ReportError("--screenshot: " + error);
@@ -472,6 +415,11 @@ int DesktopApp::Run() {
     // A headless run is a check: progress that did not reach the disk makes it fail.
     if (couldNotSave && options_.headless) {
         ReportError("progress could not be saved in this run");
+        return 1;
+    }
+    if (editedSave && options_.headless) {
+        ReportError("progress was not saved in this run: the save file " + SaveGameController::SaveFilePath() +
+                    " was edited by hand, and an edited save is never written");
         return 1;
     }
     return 0;

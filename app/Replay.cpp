@@ -6,6 +6,7 @@
 #include "platform/input/Gamepad.h"
 #include "progress/SaveGameController.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -261,8 +263,8 @@ std::optional<ReplayData> ReplayFile::Decode(std::string_view bytes, std::string
 }
 
 bool ReplayFile::Write(const std::string& path, const ReplayData& data, std::string& error) {
-    if (!FileSystem::WriteAllTextAtomic(path, Encode(data))) {
-        error = "cannot write the replay file '" + path + "'";
+    if (!FileSystem::WriteOutputFile(path, Encode(data), &error)) {
+        error = "cannot write the replay file: " + error;
         return false;
     }
     return true;
@@ -304,16 +306,8 @@ bool ReplaySession::Begin(Options& options, std::string& error) {
         InputRecording::StartPlayback(std::move(data_.events));
         return true;
     }
+    // Whether the file can be written was said before the data folder was made, as for every output.
     if (options.record.empty()) return true;
-    // Said now rather than after a long session: the file must be writable.
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::absolute(options.record, ec);
-    const bool exists = std::filesystem::exists(target, ec);
-    if ((exists && (!std::filesystem::is_regular_file(target, ec) || access(target.c_str(), W_OK) != 0)) ||
-        (!exists && access(target.parent_path().c_str(), W_OK) != 0)) {
-        error = "--record: cannot write '" + options.record + "'";
-        return false;
-    }
     std::optional<std::string> save;
     if (FileSystem::Exists(SaveGameController::SaveFilePath())) {
         save = FileSystem::ReadAllText(SaveGameController::SaveFilePath(), ReplayFile::kMaxSaveBytes);
@@ -378,9 +372,38 @@ float ReplaySession::FrameStep(std::uint64_t frame, float dt) {
     return step;
 }
 
+namespace {
+constexpr std::string_view kReplayFolderPrefix = "bladespire-replay-";
+
+/// Removes the temporary folders of replays that were killed before they could remove their own:
+/// ours by name (mkdtemp's six characters after the prefix) and by owner, real folders (not
+/// links), and only when nothing holds their lock. A folder that never got its lock (killed in the
+/// moment between making it and locking it) goes once it is an hour old.
+void RemoveStaleReplayFolders(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != kReplayFolderPrefix.size() + 6 || !name.starts_with(kReplayFolderPrefix)) continue;
+        struct stat st {};
+        if (lstat(entry.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) continue;
+        const std::string folder = entry.path().string();
+        std::string busy;
+        if (FileSystem::Exists(folder + "/.lock")) {
+            const FolderLock lock = FolderLock::Acquire(folder, &busy);
+            if (lock.held()) fs::remove_all(entry.path(), ec);  // still locked by us while it goes
+        } else if (std::time(nullptr) - st.st_mtime > 3600) {
+            fs::remove_all(entry.path(), ec);
+        }
+    }
+}
+}  // namespace
+
 bool ReplaySession::UseReplayFolder(const std::string& save, std::string& error) {
     std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "bladespire-replay-XXXXXX").string();
+    const std::filesystem::path root = std::filesystem::temp_directory_path(ec);
+    if (!ec) RemoveStaleReplayFolders(root);
+    std::string pattern = (root / (std::string(kReplayFolderPrefix) + "XXXXXX")).string();
     if (ec || mkdtemp(pattern.data()) == nullptr) {
         error = "--replay: cannot make a temporary data folder";
         return false;

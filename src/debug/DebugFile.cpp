@@ -189,11 +189,17 @@ std::string DebugFile::FilePath() { return Application::persistentDataPath() + k
 void DebugFile::Log(std::string_view message, LogType log) {
     if (!enabled()) return;
     if (!writer_) writer_ = Writer::Start(FilePath());
+    // Said once a run: a line on standard error for every line that cannot be kept buries the
+    // rest of the log.
+    const auto tellMissing = [this] {
+        if (!toldMissing_) PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
+        toldMissing_ = true;
+    };
     if (!writer_) {
-        PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
+        tellMissing();
         return;
     }
-    if (writer_->TakeFailure()) PlatformLog::Write(PlatformLog::Type::Log, kMissingFileMessage);
+    if (writer_->TakeFailure()) tellMissing();
     const std::size_t limit = maxMessages > 0 ? static_cast<std::size_t>(maxMessages) : 1;
     writer_->Queue(LocalDateTime() + Marker(log) + OneLine(message), limit);
 }

@@ -29,7 +29,8 @@ public:
     ~DebugFile() override;
 
     /// Queues one line (date and time, the type's marker, the message); the file keeps at most
-    /// `maxMessages` of them once flushed. Does nothing while disabled.
+    /// `maxMessages` of them once flushed. Does nothing while disabled. When the file cannot be
+    /// used, kMissingFileMessage goes to the platform log, once.
     void Log(std::string_view message, LogType log);
     /// Returns once every queued line is in the file and the file holds the newest `maxMessages`.
     void Flush();
@@ -43,6 +44,7 @@ public:
 private:
     class Writer;
     std::unique_ptr<Writer> writer_;
+    bool toldMissing_ = false;
 };
 
 }  // namespace bs

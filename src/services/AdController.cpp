@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -99,16 +100,19 @@ AdController::AdSettings AdController::AdSettings::FromSettings() {
     for (const auto& [name, member] : kNetworkIdMembers) {
         s.ids.*member = Settings::Get<std::string>(std::string("ads/") + name, s.ids.*member);
     }
-    const int position = Settings::Get<int>("ads/adPosition", static_cast<int>(s.adPosition));
-    if (position >= 0 && position <= static_cast<int>(bs::AdPosition::Center)) s.adPosition = static_cast<bs::AdPosition>(position);
+    s.adPosition = static_cast<bs::AdPosition>(
+        Settings::Get<int>("ads/adPosition", static_cast<int>(s.adPosition), 0, static_cast<int>(bs::AdPosition::Center)));
     s.networkBannerAd = Settings::Get<bool>("ads/networkBannerAd", s.networkBannerAd);
     s.networkInterstitialAd = Settings::Get<bool>("ads/networkInterstitialAd", s.networkInterstitialAd);
     s.networkRewardBasedVideoAd = Settings::Get<bool>("ads/networkRewardBasedVideoAd", s.networkRewardBasedVideoAd);
-    s.secondsUntilNextInterstitial = Settings::Get<float>("ads/secondsUntilNextInterstitial", s.secondsUntilNextInterstitial);
+    // A day between interstitials is already "never"; a reward above a million coins is a typo.
+    s.secondsUntilNextInterstitial =
+        Settings::Get<float>("ads/secondsUntilNextInterstitial", s.secondsUntilNextInterstitial, 0.0f, 86400.0f);
     s.networkRewardBasedVideoRewardAmount =
-        Settings::Get<int>("ads/networkRewardBasedVideoRewardAmount", s.networkRewardBasedVideoRewardAmount);
-    s.androidPublisherId = Settings::Get<int>("ads/androidPublisherId", s.androidPublisherId);
-    s.iOSPublisherId = Settings::Get<int>("ads/iOSPublisherId", s.iOSPublisherId);
+        Settings::Get<int>("ads/networkRewardBasedVideoRewardAmount", s.networkRewardBasedVideoRewardAmount, 0, 1000000);
+    constexpr int kLargestId = std::numeric_limits<int>::max();
+    s.androidPublisherId = Settings::Get<int>("ads/androidPublisherId", s.androidPublisherId, 0, kLargestId);
+    s.iOSPublisherId = Settings::Get<int>("ads/iOSPublisherId", s.iOSPublisherId, 0, kLargestId);
     return s;
 }
 

@@ -137,29 +137,21 @@ TEST(DesktopShellTest, TheWindowIsRememberedAndADamagedMemoryIsHarmless) {
     }
 }
 
-TEST(DesktopShellTest, SummaryToAPipeOrThroughALinkIsWrittenInPlace) {
+TEST(DesktopShellTest, SummaryToOurOwnStandardOutputIsWrittenInPlace) {
     bs::test::TempDir dir;
     const std::string run = "--headless --frames 3 --seed 4 --data-dir " + dir.file("data");
     // A pipe (the test reads the game's stdout through one): written straight in, after what
     // the game printed, and /dev/stdout stays what it was.
     struct stat before {};
     ASSERT_EQ(lstat("/dev/stdout", &before), 0);
-    auto r = RunGame(run + " --summary /dev/stdout");
+    const auto r = RunGame(run + " --summary /dev/stdout");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(nlohmann::json::parse(r.output)["seed"], 4);
     struct stat after {};
     ASSERT_EQ(lstat("/dev/stdout", &after), 0);
     EXPECT_EQ(S_ISLNK(after.st_mode), S_ISLNK(before.st_mode));
     EXPECT_EQ(after.st_ino, before.st_ino);
-
-    // A link to a file: the file gets the summary, the link stays a link.
-    std::ofstream(dir.file("real.json")) << "old";
-    ASSERT_EQ(symlink(dir.file("real.json").c_str(), dir.file("link.json").c_str()), 0);
-    r = RunGame(run + " --summary " + dir.file("link.json"));
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.json")));
-    std::ifstream in(dir.file("real.json"));
-    EXPECT_EQ(nlohmann::json::parse(in)["seed"], 4);
+    // Any other link is replaced, not written through: see UntrustedFilesTest.
 }
 
 TEST(DesktopShellTest, ThePortraitPictureIsLetterboxedInAnyWindowShape) {

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -170,9 +171,11 @@ TEST_F(DebugLogTest, UnwritableFolderReportsOnThePlatformLog) {
     Application::SetPersistentDataPath(dir.path() + "/missing-folder");
     GameObject* g = scene().CreateObject("DebugController");
     auto* f = g->AddComponent<DebugFile>();
-    f->Log("lost", DebugFile::LogType::Log);
+    for (int i = 0; i < 100; ++i) f->Log("lost", DebugFile::LogType::Log);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const auto& e) { return e.message == DebugFile::kMissingFileMessage; }), 1)
+        << "said once, not once a line";
 }
 
 // --- a hostile folder and the writer thread -------------------------------------------------------
@@ -188,16 +191,17 @@ TEST_F(DebugLogTest, LinksFifosAndDevicesUnderTheNameAreRefused) {
         [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
     };
     MakeDebugObject();
+    log.clear();
     for (const auto& plant : plants) {
         std::filesystem::remove(path);
         plant();
-        log.clear();
         DebugFile* f = file;
         EXPECT_TRUE(test::FinishesQuickly([f] { f->Log("x", DebugFile::LogType::Log); }));
         EXPECT_TRUE(test::FinishesQuickly([f] { f->Flush(); }));
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
     }
+    // Told once for the run, not once per refused line.
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.back().message, DebugFile::kMissingFileMessage);
     EXPECT_EQ(FileSystem::ReadAllText(victim, 100), "precious\n");
     if (HasFailure()) {
         const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);  // let a blocked open go

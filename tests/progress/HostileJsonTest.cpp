@@ -1,6 +1,9 @@
 #include "platform/app/FileSystem.h"
 #include "platform/app/JsonReader.h"
 #include "platform/app/Settings.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/services/DesktopAdService.h"
+#include "services/AdController.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +78,55 @@ TEST(SettingsTest, HostileFileIsRefusedAndTheOldSettingsStay) {
         EXPECT_THAT(error, HasSubstr("the settings file '" + path + "': not valid JSON"));
         EXPECT_EQ(Settings::Get<std::string>("server/url", ""), "https://example.org");
     }
+    Settings::Set(nlohmann::ordered_json::object());
+}
+
+// A number is checked against the range its reader asks for, in the JSON's own type: a value
+// that would wrap, round or land outside that range gives the default and a warning naming the key.
+TEST(SettingsTest, NumbersOutsideTheirRangeGiveTheDefaultAndSaySo) {
+    std::vector<std::string> warnings;
+    const int listener = PlatformLog::Subscribe([&](std::string_view message, std::string_view, PlatformLog::Type type) {
+        if (type == PlatformLog::Type::Warning) warnings.emplace_back(message);
+    });
+    struct Case {
+        const char* json;  // the "ads" block
+        const char* key;   // named by the warning, empty for none
+        int publisherId;
+        int reward;
+        float interstitialSeconds;
+    };
+    const Case cases[] = {
+        {R"({"androidPublisherId": 2147483647, "networkRewardBasedVideoRewardAmount": 50})", "", 2147483647, 50, 120.0f},
+        {R"({"androidPublisherId": 2147483648})", "ads/androidPublisherId", 0, 20, 120.0f},
+        {R"({"androidPublisherId": 18446744073709551615})", "ads/androidPublisherId", 0, 20, 120.0f},
+        {R"({"androidPublisherId": -7})", "ads/androidPublisherId", 0, 20, 120.0f},
+        {R"({"networkRewardBasedVideoRewardAmount": 2.5})", "ads/networkRewardBasedVideoRewardAmount", 0, 20, 120.0f},
+        {R"({"networkRewardBasedVideoRewardAmount": 1000001})", "ads/networkRewardBasedVideoRewardAmount", 0, 20, 120.0f},
+        {R"({"secondsUntilNextInterstitial": 1e39})", "ads/secondsUntilNextInterstitial", 0, 20, 120.0f},
+        {R"({"secondsUntilNextInterstitial": -1})", "ads/secondsUntilNextInterstitial", 0, 20, 120.0f},
+        {R"({"secondsUntilNextInterstitial": 30})", "", 0, 20, 30.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        warnings.clear();
+        Settings::Set({{"ads", nlohmann::ordered_json::parse(c.json)}});
+        const auto s = AdController::AdSettings::FromSettings();
+        EXPECT_EQ(s.androidPublisherId, c.publisherId);
+        EXPECT_EQ(s.networkRewardBasedVideoRewardAmount, c.reward);
+        EXPECT_EQ(s.secondsUntilNextInterstitial, c.interstitialSeconds);
+        if (*c.key == '\0') {
+            EXPECT_THAT(warnings, ::testing::IsEmpty());
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_THAT(warnings[0], HasSubstr(std::string("settings: \"") + c.key + "\" is not a number from "));
+        }
+    }
+    // The desktop ad service's times: one from 0 to an hour.
+    Settings::Set({{"ads", {{"desktop", {{"loadSeconds", -3}, {"rewardBasedVideoSeconds", 5}}}}}});
+    const DesktopAdSettings desktop = DesktopAdSettings::FromSettings();
+    EXPECT_EQ(desktop.loadSeconds, DesktopAdSettings{}.loadSeconds);
+    EXPECT_EQ(desktop.rewardBasedVideoSeconds, 5.0f);
+    PlatformLog::Unsubscribe(listener);
     Settings::Set(nlohmann::ordered_json::object());
 }
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -315,6 +317,37 @@ TEST(SaveFileProgramTest, ASecondInstanceOnTheFolderIsRefused) {
     EXPECT_FALSE(fs::exists(dir.file("GameData.dat")));
 }
 
+// Something planted as the lock file is never opened; the folder itself is locked, so a second
+// instance is still kept out.
+TEST(SaveFileProgramTest, ALinkOrFifoPlantedAsTheLockFileIsLeftAloneAndSaid) {
+    const std::function<void(const std::string&, const std::string&)> plants[] = {
+        [](const std::string& lock, const std::string& victim) { fs::create_symlink(victim, lock); },
+        [](const std::string& lock, const std::string&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0644), 0); },
+    };
+    for (const auto& plant : plants) {
+        test::TempDir dir;
+        const std::string victim = dir.file("victim");
+        ASSERT_TRUE(FileSystem::WriteAllTextAtomic(victim, "precious"));
+        fs::create_directory(dir.file("data"));
+        plant(dir.file("data/.lock"), victim);
+        const std::string run = "--headless --frames 300 --data-dir " + dir.file("data");
+        const test::ProcessOutcome started = test::RunBuiltGame(run);
+        EXPECT_EQ(started.status, 0) << started.output;
+        EXPECT_THAT(started.output, HasSubstr("/.lock' is "));
+        EXPECT_THAT(started.output, HasSubstr("; it is left as it is and the data folder itself is locked"));
+        EXPECT_TRUE(fs::exists(dir.file("data/GameData.dat")));
+        EXPECT_EQ(FileSystem::ReadAllText(victim, 100), "precious");
+
+        const int folder = ::open(dir.file("data").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+        const test::ProcessOutcome second = test::RunBuiltGame(run);
+        ::close(folder);
+        EXPECT_EQ(second.status, 1);
+        EXPECT_THAT(second.output, HasSubstr("in use"));
+    }
+}
+
 // 300 frames: the game scene, and its save controller, are loaded by then.
 TEST(SaveFileProgramTest, AHeadlessRunThatCouldNotSaveFails) {
     test::TempDir dir;
@@ -325,6 +358,18 @@ TEST(SaveFileProgramTest, AHeadlessRunThatCouldNotSaveFails) {
     fs::remove(dir.file("GameData.dat"));
     const test::ProcessOutcome saved = test::RunBuiltGame("--headless --frames 300 --data-dir " + dir.path());
     EXPECT_EQ(saved.status, 0) << saved.output;
+
+    // A save edited by hand is played with and never written: the run says so and fails.
+    auto text = FileSystem::ReadAllText(dir.file("GameData.dat"), SaveGameFile::kMaxFileBytes);
+    ASSERT_TRUE(text);
+    const std::size_t coin = text->find("\"Coin\": 0");
+    ASSERT_NE(coin, std::string::npos) << *text;
+    text->replace(coin, 9, "\"Coin\": 9");
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(dir.file("GameData.dat"), *text));
+    const test::ProcessOutcome edited = test::RunBuiltGame("--headless --frames 300 --data-dir " + dir.path());
+    EXPECT_EQ(edited.status, 1);
+    EXPECT_THAT(edited.output, HasSubstr("was edited by hand, and an edited save is never written"));
+    EXPECT_EQ(FileSystem::ReadAllText(dir.file("GameData.dat"), SaveGameFile::kMaxFileBytes), text) << "written after all";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 namespace bs {
 namespace {
 
@@ -52,6 +54,23 @@ TEST_F(AnalyticsControllerTest, DesktopServiceAppendsOneLinePerEventWithNameAndT
         EXPECT_THAT(line["time"].get<std::string>(), ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:.]{12}Z"));
         EXPECT_EQ(line.size(), 2u);
     }
+}
+
+// Years of events: the file and its one older copy stay under twice the cap, the newest event kept.
+TEST_F(AnalyticsControllerTest, TheEventFileIsRotatedAtItsCap) {
+    const std::string file = dir.file(DesktopAnalyticsService::kFileName);
+    const std::string older = file + DesktopAnalyticsService::kOlderSuffix;
+    const std::string full(DesktopAnalyticsService::kMaxFileBytes - 10, 'x');
+    ASSERT_TRUE(FileSystem::WriteAllTextAtomic(file, full));
+    AnalyticsController::CustomEvent("UIGame");
+    EXPECT_EQ(FileSystem::ReadAllText(older, 2 * DesktopAnalyticsService::kMaxFileBytes), full);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(Lines()[0])["name"], "UIGame");
+    const std::string name(1000, 'n');
+    for (int i = 0; i < 3000; ++i) AnalyticsController::CustomEvent(name);
+    EXPECT_LE(std::filesystem::file_size(file), DesktopAnalyticsService::kMaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(older), DesktopAnalyticsService::kMaxFileBytes);
+    EXPECT_EQ(nlohmann::json::parse(Lines().back())["name"], name);
 }
 
 TEST_F(AnalyticsControllerTest, NothingLeavesForPlayersUnderThirteen) {

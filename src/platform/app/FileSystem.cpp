@@ -288,12 +288,88 @@ bool FileSystem::EnsureWritableDirectory(const std::string& path, std::string* e
     return true;
 }
 
+// --- Output files --------------------------------------------------------------------------------
+
+namespace {
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+/// STDOUT_FILENO or STDERR_FILENO when `path` leads to the very file one of them is open on
+/// (stat only looks: a FIFO is not opened), else -1.
+int OwnStream(const std::string& path) {
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) return -1;
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat own {};
+        if (::fstat(fd, &own) == 0 && own.st_dev == target.st_dev && own.st_ino == target.st_ino) return fd;
+    }
+    return -1;
+}
+
+/// What kind of name refuses output, or null for a file, a link or nothing.
+const char* Unwritable(mode_t mode) {
+    if (S_ISREG(mode) || S_ISLNK(mode)) return nullptr;
+    if (S_ISDIR(mode)) return "a folder, not a file";
+    if (S_ISFIFO(mode)) return "a pipe, not a file (/dev/stdout takes the output to standard output)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file (/dev/stdout takes the output to standard output)";
+    return "not a file";
+}
+}  // namespace
+
+std::string FileSystem::OutputFileProblem(const std::string& path) {
+    if (OwnStream(path) >= 0) return {};
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (const char* kind = Unwritable(st.st_mode)) return Quoted(path) + " is " + kind;
+        if (S_ISREG(st.st_mode) && ::access(path.c_str(), W_OK) != 0) {
+            return "cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        }
+    } else if (errno != ENOENT) {
+        return "cannot use " + Quoted(path) + ": " + std::strerror(errno);
+    }
+    // The new file is made in the folder, whatever the name holds now.
+    const std::string folder = FolderOf(path);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) return "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) + " does not exist";
+    if (!S_ISDIR(dir.st_mode)) return "cannot write " + Quoted(path) + ": " + Quoted(folder) + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write in the folder " + Quoted(folder) + ": " + std::strerror(errno);
+    return {};
+}
+
+bool FileSystem::WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error) {
+    if (const int fd = OwnStream(path); fd >= 0) {
+        // After what we printed, at the stream's own position: reopening it would start over.
+        std::fflush(fd == STDOUT_FILENO ? stdout : stderr);
+        if (WriteFully(fd, bytes)) return true;
+        SetError(error, "cannot write " + Quoted(path));
+        return false;
+    }
+    // Looked at again: the name may have changed hands since the start.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (const char* kind = Unwritable(st.st_mode)) {
+            if (error) *error = Quoted(path) + " is " + kind;
+            return false;
+        }
+    }
+    return WriteAllTextAtomic(path, bytes, error);
+}
+
 // --- FolderLock ----------------------------------------------------------------------------------
 
-FolderLock FolderLock::Acquire(const std::string& folder, std::string* error) {
+FolderLock FolderLock::Acquire(const std::string& folder, std::string* error, std::string* notice) {
     FolderLock lock;
     const std::string path = folder + "/.lock";
-    const int fd = OpenRegular(path, O_RDWR | O_CREAT);
+    int fd = OpenRegular(path, O_RDWR | O_CREAT);
+    struct stat st {};
+    if (fd < 0 && ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // Planted, like a link under any of our names: left alone, never opened. The folder
+        // itself takes the lock, which every instance that finds the same thing there takes too.
+        if (notice) {
+            *notice = "the lock file '" + path + "' is " + (S_ISLNK(st.st_mode) ? "a symbolic link" : "not a regular file") +
+                      "; it is left as it is and the data folder itself is locked";
+        }
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (fd < 0) {
         SetError(error, "cannot open the lock file '" + path + "'");
         return lock;

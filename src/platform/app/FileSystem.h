@@ -71,6 +71,17 @@ public:
     /// Writes all of `text` to `fd`; false on the first error (errno set).
     static bool WriteFully(int fd, std::string_view text);
 
+    /// Files a person names for the program's output (a summary, a screenshot, a recording) follow
+    /// one rule. A name that is the program's own standard output or error (`/dev/stdout`,
+    /// `/proc/self/fd/2`, a link to either) is written there, after what was printed. Anything else
+    /// must be a regular file or nothing yet and is replaced whole (WriteAllTextAtomic): a link
+    /// under the name is replaced, never written through. A FIFO, a device or a folder is refused,
+    /// since opening a FIFO nobody reads waits forever.
+    /// Why `path` cannot take output ("'x' is a folder, not a file"), or empty when it can.
+    static std::string OutputFileProblem(const std::string& path);
+    /// Writes `bytes` to `path` by that rule; false with `error` set when it cannot.
+    static bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string* error);
+
     /// Test seam for a hostile disk: called before every write to a file and before every sync
     /// with the path and "write" or "sync". It may sleep (a slow disk) or return an errno value
     /// (ENOSPC: a full disk) that makes the operation fail; 0 lets it go on. Set it only while no
@@ -84,8 +95,9 @@ public:
 class FolderLock {
 public:
     /// Locks `folder` through the file ".lock" in it. Returns an empty lock and a message when
-    /// another process holds it or the lock file cannot be opened.
-    static FolderLock Acquire(const std::string& folder, std::string* error);
+    /// another process holds it or the lock file cannot be opened. A link, FIFO or folder under
+    /// ".lock" is never opened: the folder itself is locked instead and `notice` says so.
+    static FolderLock Acquire(const std::string& folder, std::string* error, std::string* notice = nullptr);
 
     FolderLock() = default;
     FolderLock(FolderLock&& other) noexcept;

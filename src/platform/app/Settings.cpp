@@ -2,6 +2,7 @@
 
 #include "platform/app/FileSystem.h"
 #include "platform/app/JsonReader.h"
+#include "platform/core/PlatformLog.h"
 
 namespace bs {
 namespace {
@@ -36,6 +37,12 @@ bool Settings::Load(const std::string& path, std::string* error) {
 void Settings::Set(nlohmann::ordered_json values) { Store() = std::move(values); }
 
 const nlohmann::ordered_json& Settings::values() { return Store(); }
+
+void Settings::Refuse(std::string_view key, const std::string& lowest, const std::string& highest) {
+    // The key, never the value: some settings are secrets.
+    PlatformLog::Write(PlatformLog::Type::Warning, "settings: \"" + std::string(key) + "\" is not a number from " + lowest +
+                                                       " to " + highest + "; the default is used");
+}
 
 const nlohmann::ordered_json* Settings::Find(std::string_view key) {
     const nlohmann::ordered_json* node = &Store();

@@ -1,5 +1,6 @@
 #include "platform/app/UrlOpener.h"
 
+#include "platform/app/Settings.h"
 #include "platform/core/PlatformLog.h"
 
 #include <SDL.h>
@@ -94,6 +95,52 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
 }
 }  // namespace
 
+namespace {
+/// The host of an http(s) authority ("user@host:port"), lower-cased, without the port.
+std::string HostOf(std::string_view authority) {
+    std::string_view host = authority;
+    if (!host.empty() && host.front() == '[') {
+        host = host.substr(0, host.find(']') + 1);  // an IPv6 address keeps its colons
+    } else if (const std::size_t colon = host.rfind(':'); colon != std::string_view::npos) {
+        host = host.substr(0, colon);
+    }
+    return Lower(host);
+}
+
+/// Written beyond ASCII, directly or in its "xn--" form: such a host can look like a host the
+/// player knows (a Cyrillic "о" for a Latin "o").
+bool LooksBeyondAscii(std::string_view host) {
+    for (const char c : host) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    for (std::size_t start = 0; start <= host.size();) {
+        if (host.substr(start, 4) == "xn--") return true;
+        const std::size_t dot = host.find('.', start);
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return false;
+}
+
+/// Whether a web link in the settings (a store page, the policy) names this host: the deployment
+/// chose it, so it is no look-alike.
+bool Configured(const nlohmann::ordered_json& node, std::string_view host) {
+    if (node.is_string()) {
+        const std::string& text = node.get_ref<const std::string&>();
+        const std::size_t start = text.find("://");
+        if (start == std::string::npos) return false;
+        const std::string_view rest = std::string_view(text).substr(start + 3);
+        return HostOf(rest.substr(0, rest.find_first_of("/?#"))) == host;
+    }
+    if (node.is_structured()) {
+        for (const auto& child : node) {
+            if (Configured(child, host)) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 const char* UrlOpener::WhyRefused(std::string_view url) {
     if (url.empty()) return "the link is empty";
     if (url.size() > kMaxLength) return "the link is longer than 2048 bytes";
@@ -108,8 +155,17 @@ const char* UrlOpener::WhyRefused(std::string_view url) {
     const std::string_view rest = url.substr(colon + 1);
     if (scheme == "http" || scheme == "https") {
         if (rest.substr(0, 2) != "//") return "the web link has no \"//\"";
-        const std::string_view host = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
-        return host.empty() ? "the web link has no host" : nullptr;
+        const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+        // "https://store.example.com@evil.example/" opens evil.example; no link of ours names a user.
+        if (authority.find('@') != std::string_view::npos) return "the web link names a user before its host";
+        // Either would let a browser read the host differently from us.
+        if (authority.find_first_of("%\\") != std::string_view::npos) return "the web link's host holds '%' or '\\'";
+        const std::string host = HostOf(authority);
+        if (host.empty()) return "the web link has no host";
+        if (LooksBeyondAscii(host) && !Configured(Settings::values(), host)) {
+            return "the web link's host is written beyond ASCII and is none the settings name";
+        }
+        return nullptr;
     }
     static constexpr std::array<std::string_view, 3> kOthers = {"mailto", "market", "itms-apps"};
     for (const std::string_view allowed : kOthers) {

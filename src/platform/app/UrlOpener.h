@@ -26,7 +26,9 @@ public:
     /// either opened it (Opened) or said it could not (Failed).
     static Result Open(std::string_view url);
     /// Allowed scheme; valid UTF-8 of at most kMaxLength bytes; no blanks (of any script), line
-    /// breaks, control characters or direction overrides; and for http(s) a host after "//".
+    /// breaks, control characters or direction overrides; and for http(s) a host after "//",
+    /// with no user part ("user@") and, when written beyond ASCII (or as "xn--"), one that a
+    /// web link in the settings names.
     static bool IsAllowed(std::string_view url);
     /// Why IsAllowed says no, in words; nullptr for an allowed link.
     static const char* WhyRefused(std::string_view url);

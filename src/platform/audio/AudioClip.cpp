@@ -1,12 +1,14 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/app/FileSystem.h"
 #include "platform/audio/AudioDevice.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace bs {
@@ -17,11 +19,49 @@ constexpr int kMaxSampleRate = 384000;
 constexpr sf_count_t kMaxFrames = sf_count_t{48000} * 60 * 30;
 // FLAC codes a block of 4,096 equal samples in about a dozen bytes.
 constexpr sf_count_t kMaxFramesPerByte = 1024;
+// Six minutes of stereo at 48 kHz as plain samples; the game's longest track is a fraction of it.
+constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+
+/// The file's bytes, read by the sound library as if from disk.
+struct MemoryFile {
+    const std::string& bytes;
+    sf_count_t at;
+
+    static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+    static SF_VIRTUAL_IO Io() {
+        SF_VIRTUAL_IO io{};
+        io.get_filelen = [](void* user) { return static_cast<sf_count_t>(Of(user).bytes.size()); };
+        io.seek = [](sf_count_t offset, int whence, void* user) {
+            MemoryFile& m = Of(user);
+            const auto size = static_cast<sf_count_t>(m.bytes.size());
+            const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m.at : size;
+            m.at = std::clamp<sf_count_t>(base + offset, 0, size);
+            return m.at;
+        };
+        io.read = [](void* out, sf_count_t count, void* user) {
+            MemoryFile& m = Of(user);
+            const sf_count_t n = std::clamp<sf_count_t>(static_cast<sf_count_t>(m.bytes.size()) - m.at, 0, count);
+            std::memcpy(out, m.bytes.data() + m.at, static_cast<std::size_t>(n));
+            m.at += n;
+            return n;
+        };
+        io.write = [](const void*, sf_count_t, void*) { return sf_count_t{0}; };
+        io.tell = [](void* user) { return Of(user).at; };
+        return io;
+    }
+};
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
+    // Read whole through the data folder's checks first: the library would open a FIFO and wait
+    // for a writer forever, and read a device without end.
+    FileSystem::ReadError why = FileSystem::ReadError::None;
+    const auto bytes = FileSystem::ReadAllText(path, kMaxFileBytes, &why);
+    if (!bytes) throw AudioClipError(path + ": cannot read the sound (the file " + FileSystem::Describe(why, errno) + ")");
+    MemoryFile memory{*bytes, 0};
+    SF_VIRTUAL_IO io = MemoryFile::Io();
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (file == nullptr) throw AudioClipError(path + ": cannot read the sound (" + sf_strerror(nullptr) + ")");
     struct Closer {
         SNDFILE* f;
@@ -36,9 +76,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     // The length in a header is a claim: a FLAC header has room for 2^36 samples whatever the
     // file holds, and believing it once tried to allocate 128 GiB. Even silence, the best a
     // codec can squeeze, stays well under kMaxFramesPerByte frames per byte of file.
-    std::error_code sizeError;
-    const auto fileBytes = static_cast<sf_count_t>(std::filesystem::file_size(path, sizeError));
-    if (sizeError) throw AudioClipError(path + ": cannot read the sound (" + sizeError.message() + ")");
+    const auto fileBytes = static_cast<sf_count_t>(bytes->size());
     if (info.frames > kMaxFrames || info.frames > fileBytes * kMaxFramesPerByte) {
         throw AudioClipError(path + ": the header claims " + std::to_string(info.frames) +
                              " samples, more than a file of " + std::to_string(fileBytes) +

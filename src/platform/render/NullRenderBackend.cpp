@@ -10,11 +10,8 @@ NullRenderBackend::NullRenderBackend(const RenderBackendDef& def)
 
 TexturePtr NullRenderBackend::LoadTexture(const std::string& path, std::string* error) {
     // The pixels are read only for their size: sprites and layout depend on it.
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
-        if (error != nullptr) *error = "cannot read image '" + path + "': " + IMG_GetError();
-        return nullptr;
-    }
+    SDL_Surface* surface = LoadPictureFile(path, error);
+    if (surface == nullptr) return nullptr;
     auto texture = std::make_shared<Texture>(nullptr, surface->w, surface->h, path);
     SDL_FreeSurface(surface);
     return texture;

@@ -5,6 +5,7 @@
 #include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -97,6 +98,13 @@ public:
     /// The window was closed (or the process asked to quit).
     virtual bool quitRequested() const { return false; }
 };
+
+/// A picture file's pixels, read through FileSystem's checks (a regular file, at most
+/// kMaxPictureBytes) and refused before decoding when its header claims a side above
+/// kMaxPictureSide; null with `error` set. The caller frees the surface.
+inline constexpr std::size_t kMaxPictureBytes = 16 * 1024 * 1024;
+inline constexpr int kMaxPictureSide = 4096;
+SDL_Surface* LoadPictureFile(const std::string& path, std::string* error);
 
 /// Makes a backend; null with `error` set when the graphics library refuses (no display for a
 /// window, for one). Starts only SDL's video part: game pads and rumble start when first needed.

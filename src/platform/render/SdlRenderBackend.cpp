@@ -466,11 +466,8 @@ bool SdlRenderBackend::IsOpaque(SDL_Surface* surface) {
 }
 
 TexturePtr SdlRenderBackend::LoadTexture(const std::string& path, std::string* error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
-        if (error != nullptr) *error = "cannot read image '" + path + "': " + IMG_GetError();
-        return nullptr;
-    }
+    SDL_Surface* surface = LoadPictureFile(path, error);
+    if (surface == nullptr) return nullptr;
     TexturePtr texture = CreateTexture(surface, path);
     // The game's pictures are pixel art: scaled up, each pixel should stay a crisp square. Text
     // and generated textures keep smooth scaling.

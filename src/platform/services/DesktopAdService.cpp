@@ -47,15 +47,14 @@ const std::string* AdRequest::Extra(std::string_view key) const {
 
 DesktopAdSettings DesktopAdSettings::FromSettings() {
     DesktopAdSettings s;
-    // Negative times would make a load finish before it started; they mean "at once".
-    s.loadSeconds = std::max(0.0f, Settings::Get<float>("ads/desktop/loadSeconds", s.loadSeconds));
+    // Negative times would make a load finish before it started; above an hour nobody waits.
+    constexpr float kLongest = 3600.0f;
+    s.loadSeconds = Settings::Get<float>("ads/desktop/loadSeconds", s.loadSeconds, 0.0f, kLongest);
     s.failBannerLoads = Settings::Get<bool>("ads/desktop/failBannerLoads", s.failBannerLoads);
     s.failInterstitialLoads = Settings::Get<bool>("ads/desktop/failInterstitialLoads", s.failInterstitialLoads);
     s.failRewardBasedVideoLoads = Settings::Get<bool>("ads/desktop/failRewardBasedVideoLoads", s.failRewardBasedVideoLoads);
-    s.interstitialCloseSeconds =
-        std::max(0.0f, Settings::Get<float>("ads/desktop/interstitialCloseSeconds", s.interstitialCloseSeconds));
-    s.rewardBasedVideoSeconds =
-        std::max(0.0f, Settings::Get<float>("ads/desktop/rewardBasedVideoSeconds", s.rewardBasedVideoSeconds));
+    s.interstitialCloseSeconds = Settings::Get<float>("ads/desktop/interstitialCloseSeconds", s.interstitialCloseSeconds, 0.0f, kLongest);
+    s.rewardBasedVideoSeconds = Settings::Get<float>("ads/desktop/rewardBasedVideoSeconds", s.rewardBasedVideoSeconds, 0.0f, kLongest);
     return s;
 }
 

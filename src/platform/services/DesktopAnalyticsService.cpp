@@ -7,7 +7,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <iterator>
 
@@ -51,6 +54,13 @@ void DesktopAnalyticsService::CustomEvent(std::string_view eventName) {
         pathBuffer_ += kFileName;
     }
     const std::string& file = path_.empty() ? pathBuffer_ : path_;
+    // A regular file only: a link or FIFO under the name is refused by the append and left as it is.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::size_t>(st.st_size) + line_.size() > kMaxFileBytes) {
+        // rename replaces whatever holds the older name without writing through it.
+        std::rename(file.c_str(), (file + kOlderSuffix).c_str());
+    }
     if (!FileSystem::AppendText(file, line_) && !warned_) {
         warned_ = true;  // once: a full disk would otherwise flood the log
         PlatformLog::Write(PlatformLog::Type::Warning, "analytics: cannot append to " + file);

@@ -116,11 +116,16 @@ TEST_F(FileSystemTest, FifosAreRefusedWithoutBlocking) {
     EXPECT_FALSE(FileSystem::CreateEmpty(fifo));
     EXPECT_EQ(FileSystem::OpenForAppend(fifo), -1);
     EXPECT_FALSE(FileSystem::Exists(fifo));
-    // The probe and the lock file too.
+    // The lock file too: never opened, the folder itself is locked instead, and said.
     ASSERT_EQ(::mkfifo(dir.file(".lock").c_str(), 0644), 0);
     std::string error;
     EXPECT_TRUE(test::FinishesQuickly([&] { return FolderLock::Acquire(dir.path(), &error).held(); }));
-    EXPECT_FALSE(FolderLock::Acquire(dir.path(), &error).held());
+    std::string notice;
+    const FolderLock first = FolderLock::Acquire(dir.path(), &error, &notice);
+    EXPECT_TRUE(first.held()) << error;
+    EXPECT_THAT(notice, ::testing::HasSubstr("is not a regular file; it is left as it is"));
+    EXPECT_FALSE(FolderLock::Acquire(dir.path(), &error).held()) << "a second lock beside the first";
+    EXPECT_THAT(error, ::testing::HasSubstr("in use"));
     if (::testing::Test::HasFailure()) {
         // Release any thread still blocked in an open, so the test program can end.
         for (const char* name : {"Debug.dat", ".lock"}) {

@@ -1,3 +1,4 @@
+#include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
 #include "support/EngineFixture.h"
 
@@ -46,11 +47,32 @@ TEST(UrlOpenerHostileTest, DisguisedMalformedAndOverlongLinksAreRefused) {
         {"an invalid lead byte", base + "\xFF", false},
         {"a tab", base + "a\tb", false},
         {"a NUL", base + std::string(1, '\0'), false},
+        // Hosts that are not what they seem.
+        {"a user part", "https://store.example.com@evil.example/", false},
+        {"a user and password", "https://a:b@example.org/", false},
+        {"an encoded at", "https://store.example.com%40evil.example/", false},
+        {"a backslash before an at", "https://store.example.com\\@evil.example/", false},
+        {"a Cyrillic o in the host", "https://st\xD0\xBEre.example.com/", false},
+        {"a host in its xn-- form", "https://shop.xn--stre-5qa.example.com/", false},
+        {"a port", "https://example.org:8443/x", true},
+        {"an at in the path", base + "a@b", true},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(UrlOpener::IsAllowed(k.url), k.allowed) << k.name;
         EXPECT_EQ(UrlOpener::WhyRefused(k.url) == nullptr, k.allowed) << k.name;
     }
+}
+
+// A host beyond ASCII passes only when the deployment's own settings name it.
+TEST(UrlOpenerHostileTest, AHostBeyondAsciiPassesOnlyWhenTheSettingsNameIt) {
+    const std::string bucher = "b\xC3\xBC" "cher.example";
+    EXPECT_FALSE(UrlOpener::IsAllowed("https://" + bucher + "/y"));
+    Settings::Set({{"maker", {{"social_url", "https://" + bucher + "/x"}}}});
+    EXPECT_TRUE(UrlOpener::IsAllowed("https://" + bucher + "/y"));
+    EXPECT_TRUE(UrlOpener::IsAllowed("https://B\xC3\xBC" "cher.example:443/"));
+    EXPECT_FALSE(UrlOpener::IsAllowed("https://xn--bcher-kva.example/"));
+    EXPECT_FALSE(UrlOpener::IsAllowed("https://user@" + bucher + "/"));
+    Settings::Set(nlohmann::ordered_json::object());
 }
 
 class UrlOpenerReportTest : public test::EngineTest {};
