@@ -6,17 +6,13 @@
 #include "platform/ui/RectTransform.h"
 
 namespace bs {
-namespace {
 
-/// The game's art is drawn at 16 pixels a unit; headless runs without a renderer get no picture,
-/// and a block of plain colour names no sprite.
+// The game's art is drawn at 16 pixels a unit.
 Sprite LoadSprite(const char* path) {
     if (path == nullptr || *path == '\0') return Sprite{};
     RenderSystem* rs = RenderSystem::Current();
     return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
 }
-
-}  // namespace
 
 GameObject* MakeUIRect(Scene& scene, Transform* parent, const UIRectDef& def) {
     GameObject* g = scene.CreateObject<RectTransform>(def.name, parent);

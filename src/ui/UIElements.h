@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Vector2.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/TextLabel.h"
 #include "util/RectExtension.h"
 
@@ -38,6 +39,10 @@ struct UILabelDef {
     float fontSize = 36.0f;
     TextLabel::Alignment alignment = TextLabel::Alignment::Center;
 };
+
+/// A picture of the game's art by its path under the assets ("sprites/coin_0.png"); headless runs
+/// without a renderer get no picture, and an empty path names no sprite.
+Sprite LoadSprite(const char* path);
 
 GameObject* MakeUIRect(Scene& scene, Transform* parent, const UIRectDef& def);
 Image* MakeUIImage(Scene& scene, Transform* parent, const UIImageDef& def);

@@ -1,4 +1,5 @@
 #include "animation/GraphicAnimators.h"
+#include "animation/RectAnimators.h"
 #include "animation/ScaleAnimators.h"
 #include "animation/WaypointAnimators.h"
 #include "platform/core/GameObject.h"
@@ -56,16 +57,28 @@ RectTransform* Stop(Scene& scene, Transform* parent, Vector2 at) {
     return &RectOf(MakeUIRect(scene, parent, {"Stop", &RectExtension::SetMiddleCenterAnchor, {}, at}));
 }
 
-/// The stick: the knob walks round the base while the hero walks with it.
+/// Every page animator runs on real time: the tutorial stops the game's clock while it shows.
+template <class Def>
+Def OnRealTime(Def def) {
+    def.animateOnPause = true;
+    return def;
+}
+
+/// The stick: the knob walks round the base while the hero steps along with it.
 void StickPage(Scene& scene, Transform* p) {
     Picture(scene, p, "StickBase", "sprites/stick_base.png", {240.0f, 240.0f}, {0.0f, -110.0f});
     Image* knob = Picture(scene, p, "StickKnob", "sprites/stick_knob.png", {110.0f, 110.0f}, {0.0f, -110.0f});
-    Picture(scene, p, "Hero", "sprites/hero_walk_0.png", {128.0f, 128.0f}, {0.0f, 150.0f});
+    Image* hero = Picture(scene, p, "Hero", "sprites/hero_walk_0.png", {128.0f, 128.0f}, {0.0f, 150.0f});
     UIRectAnchoredPositionAnimatorDef knobWalk;
     const Vector2 ways[] = {{0.0f, -110.0f}, {60.0f, -50.0f}, {0.0f, -110.0f}, {-60.0f, -50.0f}};
     for (const Vector2 at : ways) knobWalk.uiRectAnchoredPositionAnimatorDataArray.push_back({Stop(scene, p, at), 0.15f, 0.45f});
     knobWalk.animateOnPause = true;
     knob->gameObject().AddComponent<UIRectAnchoredPositionAnimator>(knobWalk);
+    UIImageSpriteAnimatorDef step;
+    step.animationSprite = LoadSprite("sprites/hero_walk_2.png");
+    step.duration = 0.15f;
+    step.nextAnimationDelay = 0.0f;
+    hero->gameObject().AddComponent<UIImageSpriteAnimator>(OnRealTime(step));
 }
 
 /// A page button: a gold block with a dark square on it that the pager greys at its end.
@@ -82,8 +95,24 @@ Button* MakePageButton(Scene& scene, Transform* parent, const UIRectDef& rect, c
 /// The doors: the closed top door pulses until the room is cleared.
 void DoorPage(Scene& scene, Transform* p) {
     Image* door = Picture(scene, p, "DoorOpen", "sprites/door_top_open.png", {320.0f, 160.0f}, {0.0f, 120.0f});
-    Picture(scene, p, "Ghost", "sprites/ghost_float_0.png", {112.0f, 112.0f}, {-110.0f, -110.0f});
-    Picture(scene, p, "Bat", "sprites/bat_fly_0.png", {112.0f, 112.0f}, {110.0f, -110.0f});
+    // The enemies between the hero and the door: a ghost that swells, a bat that rocks on its
+    // wings, a bone that spins as skeletons throw them.
+    Image* ghost = Picture(scene, p, "Ghost", "sprites/ghost_float_0.png", {112.0f, 112.0f}, {-110.0f, -110.0f});
+    UIRectSizeDeltaAnimatorDef swell;
+    swell.animationSizeDelta = {128.0f, 128.0f};
+    swell.nextAnimationDelay = 0.2f;
+    ghost->gameObject().AddComponent<UIRectSizeDeltaAnimator>(OnRealTime(swell));
+    Image* bat = Picture(scene, p, "Bat", "sprites/bat_fly_0.png", {112.0f, 112.0f}, {110.0f, -110.0f});
+    UIRectRotationAnimatorDef rock;
+    rock.animationRotation = {0.0f, 0.0f, 18.0f};
+    rock.duration = 0.3f;
+    rock.nextAnimationDelay = 0.1f;
+    bat->gameObject().AddComponent<UIRectRotationAnimator>(OnRealTime(rock));
+    Image* bone = Picture(scene, p, "Bone", "sprites/bone_0.png", {56.0f, 56.0f}, {0.0f, -150.0f});
+    UIRectFullRotationAnimatorDef spin;
+    spin.duration = 1.2f;
+    spin.animateOnStart = true;  // the page list starts only the ten page kinds; this one turns by itself
+    bone->gameObject().AddComponent<UIRectFullRotationAnimator>(OnRealTime(spin));
     ScaleAnimatorDef pulse;
     pulse.animationScale = {1.12f, 1.12f};
     pulse.animateOnPause = true;
@@ -99,7 +128,19 @@ void CoinPage(Scene& scene, Transform* p) {
     punch.animateOnPause = true;
     punch.nextAnimationDelay = 0.4f;
     coin->gameObject().AddComponent<UIRectPunchScaleAnimator>(punch);
-    Picture(scene, p, "CoinIcon", "sprites/hud_coin.png", {72.0f, 72.0f}, {-60.0f, -150.0f});
+    // The HUD's counter beats twice as the coin is banked, and the worth blinks beside it.
+    Image* icon = Picture(scene, p, "CoinIcon", "sprites/hud_coin.png", {72.0f, 72.0f}, {-60.0f, -150.0f});
+    UIRectDoubleScaleAnimatorDef beat;
+    beat.animationFirstScale = {1.15f, 1.15f, 1.0f};
+    beat.animationSecondScale = {1.3f, 1.3f, 1.0f};
+    icon->gameObject().AddComponent<UIRectDoubleScaleAnimator>(OnRealTime(beat));
+    TextLabel* worth = MakeUILabel(scene, p, {{"Worth", &RectExtension::SetMiddleCenterAnchor, {160.0f, 80.0f}, {40.0f, -150.0f}}, 56.0f});
+    worth->SetText("<b>+1</b>");
+    worth->SetColor(kGold);
+    UITextAlphaAnimatorDef blink;
+    blink.animationAlpha = 0.25f;
+    blink.nextAnimationDelay = 0.5f;
+    worth->gameObject().AddComponent<UITextAlphaAnimator>(OnRealTime(blink));
 }
 
 /// The shop: the finest sword glows gold.

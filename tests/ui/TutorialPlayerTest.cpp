@@ -4,7 +4,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "animation/GraphicAnimators.h"
 #include "ui/UIScrollRectSnapScroll.h"
 #include "ui/UITutorial.h"
 #include "world/PlayerFixture.h"
@@ -69,6 +71,39 @@ TEST_F(TutorialPlayerTest, TheFirstRunOpensOnTheFirstPageAndThePlayerLeafsIntoPl
     WaitFor(T::Game);
     PlayUntilTheRunStarts();
     EXPECT_EQ(UI().TimesOpened(T::Tutorial), 1);
+}
+
+// Each page's pictures move while it is the page shown, on real time although the game's clock
+// stands still under the tutorial: the hero steps, the ghost swells, the bat rocks, the bone
+// spins, the HUD's coin beats and the worth beside it blinks; a page turned away rests.
+TEST_F(TutorialPlayerTest, EachPagesPicturesMoveWhileItShows) {
+    WaitFor(T::MainMenu);
+    Tap("PlayButton");
+    WaitFor(T::Tutorial);
+    auto rect = [this](const char* name) -> RectTransform& {
+        return static_cast<RectTransform&>(test::Need(OnScreen(name)).transform());
+    };
+    const auto* step = test::Need(OnScreen("Hero")).GetComponent<UIImageSpriteAnimator>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->animating()) << "the first page's hero steps";
+
+    Tap("NextPage");
+    RunFor(0.25, kDt);
+    EXPECT_FALSE(step->animating()) << "a page turned away rests";
+    const float ghost = rect("Ghost").sizeDelta().x;
+    const float bat = rect("Bat").localEulerAngles().z;
+    const float bone = rect("Bone").localEulerAngles().z;
+    RunFor(0.15, kDt);
+    EXPECT_NE(rect("Ghost").sizeDelta().x, ghost) << "the ghost swells";
+    EXPECT_NE(rect("Bat").localEulerAngles().z, bat) << "the bat rocks";
+    EXPECT_NE(rect("Bone").localEulerAngles().z, bone) << "the bone spins";
+
+    Tap("NextPage");
+    RunFor(0.1, kDt);
+    EXPECT_GT(rect("CoinIcon").localScale().x, 1.0f) << "the coin beats";
+    const TextLabel& worth = test::Need(test::Need(OnScreen("Worth")).GetComponent<TextLabel>());
+    EXPECT_LT(worth.alpha(), 1.0f) << "the worth blinks";
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "all of it with the game's clock stopped";
 }
 
 /// Taps on the options' tutorial switch before the first run.

@@ -57,6 +57,21 @@ protected:
     /// keep their screens in the persistent scene).
     GameObject* Shown(const std::string& name) { return engine.Find(name); }
 
+    /// The shown object of that name on the active screen (a picture, a label), or null.
+    GameObject* OnScreen(const std::string& name) const {
+        const UIScreen* screen = UI().Screen(UI().ActiveUI());
+        return screen != nullptr ? Below(screen->gameObject().transform(), name) : nullptr;
+    }
+    /// The first shown object of that name under `under`, depth first, or null.
+    static GameObject* Below(const Transform& under, const std::string& name) {
+        for (Transform* child : under.children()) {
+            if (!child->gameObject().activeInHierarchy()) continue;
+            if (child->gameObject().name() == name) return &child->gameObject();
+            if (GameObject* found = Below(*child, name)) return found;
+        }
+        return nullptr;
+    }
+
     /// The shown object named `name` under the shown object named `parent` (the toggle of an
     /// options row, say).
     GameObject* ShownIn(const std::string& parent, const std::string& name) {
