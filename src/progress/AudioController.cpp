@@ -14,8 +14,6 @@
 
 namespace bs {
 
-AudioController::AudioController(const AudioAsset& audioAsset) : AudioController(audioAsset, Settings{}) {}
-
 AudioController::AudioController(const AudioAsset& audioAsset, Settings settings)
     : audioAsset_(&audioAsset), settings_(settings) {}
 

@@ -57,7 +57,7 @@ public:
     };
 
     /// `audioAsset` is the registry's asset and must outlive the controller.
-    explicit AudioController(const AudioAsset& audioAsset);
+    explicit AudioController(const AudioAsset& audioAsset) : AudioController(audioAsset, Settings{}) {}
     AudioController(const AudioAsset& audioAsset, Settings settings);
 
     /// A master value from 0 to 1 (clamped) to a player volume: v^e, computed in double.

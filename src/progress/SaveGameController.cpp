@@ -154,7 +154,7 @@ void SaveGameController::Load(bool mayErase) {
     const int readErrno = errno;
     if (why == FileSystem::ReadError::Missing) {
         if (mayErase) {
-            Erase(true);
+            EraseGame();
         } else {
             // The file we just wrote is not there (the run is hacked, or the folder is not
             // writable): play on with the new record in memory.
@@ -191,7 +191,7 @@ void SaveGameController::Load(bool mayErase) {
         Debug::LogWarning(std::string(e.what()) + "; starting from a new record");
     }
     if (mayErase) {
-        Erase(true);
+        EraseGame();
     } else {
         saveGameData_ = bs::SaveGameData{};
     }

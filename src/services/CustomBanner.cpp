@@ -89,11 +89,6 @@ std::string CustomBanner::FeedTemplateFor(std::string_view serverBase) {
     return url + kFeedPathAndQuery;
 }
 
-void CustomBanner::SetCipherSettings(std::string aesKey, std::string aesIvBase64) {
-    aesKey_ = std::move(aesKey);
-    aesIvBase64_ = std::move(aesIvBase64);
-}
-
 void CustomBanner::SetCustomBannerAdvertisementObject(GameObject* object) {
     customBannerAdvertisementObject_ = object;
 }

@@ -74,7 +74,10 @@ public:
     static Fetch HttpImageFetch();
     void SetDeviceFacts(std::function<DeviceFacts()> facts) { deviceFacts_ = std::move(facts); }
     /// Replaces the cipher settings read at creation (a deployment's or a test's own).
-    void SetCipherSettings(std::string aesKey, std::string aesIvBase64);
+    void SetCipherSettings(std::string aesKey, std::string aesIvBase64) {
+        aesKey_ = std::move(aesKey);
+        aesIvBase64_ = std::move(aesIvBase64);
+    }
     /// The feed address template, "{dataobject}" marking where the query goes.
     void SetFeedBaseURL(std::string url) { feedBaseURL_ = std::move(url); }
     /// A server's base address with the feed's path and query after it (one "/" between).

@@ -270,9 +270,8 @@ bool UIPrivacyController::ValidDay(int month, std::string_view tempDay, std::str
     const std::optional<int> day = ParseInt(tempDay);
     if (!day || *day < 1 || *day > 31) return false;
     if (HasThirtyDays(month) && *day > 30) return false;
-    const std::optional<int> year = ParseInt(tempYear);
-    if (!year || *year < 1900) return true;
-    if (IsFebruary(month)) return *day <= (LeapYear(*year) ? 29 : 28);
+    if (!ValidYear(tempYear)) return true;  // no year yet to hold February's length against
+    if (IsFebruary(month)) return *day <= (LeapYear(*ParseInt(tempYear)) ? 29 : 28);
     return true;
 }
 

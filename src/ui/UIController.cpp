@@ -115,7 +115,7 @@ void UIController::OnCreate() {
     if (!ClaimInstance()) return;
     // Each screen at most once on the stack, over its base entry: it never grows in play.
     uiStack_.reserve(static_cast<std::size_t>(kUITypeCount) + 1);
-    if (hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
+    HideAllUIExceptFirstUIOnLaunch();
     if (Canvas* canvas = gameObject().GetComponentInChildren<Canvas>(true)) {
         uiCanvas_ = canvas;
         if (Camera* camera = gameObject().scene().FindComponent<Camera>()) canvas->SetWorldCamera(camera);

@@ -77,9 +77,8 @@ void UIGame::OnDisplayed() {
     RunHook(hooks.startGame);
     if (UIMarketingController* marketing = UIMarketingController::Instance) {
         // Each run leads to another game being promoted on the next visit to the menu.
-        marketing->HideRemoveAds();
         marketing->UpdateCrossPromotionGame();
-        marketing->HideCrossPromotion();
+        marketing->HideAll();
     }
     if (bs::UIGameContinue* offer = UIController::Get().UIGameContinue()) offer->GameContinueReset();
     if (GameObject* button = RewardButton()) button->SetActive(false);

@@ -133,11 +133,6 @@ void UIGameContinue::HideNoButton() {
     if (GameObject* no = noButtonObject_.get()) no->SetActive(false);
 }
 
-bool UIGameContinue::NoButtonShowing() const {
-    const GameObject* no = noButtonObject_.get();
-    return no != nullptr && no->activeSelf();
-}
-
 Routine UIGameContinue::NoButtonDisplay() {
     co_await WaitForSecondsRealtime{noButtonDelay};
     if (GameObject* no = noButtonObject_.get()) no->SetActive(true);

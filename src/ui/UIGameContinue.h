@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "ui/UIScreen.h"
@@ -55,7 +56,10 @@ public:
     float Timer() const { return timer_; }
     float Amount() const { return amount_; }
     bool SelectedYes() const { return selectedYes_; }
-    bool NoButtonShowing() const;
+    bool NoButtonShowing() const {
+        const GameObject* no = noButtonObject_.get();
+        return no != nullptr && no->activeSelf();
+    }
 
     /// The offer would show now: it is not spent, the network is there and, on a phone, a video
     /// has loaded. Asked for when it cannot show, it is spent and the run ends instead.

@@ -53,11 +53,6 @@ RectTransform* UIMission::RectOf(const Handle<GameObject>& g) {
 
 RectTransform* UIMission::Rect() const { return static_cast<RectTransform*>(&transform()); }
 
-UIMissionCard* UIMission::Card(int index) const {
-    if (index < 0 || index >= static_cast<int>(missionArray_.size())) return nullptr;
-    return missionArray_[static_cast<std::size_t>(index)].get();
-}
-
 void UIMission::UpdateDisplay() {
     const SaveGameData& record = SaveGameController::Get().SaveGameData();
     const int m = static_cast<int>(record.CurrentMissionType);
@@ -104,12 +99,6 @@ void UIMission::ReturnAllCoins() {
         Tween::KillTarget(coin->transform());
         coin->SetActive(false);
     }
-}
-
-int UIMission::CoinsOut() const {
-    int out = 0;
-    for (const Handle<GameObject>& coin : coins_) out += coin && coin->activeSelf() ? 1 : 0;
-    return out;
 }
 
 void UIMission::UpdateCoinText(float duration) {

@@ -6,6 +6,7 @@
 #include "ui/UIMissionCard.h"
 #include "ui/UIProgressHooks.h"
 #include "ui/UIScreen.h"
+#include "platform/core/GameObject.h"
 
 #include <vector>
 
@@ -50,12 +51,19 @@ public:
     RectTransform* Rect() const;
     ScrollRect* MissionScrollRect() const { return missionScrollRect_.get(); }
     const std::vector<Handle<UIMissionCard>>& MissionArray() const { return missionArray_; }
-    UIMissionCard* Card(int index) const;
+    UIMissionCard* Card(int index) const {
+        if (index < 0 || index >= static_cast<int>(missionArray_.size())) return nullptr;
+        return missionArray_[static_cast<std::size_t>(index)].get();
+    }
 
     /// An inactive flying coin, or null when all are out.
     GameObject* GetPooledCoin();
     void ReturnAllCoins();
-    int CoinsOut() const;
+    int CoinsOut() const {
+        int out = 0;
+        for (const Handle<GameObject>& coin : coins_) out += coin && coin->activeSelf() ? 1 : 0;
+        return out;
+    }
     /// Counts the screen's coin number to the save record's balance over `duration` seconds.
     void UpdateCoinText(float duration);
 

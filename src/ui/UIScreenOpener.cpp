@@ -24,11 +24,6 @@ std::vector<UIType> RouteToScreen(UIType target) {
     }
 }
 
-bool ScreenNeedsRun(UIType target) {
-    const std::vector<UIType> route = RouteToScreen(target);
-    return !route.empty() && route.front() == UIType::Game;
-}
-
 void UIScreenOpener::OnUpdate() {
     if (done_) return;
     const double now = Time::unscaledTime();

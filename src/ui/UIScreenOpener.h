@@ -11,7 +11,10 @@ namespace bs {
 /// in-game screen first for the screens that open over a run, the main menu first for the rest.
 std::vector<UIType> RouteToScreen(UIType target);
 /// The screen opens over a run (its route starts with the in-game screen).
-bool ScreenNeedsRun(UIType target);
+inline bool ScreenNeedsRun(UIType target) {
+    const std::vector<UIType> route = RouteToScreen(target);
+    return !route.empty() && route.front() == UIType::Game;
+}
 
 /// For designers and screenshots (--screen): walks the route to one screen from the first frame,
 /// one step as soon as the step before it shows. A step the active screen refuses (pause during

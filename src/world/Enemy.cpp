@@ -86,8 +86,7 @@ void Enemy::Setup(EnemyType enemyType, Vector2 startPosition, Dungeon* parentDun
     if (rigidbody2D_ == nullptr || spriteRenderer_ == nullptr || circleCollider2DArray_[1] == nullptr) FindParts();
 
     stateType_ = StateType::Idle;
-    startAttackTimer_ = false;
-    attackTimer_ = 0.0f;
+    ResetAttackTimer();
     isDead = false;
     heldForWalk_ = false;
     parentDungeon_ = parentDungeon;
@@ -274,8 +273,7 @@ void Enemy::TakeDamage(Vector2 /*knockBackDirection*/) {
 }
 
 void Enemy::ReturnToPool() {
-    startAttackTimer_ = false;
-    attackTimer_ = 0.0f;
+    ResetAttackTimer();
     stateType_ = StateType::Idle;
     if (parentDungeon_ != nullptr) {
         parentDungeon_->PoolEnemy(&gameObject());

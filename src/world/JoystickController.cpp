@@ -58,10 +58,6 @@ void JoystickController::CheckForBoundlessJoystick() {
     if (!restrictInputStartToTap) snapJoystickBaseToFirstTouch = false;
 }
 
-bool JoystickController::ShowSnapJoystickBaseToFirstTouch() const {
-    return boundlessJoystick || restrictInputStartToTap;
-}
-
 bool JoystickController::HasInput() const {
     return joystickEnabled && playerIsTouchingJoystick && !Input::IsPointerOverUi();
 }

@@ -63,7 +63,7 @@ public:
     /// changing the settings.
     void CheckForBoundlessJoystick();
     /// The snap option matters only for boundless or restricted sticks.
-    bool ShowSnapJoystickBaseToFirstTouch() const;
+    bool ShowSnapJoystickBaseToFirstTouch() const { return boundlessJoystick || restrictInputStartToTap; }
 
     /// The base's centre in screen pixels (where a virtual touch must land to be centred).
     Vector2 BaseScreenPosition() const;

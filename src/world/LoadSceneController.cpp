@@ -33,7 +33,6 @@ GameObject* MakeCamera(Scene& scene, float orthographicSize, Color background) {
 
 }  // namespace
 
-Image* LoadSceneController::makerLogoImage() const { return makerLogoImage_.get(); }
 void LoadSceneController::SetMakerLogoImage(Image* image) { makerLogoImage_ = image; }
 
 void LoadSceneController::OnCreate() {

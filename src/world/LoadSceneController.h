@@ -27,7 +27,7 @@ public:
     static constexpr float kLogoFadeSeconds = 1.1f;
 
     /// The logo on the start-up screen; set before the object is activated.
-    Image* makerLogoImage() const;
+    Image* makerLogoImage() const { return makerLogoImage_.get(); }
     void SetMakerLogoImage(Image* image);
     /// The running load of "Game" (null before the first frame).
     const std::shared_ptr<SceneLoad>& async() const { return async_; }

@@ -373,9 +373,7 @@ void PlayerController::KillBodySpriteTweens() {
 }
 
 void PlayerController::DisableJoystick() {
-    if (JoystickController::Instance == nullptr) return;
-    JoystickController::Instance->joystickEnabled = false;
-    JoystickController::Instance->playerIsTouchingJoystick = false;
+    if (JoystickController* stick = JoystickController::Instance) stick->DisableJoystick();
 }
 
 void PlayerController::SetPauseAllowed(bool allowed) {

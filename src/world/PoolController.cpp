@@ -109,10 +109,6 @@ PoolParticleData* PoolController::FindParticlePool(PoolParticleType type) {
 
 const PoolData* PoolController::Pool(PoolType type) const { return const_cast<PoolController*>(this)->FindPool(type); }
 
-const PoolParticleData* PoolController::ParticlePool(PoolParticleType type) const {
-    return const_cast<PoolController*>(this)->FindParticlePool(type);
-}
-
 GameObject* PoolController::GetPooledObject(PoolType poolType) {
     PoolData* pool = FindPool(poolType);
     if (pool == nullptr || pool->ContainerTransform == nullptr) {

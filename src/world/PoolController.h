@@ -67,7 +67,9 @@ public:
 
     /// The pool's record; null for a type without a pool.
     const PoolData* Pool(PoolType type) const;
-    const PoolParticleData* ParticlePool(PoolParticleType type) const;
+    const PoolParticleData* ParticlePool(PoolParticleType type) const {
+        return const_cast<PoolController*>(this)->FindParticlePool(type);
+    }
 
 private:
     PoolData* FindPool(PoolType type);

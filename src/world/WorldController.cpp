@@ -101,10 +101,7 @@ void WorldController::EnterState() {
     switch (gameStatetype_) {
         case GameStateType::GameNotPlaying:
             SetPauseAllowed(true);
-            if (pools != nullptr) {
-                pools->ReturnAllPooledObjects();
-                pools->ReturnAllPooledParticleSystems();
-            }
+            if (pools != nullptr) pools->ReturnEverything();
             ClearLists();
             ShowInGameGOs(false);
             break;
@@ -113,10 +110,7 @@ void WorldController::EnterState() {
             SaveGameController::Get().SaveGameData().NewGameReset();
             GameController::Get().SetScore(1, 0.0f);
             if (MissionController::Instance != nullptr) MissionController::Instance->ResetCurrentMissionCheckOnGameplay();
-            if (pools != nullptr) {
-                pools->ReturnAllPooledObjects();
-                pools->ReturnAllPooledParticleSystems();
-            }
+            if (pools != nullptr) pools->ReturnEverything();
             if (PlayerController::Instance != nullptr) PlayerController::Instance->ResetValues();
             if (JoystickController::Instance != nullptr) JoystickController::Instance->EnableJoystick();
             ApplySlider(0.0f);
