@@ -36,8 +36,6 @@ void UIButtonAndroidNativeAnimation::OnPointerDown(PointerEventData& e) {
     StartAnimation(ScreenToLocal(*rect, e.position));
 }
 
-void UIButtonAndroidNativeAnimation::StartAnimation() { StartAnimation({0.0f, 0.0f}); }
-
 void UIButtonAndroidNativeAnimation::StartAnimation(Vector2 localPoint) {
     if (Animating()) return;
     Image* image = circleImage.get();

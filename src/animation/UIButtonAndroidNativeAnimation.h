@@ -34,7 +34,7 @@ public:
     bool Animating() const { return animationSequence.IsActive(); }
 
     /// A ripple from the button's centre.
-    void StartAnimation();
+    void StartAnimation() { StartAnimation({0.0f, 0.0f}); }
     /// A ripple from a point of the button's rectangle (its own space, origin at its pivot).
     void StartAnimation(Vector2 localPoint);
     /// Ends a ripple and puts the circle back at rest at once; nothing if none ever ran.

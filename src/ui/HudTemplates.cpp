@@ -20,12 +20,6 @@ Canvas* MakeUICanvas(Scene& scene, Transform* parent, Vector2 referenceResolutio
     return canvasObject->AddComponent<Canvas>();
 }
 
-Hud MakeHud(Scene& scene, const HudDef& def) {
-    Canvas* canvas = MakeUICanvas(scene, nullptr, def.referenceResolution, def.matchWidthOrHeight);
-    Hud hud = MakeHud(scene, &canvas->transform(), def);
-    hud.canvas = canvas;
-    return hud;
-}
 
 Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def) {
     Hud hud;

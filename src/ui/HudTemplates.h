@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Canvas.h"
 #include "ui/UIElements.h"
 
 #include <array>
@@ -65,10 +66,16 @@ struct Hud {
 /// A screen-space canvas scaled with the screen size, under `parent` (null: at the top level).
 Canvas* MakeUICanvas(Scene& scene, Transform* parent, Vector2 referenceResolution, float matchWidthOrHeight);
 
-/// The in-game canvas with the hearts, the wave bar and the room and coin counters (counting
-/// views the game controller updates). The stick is the world's and is hung on `root` by the caller.
-Hud MakeHud(Scene& scene, const HudDef& def = {});
-/// The same on an existing canvas: `root` goes under `parent` (the in-game screen's object).
+/// The in-game HUD with the hearts, the wave bar and the room and coin counters (counting views
+/// the game controller updates), on an existing canvas: `root` goes under `parent` (the in-game
+/// screen's object). The stick is the world's and is hung on `root` by the caller.
 Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def);
+/// The same on a canvas of its own, for a scene without the screens.
+inline Hud MakeHud(Scene& scene, const HudDef& def = {}) {
+    Canvas* canvas = MakeUICanvas(scene, nullptr, def.referenceResolution, def.matchWidthOrHeight);
+    Hud hud = MakeHud(scene, &canvas->transform(), def);
+    hud.canvas = canvas;
+    return hud;
+}
 
 }  // namespace bs

@@ -336,7 +336,6 @@ void PlayerController::ResetSwordSortingOrder() {
 
 // --- parts ---------------------------------------------------------------------------------
 
-Transform* PlayerController::ArrowTransform() const { return arrowObject_ ? &arrowObject_->transform() : nullptr; }
 Transform* PlayerController::swordTransform() const { return swordObject_ ? &swordObject_->transform() : nullptr; }
 
 void PlayerController::SetSword(Transform* sword) { swordObject_ = sword != nullptr ? &sword->gameObject() : nullptr; }

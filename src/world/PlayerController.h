@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
 
@@ -66,7 +67,7 @@ public:
 
     /// True while being walked into the next room.
     bool RoomAnimation() const { return nextRoomAnimation; }
-    Transform* ArrowTransform() const;
+    Transform* ArrowTransform() const { return arrowObject_ ? &arrowObject_->transform() : nullptr; }
 
     // --- parts of the scene (the scene builder calls these) --------------------------------
     /// The sword's pivot, turned to the steering direction.
