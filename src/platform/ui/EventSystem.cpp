@@ -168,8 +168,15 @@ void EventSystem::BeginFrame() {
         const bool up = Input::GetMouseButtonUp(0);
         // After a tap the mouse rests where the finger lifted; it is the real mouse again once it
         // moves or clicks, and only then may it hover.
-        if (touchDrivesMouse_ && (at != lastTouchPosition_ || down)) touchDrivesMouse_ = false;
+        const Vector2 wheel = Input::mouseScrollDelta();
+        if (touchDrivesMouse_ && (at != lastTouchPosition_ || down || wheel != Vector2{})) touchDrivesMouse_ = false;
         if (!touchDrivesMouse_) ProcessPointer(mouse_, at, down, up, true);
+        if (wheel != Vector2{}) {
+            mouse_.scrollDelta = wheel;
+            GameObject* target = HandlerOf<IScrollHandler>(mouse_.pointerCurrent.get());
+            Execute<IScrollHandler>(target, [this](IScrollHandler& h) { h.OnScroll(mouse_); });
+            mouse_.scrollDelta = {};
+        }
     }
     ProcessNavigation();
     if (GameObject* s = selected_.get()) Execute<IUpdateSelectedHandler>(s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });

@@ -42,6 +42,8 @@ struct PointerEventData {
     double clickTime = -1.0;
     /// A handler may set it to tell later handlers on the same object it acted.
     bool used = false;
+    /// The wheel's turn this frame, notches (y positive away from the player): scroll events only.
+    Vector2 scrollDelta{};
 };
 
 /// Which way a keyboard or pad move goes.
@@ -61,6 +63,8 @@ struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandle
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+/// The mouse wheel turned over the object (or a child of it without a handler of its own).
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 /// Focus arrives (keyboard, pad, or a press).
 struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; };
 struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
