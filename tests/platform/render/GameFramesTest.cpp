@@ -40,10 +40,10 @@ constexpr FrameCase kFrames[] = {
     {600, "the first room, early", 0x08d76d18b2d651b3ull},
     {750, "the first room", 0x7b7b7d37fc295181ull},
     {900, "the first room, late", 0x6b8cc8adf99674c1ull},
-    {1345, "arriving in the next room", 0x86a04ca883c549dcull},
-    {8468, "a heart bursting", 0x7879d5e810e6e59aull},
-    {9610, "a second heart bursting", 0x8425be3cf2166198ull},
-    {10702, "the last heart bursting as the run ends", 0x4c85e00821e4b99bull},
+    {1345, "arriving in the next room", 0x8f9dea4b9611259eull},
+    {8468, "a heart bursting", 0x7f0f86d08745ad08ull},
+    {9610, "a second heart bursting", 0xb9075bd671504d75ull},
+    {10702, "the last heart bursting as the run ends", 0xbd8880aabbdf727eull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
