@@ -73,6 +73,7 @@ void EventSystem::Reset() {
     touchDrivesMouse_ = false;
     destroySoon_.clear();
     selected_.reset();
+    focusShown_ = false;
     navigationRoot_.reset();
     chain_.clear();
     dragThreshold_ = 10.0f * std::max(0.5f, Screen::dpi() / 160.0f);
@@ -239,6 +240,7 @@ void EventSystem::Press(PointerEventData& p, GameObject* current) {
     // the focus.
     GameObject* focus = HandlerOf<ISelectHandler>(current);
     const Selectable* control = focus != nullptr ? focus->GetComponent<Selectable>() : nullptr;
+    focusShown_ = false;
     SetSelected(control == nullptr || control->IsInteractable() ? focus : nullptr);
 }
 
@@ -320,6 +322,7 @@ void EventSystem::Navigate(int step) {
     } else {
         next = ((static_cast<int>(it - order_.begin()) + step) % n + n) % n;
     }
+    focusShown_ = true;
     SetSelected(&order_[static_cast<std::size_t>(next)]->gameObject());
 }
 

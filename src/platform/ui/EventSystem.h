@@ -102,6 +102,10 @@ public:
     GameObject* selected() const { return selected_.get(); }
     /// Moves focus: Deselect to the old object, Select to the new (null clears it).
     void SetSelected(GameObject* object);
+    /// Whether the focus is the keyboard's or the pad's (it came by Tab, an arrow or the d-pad,
+    /// and no press has moved it since): then the focused control shows its focus ring. Focus a
+    /// finger or the mouse gave shows none; the player sees what they touched.
+    bool focusShown() const { return focusShown_; }
     /// Keyboard and pad focus moves among the interactable controls under this root (the active
     /// screen); null means every canvas.
     void SetNavigationRoot(Transform* root);
@@ -162,6 +166,7 @@ private:
     bool touchDrivesMouse_ = false;
     Vector2 lastTouchPosition_{};
     Handle<GameObject> selected_;
+    bool focusShown_ = false;
     Handle<GameObject> navigationRoot_;
     std::vector<Handle<GameObject>> chain_;
     mutable std::vector<Selectable*> order_;
