@@ -1,7 +1,8 @@
 // Small things a player reads off the screens: the shop's prompt says in its colour whether the
-// tap will work; the rate prompt's stars are stars.
+// tap will work; the rate prompt's stars are stars; the next mission's hint keeps to its card.
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/UIMissionCard.h"
 #include "ui/UIProgressLayout.h"
 #include "world/PlayerFixture.h"
 
@@ -63,6 +64,40 @@ TEST_F(ScreensLookTest, TheRatePromptsStarsAreStarPicturesNotCrossesOfBlocks) {
         EXPECT_FLOAT_EQ(size.x, size.y) << name << " is not a square picture";
     }
     EXPECT_EQ(stars, 5);
+}
+
+TEST_F(ScreensLookTest, TheNextMissionsHintKeepsToItsOwnCardAndClearOfItsTitle) {
+    WaitFor(UIType::MainMenu);
+    Tap("MissionsButton");
+    WaitFor(UIType::Mission);
+    auto rectOf = [](const GameObject& g) { return static_cast<const RectTransform&>(g.transform()).worldRect(); };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    std::vector<TextLabel*> labels;
+    UI().Screen(UIType::Mission)->gameObject().GetComponentsInChildren(labels);
+    int hints = 0;
+    for (const TextLabel* label : labels) {
+        if (label->text().find("Finish the mission above") == std::string::npos) continue;
+        ++hints;
+        const Transform* card = &label->transform();
+        while (card != nullptr && card->gameObject().GetComponent<UIMissionCard>() == nullptr) card = card->parent();
+        ASSERT_NE(card, nullptr);
+        const Rect hint = rectOf(label->gameObject());
+        const Rect own = rectOf(card->gameObject());
+        EXPECT_TRUE(hint.yMin() >= own.yMin() && hint.yMax() <= own.yMax()) << "the hint leaves its card";
+        std::vector<TextLabel*> texts;
+        card->gameObject().GetComponentsInChildren(texts);
+        for (const TextLabel* text : texts) {
+            if (text->gameObject().name() == "Content") EXPECT_FALSE(overlap(hint, rectOf(text->gameObject()))) << "over the title";
+        }
+        std::vector<UIMissionCard*> cards;
+        UI().Screen(UIType::Mission)->gameObject().GetComponentsInChildren(cards);
+        for (const UIMissionCard* other : cards) {
+            if (&other->transform() != card) EXPECT_FALSE(overlap(hint, rectOf(other->gameObject()))) << "over another card";
+        }
+    }
+    EXPECT_EQ(hints, 1) << "one hint, on the next mission's card";
 }
 
 }  // namespace
