@@ -30,6 +30,7 @@
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
 #include "ui/HudTemplates.h"
+#include "ui/UIAnimator.h"
 #include "world/FairnessController.h"
 #include "world/GameController.h"
 #include "world/HeroTemplates.h"
@@ -291,8 +292,13 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
         const bool iPhone = Application::platform() == Application::RuntimePlatform::IPhonePlayer;
         return Settings::Get<int>(iPhone ? "ads/iOSPublisherId" : "ads/androidPublisherId", 0);
     };
-    auto& marketing = *MakeMarketingElements(scene, screens.screens[static_cast<int>(UIType::MainMenu)]->gameObject().transform(),
-                                             ownPublisherId, options.marketing).controller;
+    // On the menu's sliding panel, not beside it: the button leaves with the menu when another
+    // screen slides in, instead of peeking out over it.
+    UIScreen& menu = *screens.screens[static_cast<int>(UIType::MainMenu)];
+    Transform& menuPanel = menu.Animator() != nullptr && menu.Animator()->UIRect() != nullptr
+                               ? static_cast<Transform&>(*menu.Animator()->UIRect())
+                               : menu.gameObject().transform();
+    auto& marketing = *MakeMarketingElements(scene, menuPanel, ownPublisherId, options.marketing).controller;
 
     // The ads pay into screens and the coin bank above their layer.
     AdController::Hooks adHooks;

@@ -1,5 +1,8 @@
 // Small things a player reads off the screens: the shop's prompt says in its colour whether the
-// tap will work; the rate prompt's stars are stars; the next mission's hint keeps to its card.
+// tap will work; the rate prompt's stars are stars; the next mission's hint keeps to its card;
+// the menu's NO ADS button goes with the menu.
+#include "platform/app/Network.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIMissionCard.h"
@@ -10,6 +13,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace bs {
@@ -98,6 +103,38 @@ TEST_F(ScreensLookTest, TheNextMissionsHintKeepsToItsOwnCardAndClearOfItsTitle) 
         }
     }
     EXPECT_EQ(hints, 1) << "one hint, on the next mission's card";
+}
+
+/// Online from the start, so the menu offers NO ADS.
+struct OnlineFirst {
+    OnlineFirst() { Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork); }
+    ~OnlineFirst() { Network::SetReachabilityOverride(std::nullopt); }
+};
+
+class OnlineScreensLookTest : private OnlineFirst, public ScreensLookTest {};
+
+TEST_F(OnlineScreensLookTest, TheMenusNoAdsButtonLeavesWithTheMenu) {
+    WaitFor(UIType::MainMenu);
+    RunFor(3.0, kDt);  // the promotion list is given up on, and the button slides in
+    GameObject* noAds = Control("RemoveAds");
+    ASSERT_NE(noAds, nullptr) << "the menu offers NO ADS";
+    ASSERT_TRUE(noAds->activeInHierarchy()) << "the menu offers it";
+    const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    auto onScreen = [&screen](const GameObject& g) {
+        const Rect r = static_cast<const RectTransform&>(g.transform()).worldRect();
+        return g.activeInHierarchy() && r.xMin() < screen.xMax() && r.xMax() > screen.xMin() && r.yMin() < screen.yMax() &&
+               r.yMax() > screen.yMin();
+    };
+    EXPECT_TRUE(onScreen(*noAds));
+    for (const auto& [button, type] : {std::pair{"OptionsButton", UIType::Options}, std::pair{"ShopButton", UIType::Shop},
+                                       std::pair{"MissionsButton", UIType::Mission}, std::pair{"CreditsButton", UIType::Credits}}) {
+        Tap(button);
+        WaitFor(type);
+        EXPECT_FALSE(onScreen(*noAds)) << "it peeks out over " << UITypeName(type);
+        Tap("BackButton");
+        WaitFor(UIType::MainMenu);
+        EXPECT_TRUE(onScreen(*noAds)) << "back with the menu from " << UITypeName(type);
+    }
 }
 
 }  // namespace
