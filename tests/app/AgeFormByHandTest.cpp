@@ -35,6 +35,18 @@ protected:
     static Rect OnScreen(const GameObject& g) { return static_cast<const RectTransform&>(g.transform()).worldRect(); }
     static Vector2 Centre(const GameObject& g) { return OnScreen(g).center(); }
 
+    /// The open list itself.
+    GameObject& List() {
+        GameObject* list = Month().listObject();
+        if (list == nullptr) throw std::logic_error("the month list is not open");
+        return *list;
+    }
+    GameObject& RowOf(int month) {
+        GameObject* row = Row(month);
+        if (row == nullptr) throw std::logic_error("no such row");
+        return *row;
+    }
+
     /// The open list's row for `month` (0 for January).
     GameObject* Row(int month) {
         GameObject* list = Month().listObject();
@@ -49,7 +61,7 @@ protected:
         GameObject* row = Row(month);
         if (row == nullptr) return ::testing::AssertionFailure() << "no row " << month;
         const Rect r = OnScreen(*row);
-        const Rect list = OnScreen(*Month().listObject());
+        const Rect list = OnScreen(List());
         const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
         auto inside = [&r](const Rect& outer) {
             return r.yMin() >= outer.yMin() - 0.5f && r.yMax() <= outer.yMax() + 0.5f;
@@ -62,7 +74,7 @@ protected:
 
     /// A finger drags the open list by `dy` screen pixels, in small steps.
     void DragList(float dy) {
-        const Vector2 from = Centre(*Month().listObject());
+        const Vector2 from = Centre(List());
         Input::InjectTouchDown(kTapFinger, from);
         Frames(1, kDt);
         for (int step = 1; step <= 10; ++step) {
@@ -106,20 +118,20 @@ protected:
         }
         ASSERT_TRUE(Month().isExpanded());
         for (int tries = 0; tries < 40 && !Visible(month); ++tries) {
-            const bool later = OnScreen(*Row(month)).yMin() < OnScreen(*Month().listObject()).yMin();
+            const bool later = OnScreen(RowOf(month)).yMin() < OnScreen(List()).yMin();
             if (hand == Hand::Finger) {
                 DragList(later ? static_cast<float>(rowStep) : -static_cast<float>(rowStep));  // up shows the later rows
             } else {
-                Input::InjectMouseMove(Centre(*Month().listObject()));
+                Input::InjectMouseMove(Centre(List()));
                 Input::InjectMouseWheel({0.0f, later ? -1.0f : 1.0f});  // towards the player shows the later rows
                 Frames(2, kDt);
             }
         }
         ASSERT_TRUE(Visible(month));
         if (hand == Hand::Finger) {
-            TapAt(Centre(*Row(month)));
+            TapAt(Centre(RowOf(month)));
         } else {
-            Click(Centre(*Row(month)));
+            Click(Centre(RowOf(month)));
         }
     }
 };
@@ -134,8 +146,9 @@ TEST_F(AgeFormByHandTest, EveryMonthCanBeGivenByFingerWheelAndKeys) {
             EXPECT_FALSE(Month().isExpanded());
             EXPECT_EQ(Month().value(), month);
             GameObject* caption = Shown("Caption");
-            ASSERT_NE(caption, nullptr);
-            EXPECT_EQ(caption->GetComponent<TextLabel>()->text(), Month().options()[static_cast<std::size_t>(month)]);
+            const TextLabel* captionText = caption != nullptr ? caption->GetComponent<TextLabel>() : nullptr;
+            ASSERT_NE(captionText, nullptr);
+            EXPECT_EQ(captionText->text(), Month().options()[static_cast<std::size_t>(month)]);
         }
     }
 }
@@ -154,6 +167,7 @@ TEST_F(AgeFormByHandTest, ATappedFieldShowsItsCaretWhereTypingGoes) {
     Input::InjectText("2");
     Frames(2, kDt);
     auto* image = caret->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->enabled() && caret->activeInHierarchy()) << "typing leaves the caret solid";
     const Rect field = OnScreen(*day);
     const Vector2 at = Centre(*caret);

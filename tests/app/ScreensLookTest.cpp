@@ -94,12 +94,16 @@ TEST_F(ScreensLookTest, TheNextMissionsHintKeepsToItsOwnCardAndClearOfItsTitle) 
         std::vector<TextLabel*> texts;
         card->gameObject().GetComponentsInChildren(texts);
         for (const TextLabel* text : texts) {
-            if (text->gameObject().name() == "Content") EXPECT_FALSE(overlap(hint, rectOf(text->gameObject()))) << "over the title";
+            if (text->gameObject().name() == "Content") {
+                EXPECT_FALSE(overlap(hint, rectOf(text->gameObject()))) << "over the title";
+            }
         }
         std::vector<UIMissionCard*> cards;
         UI().Screen(UIType::Mission)->gameObject().GetComponentsInChildren(cards);
         for (const UIMissionCard* other : cards) {
-            if (&other->transform() != card) EXPECT_FALSE(overlap(hint, rectOf(other->gameObject()))) << "over another card";
+            if (&other->transform() != card) {
+                EXPECT_FALSE(overlap(hint, rectOf(other->gameObject()))) << "over another card";
+            }
         }
     }
     EXPECT_EQ(hints, 1) << "one hint, on the next mission's card";
