@@ -253,7 +253,7 @@ std::optional<ReplayData> ReplayFile::Decode(std::string_view bytes, std::string
         if (textLength < static_cast<std::size_t>(InputEvent::kTextCapacity)) std::memcpy(e.text, text.data(), textLength);
         // An event queued in the last frame is due in the one after: that one never runs.
         const std::uint64_t before = i == 0 ? 1 : d.events[i - 1].frame;
-        if (type > static_cast<std::uint8_t>(InputEvent::Type::GamepadAxis) || rec.frame < before ||
+        if (type > static_cast<std::uint8_t>(InputEvent::Type::MouseWheel) || rec.frame < before ||
             rec.frame > d.frames + 1 || !ValidEvent(e, textLength)) {
             return Refuse(error, "damaged: bad event " + std::to_string(i + 1));
         }

@@ -30,8 +30,11 @@
 #include "ui/UIPrivacyLayout.h"
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
+#include "ui/HudTemplates.h"
+#include "ui/UIAnimator.h"
 #include "world/FairnessController.h"
 #include "world/GameController.h"
+#include "world/HeroTemplates.h"
 #include "world/PlayerController.h"
 #include "world/RoomTemplates.h"
 #include "world/WorldController.h"
@@ -271,6 +274,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     // pools; it follows the hero once the shell has made one.
     Camera& camera = AddMainCamera(scene);
     auto& follow = *camera.gameObject().AddComponent<CameraFollow>();
+    follow.SetHudBand(HudBandShare(), HeroTemplates::kSolidRadius);
     game.SetMainCameraTransform(&camera.transform());
 
     Transform* dungeons = &scene.CreateObject("Dungeons")->transform();

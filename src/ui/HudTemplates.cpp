@@ -1,5 +1,7 @@
 #include "ui/HudTemplates.h"
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -18,6 +20,14 @@ Canvas* MakeUICanvas(Scene& scene, Transform* parent, Vector2 referenceResolutio
     scaler->SetReferenceResolution(referenceResolution);
     scaler->SetMatchWidthOrHeight(matchWidthOrHeight);
     return canvasObject->AddComponent<Canvas>();
+}
+
+float HudBandShare(const HudDef& def) {
+    float top = 0.0f;
+    for (const UIRectDef* r : {&def.heart.rect, &def.score.rect, &def.coins.rect, &def.coinIcon.rect}) {
+        top = std::max(top, r->position.y + r->size.y * 0.5f);
+    }
+    return (def.bannerClearance + top) / def.referenceResolution.y;
 }
 
 

@@ -50,6 +50,10 @@ struct HudDef {
                         "sprites/hud_coin.png"};
 };
 
+/// How much of the screen's height, from the bottom, the HUD's hearts and counters take (the
+/// camera keeps the hero above it).
+float HudBandShare(const HudDef& def = {});
+
 /// The parts of the built HUD that play talks to.
 struct Hud {
     Canvas* canvas = nullptr;

@@ -51,7 +51,10 @@ struct MissionScreenDef {
                           38.0f};
     UILabelDef claimed{{"Claimed", &RectExtension::SetMiddleRightAnchor, {260.0f, 80.0f}, {-150.0f, 0.0f}}, 50.0f};
     UILabelDef incomplete{{"Incomplete", &RectExtension::SetStretchStretchAnchor, {}, {}}, 56.0f};
-    UILabelDef lockedInfo{{"LockedInfo", &RectExtension::SetMiddleCenterAnchor, {820.0f, 120.0f}, {}}, 42.0f};
+    /// The next mission's hint, on a strip of its own along the card's foot: clear of the card's
+    /// title above it, and over the progress line, which a locked mission does not need.
+    UIRectDef lockedInfoStrip{"LockedInfo", &RectExtension::SetBottomCenterAnchor, {880.0f, 84.0f}, {0.0f, 48.0f}};
+    UILabelDef lockedInfo{{"Text", &RectExtension::SetStretchStretchAnchor, {}, {}}, 40.0f};
     Color locked{0.04f, 0.03f, 0.06f, 0.82f};
     const char* tapToClaimText = "<b><#57FF6DFF>TAP TO CLAIM</color></b>";
     const char* claimedText = "<b><#57FF6DFF>CLAIMED</color></b>";
@@ -117,9 +120,10 @@ UIMissionCard* MakeCard(Scene& scene, UIMission& screen, Transform* content, int
                                     d.locked);
     parts.lockedBackgroundObject = &locked->gameObject();
     parts.lockedImageObject = MakePadlock(scene, &locked->transform());
-    TextLabel* info = MakeUILabel(scene, &locked->transform(), d.lockedInfo);
+    Image* strip = MakeColourBlock(scene, &locked->transform(), d.lockedInfoStrip, d.listBackground);
+    TextLabel* info = MakeUILabel(scene, &strip->transform(), d.lockedInfo);
     info->SetText(d.lockedInfoText);
-    parts.lockedInfoTextObject = &info->gameObject();
+    parts.lockedInfoTextObject = &strip->gameObject();
 
     auto* component = card->AddComponent<UIMissionCard>();
     Handle<UIMissionCard> self(component);

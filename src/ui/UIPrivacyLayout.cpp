@@ -53,6 +53,10 @@ Handle<InputField> MakeDigitsField(Scene& scene, Transform* parent, const UIFram
     // parse on submit.
     input->SetContentType(InputField::ContentType::Digits);
     input->SetCharacterLimit(limit);
+    // Behind the text: a tap on a filled field selects it whole, and this shows what typing replaces.
+    input->SetSelectionHighlight(MakeColourBlock(scene, &face->transform(),
+                                                 {"Selection", &RectExtension::SetMiddleCenterAnchor, {0.0f, 70.0f}, {}},
+                                                 def.listChosen));
     TextLabel* placeholder = MakeFieldLabel(scene, face, def, "Placeholder");
     placeholder->SetText(hint);
     placeholder->SetColor(def.hint);
@@ -87,6 +91,11 @@ UIPrivacyController::Form MakeForm(Scene& scene, Transform* canvas, UIPrivacyCon
     auto* dropdown = month.AddComponent<Dropdown>();
     dropdown->SetOptions({"January", "February", "March", "April", "May", "June", "July", "August", "September",
                           "October", "November", "December"});
+    // The open list in the form's own look: parchment rows, ink text, the field's size.
+    dropdown->itemColor = def.fieldFill;
+    dropdown->chosenItemColor = def.listChosen;
+    dropdown->itemTextColor = ColorExtension::HexToColor(UIPrivacyController::kPickedMonthColor);
+    dropdown->itemFontSize = def.listFontSize;
     TextLabel* caption = MakeFieldLabel(scene, monthFace, def, "Caption");
     dropdown->SetCaptionText(caption);
     caption->SetText(UIPrivacyController::kMonthCaption);

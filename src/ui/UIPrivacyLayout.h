@@ -51,6 +51,9 @@ struct UIPrivacyDef {
     /// The month caption before a month is picked, and the fields' empty-field hints.
     Color hint{0.45f, 0.42f, 0.4f, 1.0f};
     float fieldFontSize = 56.0f;
+    /// The month list's rows: the chosen one's colour and the rows' text size.
+    Color listChosen{0.99f, 0.84f, 0.45f, 1.0f};
+    float listFontSize = 50.0f;
     const char* helpText = "Please enter your date of birth";
     const char* submitText = "<b><#FFD54AFF>SUBMIT</color></b>";
     const char* policyText = "<#8FB8FFFF>Privacy Policy</color>";

@@ -27,6 +27,8 @@ inline constexpr Color kDarkStone{0.24f, 0.21f, 0.22f, 1.0f};
 /// A slider's empty track: lighter than the panel, so the way the handle can go shows.
 inline constexpr Color kTrack{0.33f, 0.3f, 0.33f, 1.0f};
 inline constexpr Color kGreen{0.34f, 1.0f, 0.43f, 1.0f};
+/// A prompt whose action the purse cannot pay for yet.
+inline constexpr Color kShortOfCoins{1.0f, 0.42f, 0.36f, 1.0f};
 inline constexpr Color kRed{1.0f, 0.34f, 0.4f, 1.0f};
 
 /// The screen's framed panel, its title and its back button (the stand-in's), in a frame of

@@ -24,6 +24,8 @@ struct RateScreenDef {
     UILabelDef question{{"Question", &RectExtension::SetTopCenterAnchor, {820.0f, 90.0f}, {0.0f, -450.0f}}, 60.0f};
     float starsY = 0.0f;
     float starSize = 100.0f;
+    /// White, so the prompt's tint is its colour.
+    const char* starSprite = "sprites/star.png";
     float starStep = 150.0f;
     SliderDef slider{{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}}, 24.0f, {56.0f, 90.0f}};
     TextButtonDef submit = [] {
@@ -62,15 +64,9 @@ void MakeScreenPanel(Scene& scene, UIRateGame& screen, const ScreenDef& screenDe
     for (int i = 0; i < UIRateGame::kStarCount; ++i) {
         const std::string name = "Star" + std::to_string(i + 1);
         const float x = (static_cast<float>(i) - 2.0f) * d.starStep;
-        // A pixel star: an upright bar, a crossbar and a square turned into the gaps between them.
-        Image* star = MakeColourBlock(scene, &content->transform(), {name.c_str(), &RectExtension::SetMiddleCenterAnchor,
-                                                                     {d.starSize * 0.28f, d.starSize}, {x, d.starsY}},
-                                      Color::white());
-        MakeColourBlock(scene, &star->transform(), {"Bar", &RectExtension::SetMiddleCenterAnchor, {d.starSize, d.starSize * 0.28f}, {}},
-                        Color::white());
-        MakeColourBlock(scene, &star->transform(), {"Heart", &RectExtension::SetMiddleCenterAnchor,
-                                                    {d.starSize * 0.56f, d.starSize * 0.56f}, {}},
-                        Color::white());
+        Image* star = MakeUIImage(scene, &content->transform(),
+                                  {{name.c_str(), &RectExtension::SetMiddleCenterAnchor, {d.starSize, d.starSize}, {x, d.starsY}},
+                                   d.starSprite});
         parts.stars[static_cast<std::size_t>(i)] = star;
     }
 

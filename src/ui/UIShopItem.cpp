@@ -66,6 +66,10 @@ void UIShopItem::UpdateItemInfoDisplay() {
     } else {
         parts_.itemInfoText->SetText(tapToPurchaseConstant);
     }
+    // Green promises the tap works; a purse short of the price gets the warning colour instead.
+    const ShopItemData* data = DataOf(index_);
+    const bool affordable = owned || (data != nullptr && record.Coin >= data->Price);
+    parts_.itemInfoText->SetColor(affordable ? parts_.readyColor : parts_.shortColor);
 }
 
 void UIShopItem::InteractItem() {

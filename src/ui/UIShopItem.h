@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -27,6 +28,10 @@ public:
         TextLabel* priceText = nullptr;
         TextLabel* itemInfoText = nullptr;
         TextLabel* statsText = nullptr;
+        /// The prompt's colour when its action can be taken (equip, or buy with coins enough), and
+        /// when the purse is short of the price.
+        Color readyColor = Color::white();
+        Color shortColor = Color::white();
     };
     void SetParts(const Parts& parts);
 

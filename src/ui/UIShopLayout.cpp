@@ -105,6 +105,8 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
         item.priceText = MakeUILabel(scene, &price->transform(), d.priceText);
         item.priceText->SetColor(kGold);
         item.itemInfoText = MakeUILabel(scene, in, d.info);
+        item.readyColor = kGreen;
+        item.shortColor = kShortOfCoins;
         item.itemInfoText->SetColor(kGreen);
         auto* component = page->AddComponent<UIShopItem>();
         component->SetParts(item);

@@ -43,11 +43,19 @@ public:
     void SetLerpSpeed(float speed) { lerpSpeed_ = speed; }
     /// Origin height of the floor the camera is bound to, world units.
     float cameraYOffset() const { return cameraYOffset_; }
+    /// The HUD's band along the bottom of the screen, as a share of the screen's height, and the
+    /// hero's radius, world units: the camera goes down as far as it takes to keep the whole hero
+    /// above the band, past the floor bound if need be. None (0) by default.
+    void SetHudBand(float screenShare, float heroRadius);
+    /// How far above the screen's bottom edge the hero's centre is kept, world units (0: no band).
+    float HeroClearance() const;
 
 private:
     Handle<GameObject> playerObject_;
     float lerpSpeed_ = 2.0f;
     float cameraYOffset_ = 0.0f;
+    float hudShare_ = 0.0f;
+    float heroRadius_ = 0.0f;
 };
 
 }  // namespace bs

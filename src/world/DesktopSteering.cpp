@@ -1,6 +1,8 @@
 #include "world/DesktopSteering.h"
 
 #include "platform/input/Input.h"
+#include "services/UIPrivacyController.h"
+#include "ui/UIController.h"
 #include "world/JoystickController.h"
 
 #include <algorithm>
@@ -13,6 +15,19 @@ namespace {
 float Held(KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b) ? 1.0f : 0.0f; }
 
 float Pressed(int pad, Gamepad::Button button) { return Input::GetGamepadButton(pad, button) ? 1.0f : 0.0f; }
+
+/// Off play (a menu, a dialog, the birth-date form) the arrows move the focus among that screen's
+/// controls: a finger pressed on the stick's place there would press whatever lies under it and
+/// take the focus away.
+bool ArrowsBelongToTheUI() {
+    if (const UIController* ui = UIController::Instance) {
+        const UIType active = ui->ActiveUI();
+        if (active != UIType::Game && active != UIType::Display) return true;
+    }
+    // The birth-date form, up before any screen opens.
+    const UIPrivacyController* gate = UIPrivacyController::Instance;
+    return gate != nullptr && gate->AgeRange() == AgeRangeType::None;
+}
 
 }  // namespace
 
@@ -40,7 +55,7 @@ Vector2 DesktopSteering::Direction() {
 
 void DesktopSteering::OnUpdate() {
     const JoystickController* stick = JoystickController::Instance;
-    if (stick == nullptr || stick->joystickControllerRect() == nullptr) {
+    if (stick == nullptr || stick->joystickControllerRect() == nullptr || ArrowsBelongToTheUI()) {
         Release();
         return;
     }

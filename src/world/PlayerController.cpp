@@ -35,8 +35,9 @@ constexpr std::string_view kHitId = "Hit";
 constexpr std::string_view kHeartId = "Heart";
 constexpr std::string_view kEnemyTag = "Enemy";
 constexpr std::string_view kBoneTag = "Bone";
-/// How far a lost heart swells while it fades.
-constexpr float kHeartBurstScale = 35.0f;
+/// How far a lost heart swells while it fades: to three hearts' width, so the burst stays in the
+/// HUD's band along the bottom instead of covering a third of the room.
+constexpr float kHeartBurstScale = 3.0f;
 constexpr float kHeartLossTime = 1.0f;
 constexpr float kFlashStepTime = 0.15f;
 constexpr float kDeathFadeTime = 0.25f;

@@ -38,7 +38,7 @@ constexpr float kHalfWidth = RoomTemplate::kWidth / 2.0f;    // 11.25
 constexpr float kHalfHeight = RoomTemplate::kHeight / 2.0f;  // 11.625
 constexpr float kSideWall = 1.0f;
 constexpr float kTopWall = 2.0f;
-constexpr float kBottomWall = 1.0f;
+constexpr float kBottomWall = RoomTemplate::kBottomWall;
 constexpr float kDoorWidth = 3.0f;
 
 Sprite LoadOrNothing(const char* path) {

@@ -10,6 +10,8 @@ namespace RoomTemplate {
 /// The camera's view plus its travel, centred on the room's origin; rooms stack one height apart.
 inline constexpr float kWidth = 22.5f;
 inline constexpr float kHeight = 23.25f;
+/// Thickness of the bottom wall: its top is the lowest floor a hero stands on.
+inline constexpr float kBottomWall = 1.0f;
 inline constexpr int kEnemySpawnPointCount = 10;
 inline constexpr int kObstacleSpawnPointCount = 8;
 }  // namespace RoomTemplate

@@ -25,13 +25,6 @@ namespace {
 using T = UIType;
 using Platform = Application::RuntimePlatform;
 
-int ThisYear() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
-
 /// The two servers and the settings that point the game at them, the cipher the feed needs, and
 /// an ad network of our own to ask whether it was set up; all in place before the scene is built.
 struct Servers {
@@ -69,29 +62,8 @@ protected:
     }
     int Requests() const { return feed.requestCount() + list.requestCount(); }
 
-    /// A field tapped, typed into and left with Enter, as a player fills it.
-    void Type(const std::string& field, const std::string& text) {
-        Tap(field);
-        Input::InjectText(text);
-        Frames(1, kDt);
-        Press(KeyCode::Return);
-    }
-    /// The birth-date form filled in by taps and keys: December from the month list, the 1st, and
-    /// the year of a player `age` years old this year; then submitted.
-    void AnswerTheForm(int age) {
-        ASSERT_NE(Shown("Portrait"), nullptr) << "the form is not up";
-        Tap("MonthDropdown");
-        GameObject* monthList = Shown("Dropdown List");
-        ASSERT_NE(monthList, nullptr) << "the month list did not open";
-        const auto& months = monthList->transform().children();
-        ASSERT_EQ(months.size(), 12u);
-        const Vector3 december = months.back()->position();
-        TapAt({december.x, december.y});
-        Type("DayInputField", "1");
-        Type("YearInputField", std::to_string(ThisYear() - age));
-        Tap("SubmitButton");
-        WaitFor(T::MainMenu);
-    }
+    /// The birth-date form answered by a player `age` years old, born in December.
+    void AnswerTheForm(int age) { AnswerTheAgeForm(age); }
     bool Visible(const std::string& name) { return Shown(name) != nullptr; }
     /// The text of the label `label` inside the shown object `parent`.
     std::string LabelText(const std::string& parent, const std::string& label) {

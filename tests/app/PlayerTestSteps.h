@@ -30,48 +30,11 @@ protected:
         save->SaveGameData().TutorialEnabled = false;
     }
 
-    DesktopAdService& Ads() { return dynamic_cast<DesktopAdService&>(AdService::Current()); }
-
-    /// The object of that name under `under` (depth first), or null.
-    static GameObject* Below(Transform& under, const std::string& name) {
-        for (Transform* child : under.children()) {
-            if (child->gameObject().name() == name) return &child->gameObject();
-            if (GameObject* found = Below(*child, name)) return found;
-        }
-        return nullptr;
-    }
     /// The control of that name inside the row of `row`'s name on the active screen.
     GameObject* ControlIn(const std::string& row, const std::string& name) {
         const UIScreen* screen = UI().Screen(UI().ActiveUI());
         GameObject* parent = screen != nullptr ? Below(screen->gameObject().transform(), row) : nullptr;
         return parent != nullptr ? Below(parent->transform(), name) : nullptr;
-    }
-    void TapOn(GameObject* control) {
-        ASSERT_NE(control, nullptr) << "no such control on " << UITypeName(UI().ActiveUI());
-        const Vector3 at = control->transform().position();
-        TapAt({at.x, at.y});
-    }
-
-    /// Play from the menu until the run is under way.
-    void PlayFromTheMenu() {
-        Tap("PlayButton");
-        PlayUntilTheRunStarts();
-    }
-
-    /// The hero dies; an offer to continue, if there is one, is refused with No.
-    void DieAndRefuseTheOffer() {
-        hero->LoseHealth(3);
-        for (int i = 0; i < 400 && UI().ActiveUI() != T::GameContinue && UI().ActiveUI() != T::GameOver; ++i) Frames(1, kDt);
-        if (UI().ActiveUI() == T::GameContinue) {
-            WaitFor(T::GameContinue);
-            Tap("NoButton");
-        }
-    }
-    /// As above, then on the game-over screen with its interstitial, if one comes, closed.
-    void DieToTheGameOver() {
-        DieAndRefuseTheOffer();
-        WaitFor(T::GameOver);
-        CloseAnyInterstitial();
     }
 
     /// Every music player's volume, which must all be the same.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bs {
 namespace {
 
@@ -15,13 +17,19 @@ protected:
         follow = &controllers.cameraFollow;
         follow->SetPlayerObject(hero);
         follow->ResetValues();
+        half = Camera::main()->orthographicSize();
     }
+    /// The floor bounds alone, without the HUD's band (its own test below).
+    void WithoutHudBand() { follow->SetHudBand(0.0f, 0.0f); }
+    /// The hero's centre above the screen's bottom edge, world units.
+    float HeroAboveScreenBottom() const { return hero->transform().position().y - (CameraAt().y - half); }
     void PlaceHero(float x, float y) { hero->transform().SetPosition({x, y, 0.0f}); }
     Vector3 CameraAt() const { return follow->transform().position(); }
     void Settle() { Frames(600, 0.02f); }
 
     GameObject* hero = nullptr;
     CameraFollow* follow = nullptr;
+    float half = 0.0f;
 };
 
 TEST_F(CameraFollowTest, ResetPlacesTheCameraAtTheStartOfTheTower) {
@@ -41,6 +49,7 @@ TEST_F(CameraFollowTest, ClosesFourPercentOfTheGapPerTick) {
 }
 
 TEST_F(CameraFollowTest, SettlesInsideTheRoomsBounds) {
+    WithoutHudBand();
     struct Case {
         float heroX, heroY;
         float cameraX, cameraY;
@@ -57,6 +66,7 @@ TEST_F(CameraFollowTest, SettlesInsideTheRoomsBounds) {
 }
 
 TEST_F(CameraFollowTest, FloorBoundSlidesUpOneRoomAfterTheWalk) {
+    WithoutHudBand();
     world->SpawnNextDungeon();
     ASSERT_FLOAT_EQ(world->CameraYOffset(), 23.25f);
     follow->SlowlyTransitionCamera();
@@ -73,6 +83,33 @@ TEST_F(CameraFollowTest, FloorBoundSlidesUpOneRoomAfterTheWalk) {
     PlaceHero(0.0f, 40.0f);
     Settle();
     EXPECT_NEAR(CameraAt().y, 23.25f + 4.2f, 1e-3f);
+}
+
+TEST_F(CameraFollowTest, TheHeroOnTheFloorStaysAboveTheHudsBand) {
+    follow->SetHudBand(0.26f, 0.5f);
+    const float clearance = follow->HeroClearance();
+    ASSERT_NEAR(clearance, 0.26f * 2.0f * half + 0.5f + 0.25f, 1e-4f);
+    // On the floor's bottom wall (its top at -10.625, the hero's centre half a unit above): the
+    // camera goes below the floor bound as far as that takes, no further.
+    for (const float y : {-10.125f, -9.0f, -7.0f}) {
+        follow->ResetValues();
+        PlaceHero(0.0f, y);
+        Settle();
+        EXPECT_NEAR(HeroAboveScreenBottom(), std::max(clearance, y + 3.6f + half), 1e-2f) << y;
+    }
+    // Higher up the band is out of the way and the floor bound holds as before.
+    PlaceHero(0.0f, 2.0f);
+    Settle();
+    EXPECT_NEAR(CameraAt().y, 2.0f, 1e-3f);
+
+    // A hero still below the next floor (the walk in) pulls the camera no lower than a hero on
+    // that floor's bottom wall would.
+    world->SpawnNextDungeon();
+    follow->SlowlyTransitionCamera();
+    RunFor(0.3, 0.02f);
+    PlaceHero(0.0f, 0.0f);
+    Settle();
+    EXPECT_NEAR(CameraAt().y, 23.25f - 10.125f + half - clearance, 1e-2f);
 }
 
 TEST_F(CameraFollowTest, WithoutAHeroTheCameraStays) {

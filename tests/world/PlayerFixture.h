@@ -3,7 +3,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/services/DesktopAdService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIAction.h"
 #include "ui/UIController.h"
@@ -12,10 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace bs::test {
+
+/// How a player works the age form's month list.
+enum class Hand { Finger, Wheel, Keys };
 
 /// The real game scene driven as a player drives it: taps on the controls a player sees, keys,
 /// and waits on the screens. Nothing here calls a screen's operation directly, so a suite built
@@ -125,6 +134,160 @@ protected:
     void Die() {
         hero->LoseHealth(3);
         for (int i = 0; i < 300 && world->GameState() != State::GameOver; ++i) Frames(1, kDt);
+    }
+
+    /// Play from the menu until the run is under way.
+    void PlayFromTheMenu() {
+        Tap("PlayButton");
+        PlayUntilTheRunStarts();
+    }
+    /// The hero dies; an offer to continue, if there is one, is refused with No.
+    void DieAndRefuseTheOffer() {
+        hero->LoseHealth(3);
+        for (int i = 0; i < 400 && UI().ActiveUI() != UIType::GameContinue && UI().ActiveUI() != UIType::GameOver; ++i) {
+            Frames(1, kDt);
+        }
+        if (UI().ActiveUI() == UIType::GameContinue) {
+            WaitFor(UIType::GameContinue);
+            Tap("NoButton");
+        }
+    }
+    /// As above, then on the game-over screen with its interstitial, if one comes, closed.
+    void DieToTheGameOver() {
+        DieAndRefuseTheOffer();
+        WaitFor(UIType::GameOver);
+        CloseAnyInterstitial();
+    }
+
+    DesktopAdService& Ads() { return dynamic_cast<DesktopAdService&>(AdService::Current()); }
+
+    static Rect OnScreenRect(const GameObject& g) { return static_cast<const RectTransform&>(g.transform()).worldRect(); }
+    static Vector2 Centre(const GameObject& g) { return OnScreenRect(g).center(); }
+
+    /// A mouse click at a point of the screen: moved there, pressed and released.
+    void Click(Vector2 at) {
+        Input::InjectMouseMove(at);
+        Frames(1, kDt);
+        Input::InjectMouseButton(0, true, at);
+        Frames(1, kDt);
+        Input::InjectMouseButton(0, false, at);
+        Frames(1, kDt);
+    }
+    /// A finger drags from `from` by `dy` screen pixels, in small steps.
+    void Drag(Vector2 from, float dy) {
+        Input::InjectTouchDown(kTapFinger, from);
+        Frames(1, kDt);
+        for (int step = 1; step <= 10; ++step) {
+            Input::InjectTouchMove(kTapFinger, {from.x, from.y + dy * static_cast<float>(step) / 10.0f});
+            Frames(1, kDt);
+        }
+        Input::InjectTouchUp(kTapFinger, {from.x, from.y + dy});
+        Frames(2, kDt);
+    }
+
+    // --- the age form of a first start ------------------------------------------------------------
+
+    Dropdown& Month() {
+        GameObject* month = Shown("MonthDropdown");
+        if (month == nullptr || month->GetComponent<Dropdown>() == nullptr) throw std::logic_error("no month drop-down shown");
+        return *month->GetComponent<Dropdown>();
+    }
+    /// The open month list itself.
+    GameObject& MonthList() {
+        GameObject* list = Month().listObject();
+        if (list == nullptr) throw std::logic_error("the month list is not open");
+        return *list;
+    }
+    /// The open list's row for `month` (0 for January), or null.
+    GameObject* MonthRow(int month) {
+        GameObject* list = Month().listObject();
+        if (list == nullptr) return nullptr;
+        std::vector<Button*> rows;
+        list->GetComponentsInChildren(rows);
+        return month < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(month)]->gameObject() : nullptr;
+    }
+    GameObject& MonthRowOf(int month) {
+        GameObject* row = MonthRow(month);
+        if (row == nullptr) throw std::logic_error("no such row");
+        return *row;
+    }
+    /// The row shows in full, on the screen and inside the open list: a player can see it.
+    ::testing::AssertionResult MonthVisible(int month) {
+        GameObject* row = MonthRow(month);
+        if (row == nullptr) return ::testing::AssertionFailure() << "no row " << month;
+        const Rect r = OnScreenRect(*row);
+        const Rect list = OnScreenRect(MonthList());
+        const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        auto inside = [&r](const Rect& outer) { return r.yMin() >= outer.yMin() - 0.5f && r.yMax() <= outer.yMax() + 0.5f; };
+        if (inside(screen) && inside(list)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << Month().options()[static_cast<std::size_t>(month)] << " at y " << r.yMin()
+                                             << ".." << r.yMax() << ", the list " << list.yMin() << ".." << list.yMax()
+                                             << ", the screen 0.." << screen.yMax();
+    }
+    /// Opens the month list and picks `month` the way `hand` does it, touching only what shows.
+    void PickMonth(int month, Hand hand) {
+        const int rowStep = static_cast<int>(OnScreenRect(Month().gameObject()).height);
+        if (hand == Hand::Keys) {
+            // Tab to the drop-down, Enter opens it, the arrows walk the rows, Enter picks.
+            for (int i = 0; i < 8 && EventSystem::Get().selected() != &Month().gameObject(); ++i) Press(KeyCode::Tab);
+            ASSERT_EQ(EventSystem::Get().selected(), &Month().gameObject()) << "Tab never reaches the month";
+            Press(KeyCode::Return);
+            ASSERT_TRUE(Month().isExpanded());
+            const int from = Month().value();
+            for (int i = from; i < month; ++i) Press(KeyCode::DownArrow);
+            for (int i = from; i > month; --i) Press(KeyCode::UpArrow);
+            ASSERT_EQ(EventSystem::Get().selected(), MonthRow(month));
+            ASSERT_TRUE(MonthVisible(month)) << "focus on a row out of sight";
+            Press(KeyCode::Return);
+            return;
+        }
+        if (hand == Hand::Finger) {
+            TapAt(Centre(Month().gameObject()));
+        } else {
+            Click(Centre(Month().gameObject()));
+        }
+        ASSERT_TRUE(Month().isExpanded());
+        for (int tries = 0; tries < 40 && !MonthVisible(month); ++tries) {
+            const bool later = OnScreenRect(MonthRowOf(month)).yMin() < OnScreenRect(MonthList()).yMin();
+            if (hand == Hand::Finger) {
+                Drag(Centre(MonthList()), later ? static_cast<float>(rowStep) : -static_cast<float>(rowStep));  // up shows the later rows
+            } else {
+                Input::InjectMouseMove(Centre(MonthList()));
+                Input::InjectMouseWheel({0.0f, later ? -1.0f : 1.0f});  // towards the player shows the later rows
+                Frames(2, kDt);
+            }
+        }
+        ASSERT_TRUE(MonthVisible(month));
+        if (hand == Hand::Finger) {
+            TapAt(Centre(MonthRowOf(month)));
+        } else {
+            Click(Centre(MonthRowOf(month)));
+        }
+    }
+    /// A field tapped, typed into and left with Enter, as a player fills it.
+    void Type(const std::string& field, const std::string& text) {
+        Tap(field);
+        Input::InjectText(text);
+        Frames(1, kDt);
+        Press(KeyCode::Return);
+    }
+    static int ThisYear() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local.tm_year + 1900;
+    }
+    /// The birth-date form filled in by a finger and the keyboard: `month` (0 for January) from
+    /// the month list, the 1st, and the year of a player `age` years old this year; then
+    /// submitted, and on to the main menu.
+    void AnswerTheAgeForm(int age, int month = 11) {
+        ASSERT_NE(Shown("Portrait"), nullptr) << "the form is not up";
+        PickMonth(month, Hand::Finger);
+        ASSERT_FALSE(HasFatalFailure());
+        Type("DayInputField", "1");
+        Type("YearInputField", std::to_string(ThisYear() - age));
+        Tap("SubmitButton");
+        WaitFor(UIType::MainMenu);
     }
 
     /// The interstitial a game over may bring up, closed as a player closes it: a tap on its close

@@ -784,6 +784,21 @@ def draw_coin(frame, size=12):
     return im
 
 
+def draw_star():
+    """A five-pointed star, white with a soft shade, for the rate prompt (tinted at run time)."""
+    im = Img(16, 16)
+    cx, cy = 8.0, 8.6
+    pts = []
+    for i in range(10):
+        r = 7.6 if i % 2 == 0 else 3.2
+        a = math.pi * (-0.5 + i / 5.0)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    shades = [col('white'), col('grey1'), col('grey0')]
+    im.poly(pts, lambda x, y: shades[0] if (x + 0.5 - cx) + (y + 0.5 - cy) < 2.5 else shades[1])
+    im.outline()
+    return im
+
+
 def draw_heart(full):
     im = Img(16, 16)
     def inside(x, y):
@@ -1332,6 +1347,7 @@ def build():
     a.add('heart_full', draw_heart(True), group='hud', ui=True)
     a.add('heart_empty', draw_heart(False), group='hud', ui=True)
     a.add('hud_coin', draw_coin(0, 16), group='hud', ui=True, note='coin counter icon')
+    a.add('star', draw_star(), group='hud', ui=True, note='rate prompt star; white, tint at run time')
     a.add('stick_base', draw_ring(128, 58, 50,
                                   [col('grey0', 170), col('grey1', 170), col('white', 190)],
                                   col('ink', 90), col('white', 110)), group='hud', ui=True)

@@ -40,6 +40,7 @@ Vector2 Input::mousePosition() { return System().mousePosition(); }
 bool Input::GetMouseButton(int button) { return System().mouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return System().mouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return System().mouseButtonUp(button); }
+Vector2 Input::mouseScrollDelta() { return System().mouseScrollDelta(); }
 
 bool Input::GetKey(KeyCode key) { return !keysHeld() && key < KeyCode::Count && System().key(key); }
 bool Input::GetKeyDown(KeyCode key) { return !keysHeld() && HeldKeyDown(key); }
@@ -105,6 +106,7 @@ void Input::InjectMouseButton(int button, bool down, Vector2 p) {
 }
 
 void Input::InjectMouseMove(Vector2 p) { Queue(InputEvent::Type::MouseMove, 0, p); }
+void Input::InjectMouseWheel(Vector2 notches) { Queue(InputEvent::Type::MouseWheel, 0, notches); }
 
 void Input::InjectKey(KeyCode key, bool down) {
     InputEvent e;

@@ -45,6 +45,8 @@ public:
     static bool GetMouseButtonDown(int button);
     /// Went up this frame.
     static bool GetMouseButtonUp(int button);
+    /// How far the wheel turned this frame, in notches (y positive away from the player).
+    static Vector2 mouseScrollDelta();
 
     // --- keys --------------------------------------------------------------------------------
     static bool GetKey(KeyCode key);
@@ -113,6 +115,8 @@ public:
     static void InjectTouchUp(long long fingerId, Vector2 screenPosition);
     static void InjectMouseButton(int button, bool down, Vector2 screenPosition);
     static void InjectMouseMove(Vector2 screenPosition);
+    /// A turn of the wheel, in notches (y positive away from the player).
+    static void InjectMouseWheel(Vector2 notches);
     static void InjectKey(KeyCode key, bool down);
     /// A key press and release: down for the next frame, up in the one after.
     static void InjectKeyPress(KeyCode key);

@@ -17,13 +17,15 @@ struct InputEvent {
         KeyDown, KeyUp,
         Text,
         GamepadAdded, GamepadRemoved, GamepadButtonDown, GamepadButtonUp, GamepadAxis,
+        MouseWheel,
     };
     static constexpr int kTextCapacity = 32;
 
     Type type = Type::MouseMove;
     /// The source's finger id (touches) or controller id (gamepads).
     std::int64_t id = 0;
-    /// Screen pixels from the bottom-left corner (touches and the mouse).
+    /// Screen pixels from the bottom-left corner (touches and the mouse); for MouseWheel the turn,
+    /// in notches (y up is away from the player, x right).
     Vector2 position{};
     /// Mouse button (0 left, 1 right, 2 middle, 3 and 4 the side buttons), gamepad button or axis.
     int code = 0;

@@ -96,6 +96,7 @@ void InputSystem::Reset() {
     touchSlots_.clear();
     mouse_ = {};
     mousePosition_ = {};
+    scroll_ = {};
     keys_ = {};
     keysHeld_ = releaseHold_ = false;
     text_.clear();
@@ -178,6 +179,14 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
             e.type = InputEvent::Type::MouseMove;
             e.position = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            e.type = InputEvent::Type::MouseWheel;
+            // A flipped ("natural") wheel reports the other way round: the game wants the turn.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            e.position = {sign * event.wheel.preciseX, sign * event.wheel.preciseY};
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat != 0) return true;  // held keys are state, not new presses
@@ -337,6 +346,9 @@ bool InputSystem::Apply(const InputEvent& e) {
         case InputEvent::Type::MouseMove:
             mousePosition_ = e.position;
             return true;
+        case InputEvent::Type::MouseWheel:
+            scroll_ += e.position;
+            return true;
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:
             if (e.key == KeyCode::None || e.key >= KeyCode::Count) return true;
@@ -407,6 +419,7 @@ void InputSystem::BeginFrame() {
     for (GamepadState& pad : gamepads_) std::for_each(pad.buttons.begin(), pad.buttons.end(), settle);
     text_.clear();
     if (releaseHold_) keysHeld_ = releaseHold_ = false;
+    scroll_ = {};
 
     InputRecording::QueueDue(queue_);  // replay hook: this frame's recorded events
     std::size_t applied = 0;

@@ -64,6 +64,7 @@ public:
     // --- this frame's state (see Input for the meaning) -------------------------------------
     const std::vector<Touch>& touches() const { return touches_; }
     Vector2 mousePosition() const { return mousePosition_; }
+    Vector2 mouseScrollDelta() const { return scroll_; }
     bool mouseButton(int button) const { return ValidMouse(button) && mouse_[Index(button)].held; }
     bool mouseButtonDown(int button) const { return ValidMouse(button) && mouse_[Index(button)].down; }
     bool mouseButtonUp(int button) const { return ValidMouse(button) && mouse_[Index(button)].up; }
@@ -140,6 +141,7 @@ private:
     std::vector<TouchSlot> touchSlots_;  // beside touches_, same order
     std::array<ButtonState, kMouseButtons> mouse_{};
     Vector2 mousePosition_{};
+    Vector2 scroll_{};  // this frame's wheel turn, notches
     std::array<ButtonState, static_cast<std::size_t>(KeyCode::Count)> keys_{};
     std::string text_;
     std::array<GamepadState, kMaxGamepads> gamepads_{};

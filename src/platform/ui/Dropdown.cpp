@@ -6,13 +6,18 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace bs {
 namespace {
+
+/// Canvas units kept free between a long list and the screen's edge.
+constexpr float kScreenMargin = 24.0f;
 
 RectTransform& RectIn(GameObject* g) { return static_cast<RectTransform&>(g->transform()); }
 
@@ -92,30 +97,52 @@ void Dropdown::Show() {
 
     const Rect r = own->rect();
     const float rows = static_cast<float>(options_.size());
-    GameObject* list = scene.CreateObject<RectTransform>("Dropdown List", &canvasRect);
-    RectTransform& l = RectIn(list);
-    l.SetAnchorMin({0.5f, 0.5f});
-    l.SetAnchorMax({0.5f, 0.5f});
     const Vector3 lossy = own->lossyScale();
     const Vector3 canvasScale = canvasRect.lossyScale();
     const float w = r.width * lossy.x / canvasScale.x;
     const float rowHeight = r.height * lossy.y / canvasScale.y;
-    l.SetSizeDelta({w, rowHeight * rows});
-    // Below the drop-down, or above it when the list would leave the screen.
+    const float full = rowHeight * rows;
+    // Below the drop-down when the whole list fits there, else above when it fits there, else on
+    // the roomier side, as tall as that side allows and scrolled: every option stays on the screen.
     const Vector3 bottomLeft = canvasRect.InverseTransformPoint(own->TransformPoint({r.xMin(), r.yMin(), 0}));
     const Vector3 topLeft = canvasRect.InverseTransformPoint(own->TransformPoint({r.xMin(), r.yMax(), 0}));
     const Rect cr = canvasRect.rect();
-    const bool below = bottomLeft.y - rowHeight * rows >= cr.yMin();
+    const float roomBelow = bottomLeft.y - cr.yMin() - kScreenMargin;
+    const float roomAbove = cr.yMax() - topLeft.y - kScreenMargin;
+    const bool below = full <= roomBelow || (full > roomAbove && roomBelow >= roomAbove);
+    const float height = std::max(std::min(full, below ? roomBelow : roomAbove), std::min(full, rowHeight));
+
+    GameObject* list = scene.CreateObject<RectTransform>("Dropdown List", &canvasRect);
+    RectTransform& l = RectIn(list);
+    l.SetAnchorMin({0.5f, 0.5f});
+    l.SetAnchorMax({0.5f, 0.5f});
+    l.SetSizeDelta({w, height});
     l.SetPivot({0.0f, below ? 1.0f : 0.0f});
     l.SetAnchoredPosition(below ? Vector3{bottomLeft.x, bottomLeft.y, 0} : Vector3{topLeft.x, topLeft.y, 0});
     list->AddComponent<Image>()->SetColor(itemColor);
-    auto* column = list->AddComponent<VerticalLayoutGroup>();
-    column->childForceExpandHeight = false;
+    list->AddComponent<RectMask2D>();
     list_ = list;
+
+    // The rows hang from the list's top and scroll inside it (drag, wheel, and focus moving).
+    GameObject* rowsObject = scene.CreateObject<RectTransform>("Dropdown Rows", &l);
+    RectTransform& content = RectIn(rowsObject);
+    content.SetAnchorMin({0.0f, 1.0f});
+    content.SetAnchorMax({1.0f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content.SetSizeDelta({0.0f, full});
+    content.SetAnchoredPosition({0, 0, 0});
+    auto* column = rowsObject->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = rowHeight;
+    scroll->SetContent(&content);
+    focusShown_.reset();
 
     GameObject* chosen = nullptr;
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        GameObject* item = scene.CreateObject<RectTransform>("Item", &l);
+        GameObject* item = scene.CreateObject<RectTransform>("Item", &content);
         RectIn(item).SetSizeDelta({w, rowHeight});
         auto* element = item->AddComponent<LayoutElement>();
         element->preferredHeight = rowHeight;
@@ -145,6 +172,25 @@ void Dropdown::Show() {
     hadRoot_ = previousRoot_.wasSet();
     events.SetNavigationRoot(&l);
     if (chosen != nullptr) events.SetSelected(chosen);
+    KeepFocusInView();
+}
+
+void Dropdown::OnUpdate() {
+    Selectable::OnUpdate();
+    if (isExpanded()) KeepFocusInView();
+}
+
+void Dropdown::KeepFocusInView() {
+    GameObject* list = list_.get();
+    GameObject* focused = EventSystem::Get().selected();
+    // Only when focus moves: a row the wheel or a finger scrolled away stays away until then.
+    if (list == nullptr || focused == nullptr || focused == focusShown_.get()) return;
+    auto* scroll = list->GetComponent<ScrollRect>();
+    auto* row = dynamic_cast<RectTransform*>(&focused->transform());
+    if (scroll == nullptr || row == nullptr || row->parent() != scroll->content()) return;
+    Canvas::UpdateLayouts();
+    scroll->ScrollIntoView(*row);
+    focusShown_ = focused;
 }
 
 void Dropdown::Hide() {

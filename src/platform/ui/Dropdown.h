@@ -12,8 +12,10 @@ namespace bs {
 /// A choice among options: the caption shows the chosen one; a click or submit opens the list
 /// (one button per option, below the drop-down, or above it when there is no room below) over
 /// a screen-wide blocker, so a press anywhere else closes it without acting on what lies
-/// beneath. Choosing an option closes the list and tells the listeners its index. While open,
-/// keyboard and pad focus moves among the options only.
+/// beneath. A list taller than the room on either side is cut to the roomier side's height and
+/// scrolls: by a drag, by the mouse wheel, and by focus, which brings its row into view.
+/// Choosing an option closes the list and tells the listeners its index. While open, keyboard
+/// and pad focus moves among the options only.
 class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     const std::vector<std::string>& options() const { return options_; }
@@ -41,8 +43,10 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
 private:
+    void KeepFocusInView();
     void Set(int index, bool notify);
     void RefreshShownValue();
 
@@ -53,6 +57,7 @@ private:
     Handle<GameObject> blocker_;
     Handle<GameObject> previousRoot_;
     bool hadRoot_ = false;
+    Handle<GameObject> focusShown_;
     UIEvent<int> onValueChanged_;
 };
 

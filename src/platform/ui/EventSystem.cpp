@@ -73,6 +73,7 @@ void EventSystem::Reset() {
     touchDrivesMouse_ = false;
     destroySoon_.clear();
     selected_.reset();
+    focusShown_ = false;
     navigationRoot_.reset();
     chain_.clear();
     dragThreshold_ = 10.0f * std::max(0.5f, Screen::dpi() / 160.0f);
@@ -168,8 +169,15 @@ void EventSystem::BeginFrame() {
         const bool up = Input::GetMouseButtonUp(0);
         // After a tap the mouse rests where the finger lifted; it is the real mouse again once it
         // moves or clicks, and only then may it hover.
-        if (touchDrivesMouse_ && (at != lastTouchPosition_ || down)) touchDrivesMouse_ = false;
+        const Vector2 wheel = Input::mouseScrollDelta();
+        if (touchDrivesMouse_ && (at != lastTouchPosition_ || down || wheel != Vector2{})) touchDrivesMouse_ = false;
         if (!touchDrivesMouse_) ProcessPointer(mouse_, at, down, up, true);
+        if (wheel != Vector2{}) {
+            mouse_.scrollDelta = wheel;
+            GameObject* target = HandlerOf<IScrollHandler>(mouse_.pointerCurrent.get());
+            Execute<IScrollHandler>(target, [this](IScrollHandler& h) { h.OnScroll(mouse_); });
+            mouse_.scrollDelta = {};
+        }
     }
     ProcessNavigation();
     if (GameObject* s = selected_.get()) Execute<IUpdateSelectedHandler>(s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
@@ -232,6 +240,7 @@ void EventSystem::Press(PointerEventData& p, GameObject* current) {
     // the focus.
     GameObject* focus = HandlerOf<ISelectHandler>(current);
     const Selectable* control = focus != nullptr ? focus->GetComponent<Selectable>() : nullptr;
+    focusShown_ = false;
     SetSelected(control == nullptr || control->IsInteractable() ? focus : nullptr);
 }
 
@@ -313,6 +322,7 @@ void EventSystem::Navigate(int step) {
     } else {
         next = ((static_cast<int>(it - order_.begin()) + step) % n + n) % n;
     }
+    focusShown_ = true;
     SetSelected(&order_[static_cast<std::size_t>(next)]->gameObject());
 }
 

@@ -42,6 +42,8 @@ struct PointerEventData {
     double clickTime = -1.0;
     /// A handler may set it to tell later handlers on the same object it acted.
     bool used = false;
+    /// The wheel's turn this frame, notches (y positive away from the player): scroll events only.
+    Vector2 scrollDelta{};
 };
 
 /// Which way a keyboard or pad move goes.
@@ -61,6 +63,8 @@ struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandle
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
+/// The mouse wheel turned over the object (or a child of it without a handler of its own).
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
 /// Focus arrives (keyboard, pad, or a press).
 struct ISelectHandler { virtual ~ISelectHandler() = default; virtual void OnSelect() = 0; };
 struct IDeselectHandler { virtual ~IDeselectHandler() = default; virtual void OnDeselect() = 0; };
@@ -98,6 +102,10 @@ public:
     GameObject* selected() const { return selected_.get(); }
     /// Moves focus: Deselect to the old object, Select to the new (null clears it).
     void SetSelected(GameObject* object);
+    /// Whether the focus is the keyboard's or the pad's (it came by Tab, an arrow or the d-pad,
+    /// and no press has moved it since): then the focused control shows its focus ring. Focus a
+    /// finger or the mouse gave shows none; the player sees what they touched.
+    bool focusShown() const { return focusShown_; }
     /// Keyboard and pad focus moves among the interactable controls under this root (the active
     /// screen); null means every canvas.
     void SetNavigationRoot(Transform* root);
@@ -158,6 +166,7 @@ private:
     bool touchDrivesMouse_ = false;
     Vector2 lastTouchPosition_{};
     Handle<GameObject> selected_;
+    bool focusShown_ = false;
     Handle<GameObject> navigationRoot_;
     std::vector<Handle<GameObject>> chain_;
     mutable std::vector<Selectable*> order_;

@@ -267,6 +267,22 @@ float InputField::PrefixWidth(int bytes) const {
     return static_cast<float>(w);
 }
 
+float InputField::TextStart(const Rect& labelRect) const {
+    const TextLabel* label = label_.get();
+    if (label == nullptr) return labelRect.xMin();
+    // A centred or right-aligned line starts where its width leaves it, not at the label's edge.
+    const float spare = labelRect.width - PrefixWidth(static_cast<int>(text_.size()));
+    switch (label->alignment()) {
+        case TextLabel::Alignment::Top:
+        case TextLabel::Alignment::Center:
+        case TextLabel::Alignment::Bottom: return labelRect.xMin() + spare * 0.5f;
+        case TextLabel::Alignment::TopRight:
+        case TextLabel::Alignment::Right:
+        case TextLabel::Alignment::BottomRight: return labelRect.xMin() + spare;
+        default: return labelRect.xMin();
+    }
+}
+
 void InputField::Show() {
     TextLabel* label = label_.get();
     if (label != nullptr) label->SetText(text_);
@@ -281,7 +297,7 @@ void InputField::Show() {
             const float from = PrefixWidth(std::min(caret_, anchor_));
             const float to = PrefixWidth(std::max(caret_, anchor_));
             hr->SetSizeDelta({to - from, lr.height});
-            hr->SetPosition(labelRect->TransformPoint({lr.xMin() + (from + to) * 0.5f, lr.center().y, 0.0f}));
+            hr->SetPosition(labelRect->TransformPoint({TextStart(lr) + (from + to) * 0.5f, lr.center().y, 0.0f}));
         }
     }
     Image* caret = caretImage_.get();
@@ -292,7 +308,7 @@ void InputField::Show() {
     caret->SetEnabled(on);
     RectTransform* caretRect = caret->rectTransform();
     if (!on || labelRect == nullptr || caretRect == nullptr) return;
-    caretRect->SetPosition(labelRect->TransformPoint({lr.xMin() + PrefixWidth(caret_), lr.center().y, 0.0f}));
+    caretRect->SetPosition(labelRect->TransformPoint({TextStart(lr) + PrefixWidth(caret_), lr.center().y, 0.0f}));
 }
 
 }  // namespace bs

@@ -69,6 +69,8 @@ private:
     std::string Filter(std::string_view in) const;
     /// Width of the first `bytes` of the text in the label's font, canvas units.
     float PrefixWidth(int bytes) const;
+    /// Where the label's line of text begins, in the label's units, by its alignment.
+    float TextStart(const Rect& labelRect) const;
 
     std::string text_;
     std::string before_;  // the text when the edit began (Escape restores it)

@@ -40,6 +40,22 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
+/// A rectangle's bounds in another's local space.
+Rect BoundsIn(const RectTransform& space, const RectTransform& r) {
+    Vector3 corners[4];
+    r.GetWorldCorners(corners);
+    float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float hi[2] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vector3& w : corners) {
+        const Vector3 p = space.InverseTransformPoint(w);
+        lo[0] = std::min(lo[0], p.x);
+        lo[1] = std::min(lo[1], p.y);
+        hi[0] = std::max(hi[0], p.x);
+        hi[1] = std::max(hi[1], p.y);
+    }
+    return {lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]};
+}
+
 }  // namespace
 
 RectTransform* ScrollRect::viewport() const {
@@ -56,19 +72,7 @@ void ScrollRect::UpdateBounds() {
         contentBounds_ = {};
         return;
     }
-    // The content's corners in the viewport's space.
-    Vector3 corners[4];
-    c->GetWorldCorners(corners);
-    float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    float hi[2] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const Vector3& w : corners) {
-        const Vector3 p = view->InverseTransformPoint(w);
-        lo[0] = std::min(lo[0], p.x);
-        lo[1] = std::min(lo[1], p.y);
-        hi[0] = std::max(hi[0], p.x);
-        hi[1] = std::max(hi[1], p.y);
-    }
-    Rect b{lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]};
+    Rect b = BoundsIn(*view, *c);
     // Content smaller than the view behaves as if it filled it, placed by its pivot.
     const Vector2 pivot = c->pivot();
     for (int axis = 0; axis < 2; ++axis) {
@@ -154,6 +158,39 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::MoveContentBy(Vector2 delta) {
+    RectTransform* c = content();
+    if (c == nullptr || viewport() == nullptr) return;
+    UpdateBounds();
+    velocity_ = {};
+    const Vector3 a = c->anchoredPosition();
+    Vector2 position = Vector2{a.x, a.y} + delta;
+    position += CalculateOffset(position - Vector2{a.x, a.y});
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (dragging_) return;
+    Vector2 turn = e.scrollDelta;
+    // A plain wheel turns only y: on a list that runs sideways it scrolls that way.
+    if (horizontal && !vertical && turn.x == 0.0f) turn.x = -turn.y;
+    // Turning away brings the start of the content into view: the content moves down.
+    MoveContentBy({-turn.x * scrollSensitivity, -turn.y * scrollSensitivity});
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    RectTransform* view = viewport();
+    if (view == nullptr) return;
+    UpdateBounds();
+    const Rect b = BoundsIn(*view, child);
+    Vector2 delta{};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (MaxOf(b, axis) > MaxOf(viewBounds_, axis)) AxisOf(delta, axis) = MaxOf(viewBounds_, axis) - MaxOf(b, axis);
+        if (MinOf(b, axis) + AxisOf(delta, axis) < MinOf(viewBounds_, axis)) AxisOf(delta, axis) = MinOf(viewBounds_, axis) - MinOf(b, axis);
+    }
+    if (delta != Vector2{}) MoveContentBy(delta);
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;

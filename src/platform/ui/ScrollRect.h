@@ -20,7 +20,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -47,6 +48,11 @@ public:
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPositionOnAxis(v, 0); }
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPositionOnAxis(v, 1); }
+    /// Canvas units the content moves per notch of the mouse wheel.
+    float scrollSensitivity = 60.0f;
+    /// Moves the content the least that shows all of `child` (a rectangle inside it) in the
+    /// viewport: keyboard focus on a row scrolled out of sight brings it back.
+    void ScrollIntoView(const RectTransform& child);
     /// Stops a glide where it is.
     void StopMovement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }
@@ -57,6 +63,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    /// The wheel scrolls the content and stops at its ends (a wheel never overstretches it).
+    void OnScroll(PointerEventData& e) override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
@@ -67,6 +75,8 @@ public:
 private:
     void UpdateBounds();
     void SetContentAnchoredPosition(Vector2 p);
+    /// Moves the content by `delta`, viewport units, kept inside the viewport's rules.
+    void MoveContentBy(Vector2 delta);
     void SetNormalizedPositionOnAxis(float value, int axis);
 
     Handle<GameObject> content_;

@@ -2,6 +2,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
 
@@ -135,12 +138,60 @@ void Selectable::OnPointerUp(PointerEventData& e) {
 
 void Selectable::OnSelect() {
     selected_ = true;
+    ShowFocusRing(EventSystem::Get().focusShown());
     RefreshState();
 }
 
 void Selectable::OnDeselect() {
     selected_ = false;
+    ShowFocusRing(false);
     RefreshState();
+}
+
+GameObject* Selectable::focusRing() const {
+    GameObject* ring = ring_.get();
+    return ring != nullptr && ring->activeSelf() ? ring : nullptr;
+}
+
+void Selectable::ShowFocusRing(bool show) {
+    GameObject* ring = ring_.get();
+    if (!show) {
+        if (ring != nullptr) ring->SetActive(false);
+        return;
+    }
+    if (ring == nullptr) {
+        RectTransform* own = rectTransform();
+        if (own == nullptr || gameObject().destroyed()) return;
+        // Four bars just outside the control's edge, over its face and its label; they take no
+        // touch and no part in the control's layout.
+        ring = gameObject().scene().CreateObject<RectTransform>("FocusRing", own);
+        auto& r = static_cast<RectTransform&>(ring->transform());
+        r.SetAnchorMin({0.0f, 0.0f});
+        r.SetAnchorMax({1.0f, 1.0f});
+        r.SetSizeDelta({2.0f * (kFocusRingGap + kFocusRingWidth), 2.0f * (kFocusRingGap + kFocusRingWidth)});
+        r.SetAnchoredPosition({0.0f, 0.0f, 0.0f});
+        ring->AddComponent<LayoutElement>()->ignoreLayout = true;
+        struct Bar {
+            Vector2 anchorMin, anchorMax, pivot, size;
+        };
+        const float w = kFocusRingWidth;
+        for (const Bar& bar : {Bar{{0, 1}, {1, 1}, {0.5f, 1}, {0, w}}, Bar{{0, 0}, {1, 0}, {0.5f, 0}, {0, w}},
+                               Bar{{0, 0}, {0, 1}, {0, 0.5f}, {w, 0}}, Bar{{1, 0}, {1, 1}, {1, 0.5f}, {w, 0}}}) {
+            GameObject* edge = gameObject().scene().CreateObject<RectTransform>("Edge", &r);
+            auto& e = static_cast<RectTransform&>(edge->transform());
+            e.SetAnchorMin(bar.anchorMin);
+            e.SetAnchorMax(bar.anchorMax);
+            e.SetPivot(bar.pivot);
+            e.SetSizeDelta(bar.size);
+            e.SetAnchoredPosition({0.0f, 0.0f, 0.0f});
+            auto* image = edge->AddComponent<Image>();
+            image->SetColor(kFocusRingColor);
+            image->SetRaycastTarget(false);
+        }
+        ring_ = ring;
+    }
+    ring->SetActive(true);
+    ring->transform().SetAsLastSibling();
 }
 
 }  // namespace bs

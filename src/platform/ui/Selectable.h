@@ -60,6 +60,15 @@ public:
     /// navigation and submit keys then go to it alone.
     virtual bool capturesKeyboard() const { return false; }
 
+    /// The ring drawn round the control while it has the keyboard's or the pad's focus
+    /// (EventSystem::focusShown): its colour, and its width and gap outside the control's edge,
+    /// in the control's units.
+    static constexpr Color kFocusRingColor{1.0f, 0.84f, 0.29f, 1.0f};
+    static constexpr float kFocusRingWidth = 6.0f;
+    static constexpr float kFocusRingGap = 6.0f;
+    /// The ring's object while it shows, else null.
+    GameObject* focusRing() const;
+
     /// The active controls (for navigation), in the order they came up.
     static const std::vector<Selectable*>& all();
 
@@ -85,6 +94,7 @@ protected:
 
 private:
     Color TargetTint() const;
+    void ShowFocusRing(bool show);
 
     bool interactable_ = true;
     bool navigable_ = true;
@@ -98,6 +108,7 @@ private:
     Color fadeTo_ = Color::white();
     float fadeElapsed_ = 0.0f;
     bool fading_ = false;
+    Handle<GameObject> ring_;
 };
 
 }  // namespace bs

@@ -41,10 +41,10 @@ constexpr FrameCase kFrames[] = {
     {600, "the first room, early", 0x66c73551beb9085aull},
     {750, "the first room", 0xec975aa934aa1a6dull},
     {900, "the first room, late", 0x70731b3c0ce66cddull},
-    {1345, "arriving in the next room", 0x5aba0b686f216162ull},
-    {8666, "a heart bursting", 0x527f7d6a33687e05ull},
-    {9786, "a second heart bursting", 0xb88edbfdc4dd7cb7ull},
-    {9862, "the last heart bursting as the run ends", 0x5abbecfa4db52a6dull},
+    {1345, "arriving in the next room", 0x366e5a44ed53ba0aull},
+    {8666, "a heart bursting", 0x3b5adf7a3bd449f7ull},
+    {9786, "a second heart bursting", 0x58ef7f3309480a7dull},
+    {9862, "the last heart bursting as the run ends", 0x96c61d2e9d2a901cull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
