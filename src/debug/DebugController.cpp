@@ -104,7 +104,7 @@ RectTransform* DebugController::slotRect(AnchorType a) const { return RectOf(slo
 
 void DebugController::SetAnchorPosition(AnchorType aPosition, RectTransform& rect) {
     const Slot& slot = slots_[Index(aPosition)];
-    RectTransform* slotRectangle = RectOf(slot.object);
+    RectTransform* slotRectangle = slotRect(aPosition);
     if (slotRectangle == nullptr) return;  // the layer is gone (teardown) or was never built
     if (!slot.object->activeSelf()) slot.object->SetActive(true);
     rect.SetParent(slotRectangle, false);

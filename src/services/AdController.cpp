@@ -48,7 +48,6 @@ void Run(const std::function<void()>& hook) {
 }
 bool Ask(const std::function<bool()>& hook) { return hook ? hook() : false; }
 
-bool Reachable() { return Network::reachability() != Network::Reachability::NotReachable; }
 bool OnIPhone() { return Application::platform() == Platform::IPhonePlayer; }
 
 UIPrivacyController::AgeRangeType AgeRange() {
@@ -259,7 +258,7 @@ void AdController::RequestRewardBasedVideo() {
 }
 
 void AdController::CheckInternetConnectionAndRequest() {
-    if (Application::platform() == Platform::Editor || !Reachable()) return;
+    if (Application::platform() == Platform::Editor || !Network::IsReachable()) return;
     if (settings_.networkInterstitialAd && interstitialAd_ && !interstitialAd_->IsLoaded()) RequestInterstitial();
     if (settings_.networkRewardBasedVideoAd && rewardBasedVideoAd_ != nullptr && !rewardBasedVideoAd_->IsLoaded()) {
         RequestRewardBasedVideo();
@@ -274,7 +273,7 @@ void AdController::DisplayBanner() {
         return;
     }
     const SaveGameData& save = Save();
-    if (!save.AdsEnabled || save.AdsTemporarilyDisabled || !Reachable()) return;
+    if (!save.AdsEnabled || save.AdsTemporarilyDisabled || !Network::IsReachable()) return;
     if (CustomAdInitialized()) {
         ShowCustomBanner();
     } else if (bannerView_) {
@@ -327,7 +326,7 @@ void AdController::DisplayInterstitial() {
     // The cool-down starts with the attempt, shown or not, so a network without fill cannot
     // turn every game over into a fresh try.
     StartRoutine(NextInterstitialTimer());
-    if (interstitialAd_ && Reachable()) {
+    if (interstitialAd_ && Network::IsReachable()) {
         StopAudio();
         interstitialAd_->Show();
     }
@@ -375,7 +374,7 @@ void AdController::DisplayRewardBasedVideo(RewardBasedVideoAdType type) {
         Run(hooks_.failedToLoadRewardBasedVideoAd);
         return;
     }
-    if (rewardBasedVideoAd_ != nullptr && Reachable()) {
+    if (rewardBasedVideoAd_ != nullptr && Network::IsReachable()) {
         rewardBasedVideoAdType_ = type;
         StopAudio();
         rewardBasedVideoAd_->Show();
@@ -419,7 +418,7 @@ void AdController::HandleRewardBasedVideoClosed() {
 }
 
 void AdController::HandleRewardBasedVideoFailedToLoad() {
-    if (!Reachable()) return;
+    if (!Network::IsReachable()) return;
     if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue && Ask(hooks_.gameContinueActive)) {
         Run(hooks_.uiHide);
         Run(hooks_.displayUIGameOver);

@@ -117,7 +117,7 @@ void UIController::OnCreate() {
     uiStack_.reserve(static_cast<std::size_t>(kUITypeCount) + 1);
     HideAllUIExceptFirstUIOnLaunch();
     if (Canvas* canvas = gameObject().GetComponentInChildren<Canvas>(true)) {
-        uiCanvas_ = canvas;
+        SetUICanvas(canvas);
         if (Camera* camera = gameObject().scene().FindComponent<Camera>()) canvas->SetWorldCamera(camera);
         if (enableRectMask) {
             if (auto* mask = canvas->gameObject().GetComponent<RectMask2D>()) {

@@ -21,8 +21,6 @@ bool OnPhone() {
     return platform == Application::RuntimePlatform::Android || platform == Application::RuntimePlatform::IPhonePlayer;
 }
 
-bool InternetAvailable() { return Network::reachability() != Network::Reachability::NotReachable; }
-
 }  // namespace
 
 void UIGameContinue::SetOfferParts(Image* progressBarImage, GameObject* noButtonObject) {
@@ -34,7 +32,7 @@ void UIGameContinue::SetOfferParts(Image* progressBarImage, GameObject* noButton
 // at once and the run ends with the game-over screen. So is one to a player under 13, who gets no
 // ad network at all, whatever the platform.
 bool UIGameContinue::CanDisplay() const {
-    if (gameContinueUsed_ || !InternetAvailable()) return false;
+    if (gameContinueUsed_ || !Network::IsReachable()) return false;
     if (UIPrivacyController::CurrentAgeRange() == AgeRangeType::YoungerThanThirteen) return false;
     if (OnPhone() && (AdController::Instance == nullptr || !AdController::Instance->IsRewardBasedVideoAdLoaded())) {
         return false;
@@ -98,7 +96,7 @@ void UIGameContinue::Yes() {
     const bool debug = RunHook(ui.hooks().debugBuild);
     // With no network the ad network would show nothing and call nothing back, leaving the offer
     // up for good: the countdown goes on instead, so the player may try again while it lasts.
-    if (!editor && !debug && !InternetAvailable()) return;
+    if (!editor && !debug && !Network::IsReachable()) return;
     timerEnabled_ = false;
     selectedYes_ = true;
     if (editor || debug) {

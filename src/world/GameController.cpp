@@ -224,7 +224,7 @@ void GameController::TestIOSURL() {
 // --- queries -----------------------------------------------------------------------------------
 
 bool GameController::CheckInternetAvailability() const {
-    return Network::reachability() != Network::Reachability::NotReachable;
+    return Network::IsReachable();
 }
 
 std::string GameController::NumberToStringCommaNumber(int number) const {

@@ -13,6 +13,8 @@ public:
     /// up and has an address. The system is asked at the first call and then every two seconds
     /// from a thread of its own, so a call costs the frame nothing and may lag a change by that.
     static Reachability reachability();
+    /// Any network at all, by carrier data or a local network.
+    static bool IsReachable() { return reachability() != Reachability::NotReachable; }
     /// Tests pin the answer; nothing goes back to asking the system.
     static void SetReachabilityOverride(std::optional<Reachability> answer);
 };
