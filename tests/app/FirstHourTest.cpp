@@ -19,9 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <string>
 
@@ -53,36 +51,6 @@ protected:
         GameObject* label = Shown(name);
         if (label == nullptr) return "<hidden>";
         return test::Need(label->GetComponent<TextLabel>()).text();
-    }
-
-    /// The room the hero stands in.
-    Dungeon& HeroRoom() const {
-        Dungeon* best = nullptr;
-        float gap = std::numeric_limits<float>::max();
-        for (Dungeon* room : world->DungeonList()) {
-            if (room == nullptr || !room->gameObject().activeInHierarchy()) continue;
-            const float d = std::fabs(room->transform().position().y - HeroAt().y);
-            if (d < gap) {
-                gap = d;
-                best = room;
-            }
-        }
-        return test::Need(best);
-    }
-    /// The hero's room cleared, then the stick held up through its top door until the room count
-    /// rises.
-    void ClimbOneRoom() {
-        const int score = save->SaveGameData().Score;
-        Dungeon& room = HeroRoom();
-        ClearRoom(room);
-        PutHero({0.0f, room.transform().position().y + 7.0f});
-        for (int i = 0; i < 600 && save->SaveGameData().Score == score; ++i) {
-            Steer({0.0f, 1.0f});
-            Frames(1, kDt);
-        }
-        LetGo();
-        ASSERT_EQ(save->SaveGameData().Score, score + 1) << "the hero never arrived in the next room";
-        for (int i = 0; i < 200 && hero->RoomAnimation(); ++i) Frames(1, kDt);
     }
 
     /// The rewarded video watched to its end and closed with its close button.

@@ -36,36 +36,6 @@ protected:
         PlayUntilTheRunStarts();
     }
 
-    /// The room the hero stands in.
-    Dungeon& HeroRoom() const {
-        Dungeon* best = nullptr;
-        float gap = std::numeric_limits<float>::max();
-        for (Dungeon* room : world->DungeonList()) {
-            if (room == nullptr || !room->gameObject().activeInHierarchy()) continue;
-            const float d = std::fabs(room->transform().position().y - HeroAt().y);
-            if (d < gap) {
-                gap = d;
-                best = room;
-            }
-        }
-        return test::Need(best);
-    }
-
-    /// Clears the hero's room and steers up through its door until the score has risen.
-    void ClimbOneRoom() {
-        const int score = save->SaveGameData().Score;
-        Dungeon& room = HeroRoom();
-        ClearRoom(room);
-        PutHero({0.0f, room.transform().position().y + 7.0f});
-        for (int i = 0; i < 600 && save->SaveGameData().Score == score; ++i) {
-            Steer({0.0f, 1.0f});
-            Frames(1, kDt);
-        }
-        LetGo();
-        ASSERT_EQ(save->SaveGameData().Score, score + 1) << "the hero never arrived in the next room";
-        for (int i = 0; i < 200 && hero->RoomAnimation(); ++i) Frames(1, kDt);
-    }
-
     /// The text of the HUD's label of that name, or nothing when it is not shown.
     std::string Shows(const std::string& name) {
         GameObject* label = Shown(name);

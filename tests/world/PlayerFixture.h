@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,6 +136,36 @@ protected:
     void Die() {
         hero->LoseHealth(3);
         for (int i = 0; i < 300 && world->GameState() != State::GameOver; ++i) Frames(1, kDt);
+    }
+
+    /// The room the hero stands in.
+    Dungeon& HeroRoom() const {
+        Dungeon* best = nullptr;
+        float gap = std::numeric_limits<float>::max();
+        for (Dungeon* room : world->DungeonList()) {
+            if (room == nullptr || !room->gameObject().activeInHierarchy()) continue;
+            const float d = std::fabs(room->transform().position().y - HeroAt().y);
+            if (d < gap) {
+                gap = d;
+                best = room;
+            }
+        }
+        return test::Need(best);
+    }
+    /// The hero's room cleared, then the stick held up through its top door until the room count
+    /// rises.
+    void ClimbOneRoom() {
+        const int score = save->SaveGameData().Score;
+        Dungeon& room = HeroRoom();
+        ClearRoom(room);
+        PutHero({0.0f, room.transform().position().y + 7.0f});
+        for (int i = 0; i < 600 && save->SaveGameData().Score == score; ++i) {
+            Steer({0.0f, 1.0f});
+            Frames(1, kDt);
+        }
+        LetGo();
+        ASSERT_EQ(save->SaveGameData().Score, score + 1) << "the hero never arrived in the next room";
+        for (int i = 0; i < 200 && hero->RoomAnimation(); ++i) Frames(1, kDt);
     }
 
     /// Play from the menu until the run is under way.
