@@ -210,7 +210,7 @@ TEST_P(FirstHourTest, EverythingBuiltReachesTheNewPlayerAndIsThereAfterARestart)
 
 INSTANTIATE_TEST_SUITE_P(BirthMonths, FirstHourTest,
                          ::testing::Values(FirstHourCase{"BornInFebruary", 1}, FirstHourCase{"BornInOctober", 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bs
