@@ -55,7 +55,7 @@ Vector2 Rotated(Vector2 v, float degrees) {
 }
 }  // namespace
 
-const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) const {
+const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) {
     const WorldController* world = WorldController::Instance;
     if (world == nullptr) return nullptr;
     const Dungeon* best = nullptr;

@@ -52,6 +52,9 @@ public:
     static int ShopErrand();
     /// A finished mission's reward waits to be claimed.
     static bool MissionRewardWaiting();
+    /// The room the hero stands in (the one whose middle is nearest its height), or null between
+    /// rooms' reach.
+    static const Dungeon* RoomOfHero(Vector3 hero);
 
     /// `seed` makes its choices (continue or not, when to pause): the same seed, the same session.
     explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) { actions_.reserve(kActionsReserved); }
@@ -92,7 +95,6 @@ private:
     bool ChooseDirection(Vector2& direction);
     /// The enemy of the room to run at and its distance, or null when none is left standing.
     const Enemy* Prey(const Dungeon& room, Vector3 at, float& distance);
-    const Dungeon* RoomOfHero(Vector3 hero) const;
     void Hold(Vector2 direction);
     void Release();
 

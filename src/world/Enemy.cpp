@@ -161,7 +161,8 @@ void Enemy::OnPhysicsTick() {
             if (enemyType_ == EnemyType::Skeleton) {
                 SpawnSkeletonBone();
             } else if (PlayerController::Instance != nullptr) {
-                PlayerController::Instance->LoseHealth(damage_);
+                PlayerController::Instance->LoseHealth(
+                    damage_, enemyType_ == EnemyType::Bat ? PlayerController::HurtCause::Bat : PlayerController::HurtCause::Ghost);
             }
             attackTimer_ = 0.0f;
         }

@@ -131,8 +131,10 @@ void PlayerController::OnTriggerEnter(Collider2D& other) {
 
 // --- hearts --------------------------------------------------------------------------------
 
-void PlayerController::LoseHealth(int damage) {
+void PlayerController::LoseHealth(int damage, HurtCause cause) {
     if (damage < 1 || isDead) return;
+    heartsLostTo[static_cast<std::size_t>(cause)] += std::min(damage, health);
+    lastHurtCause = cause;
     health -= damage;
     // Every heart lost is felt in the hand, while the player's Vibration switch is on.
     GameController::Get().Vibrate();

@@ -118,6 +118,10 @@ TEST_P(PilotReplayTest, ALongAutoplaySessionReplaysToTheRecordedSummary) {
     EXPECT_GT(recorded["screens"]["Mission"].get<int>(), 0);
     EXPECT_GT(recorded["screens"]["Shop"].get<int>(), 0);
     EXPECT_GT(recorded["missions_completed"].get<int>(), 0);
+    // The runs' own record is compared too: rooms, blows and endings, all in game time.
+    EXPECT_FALSE(recorded["runs"][0]["rooms"].empty());
+    EXPECT_EQ(recorded["runs"][0]["ended"], "death");
+    EXPECT_FALSE(recorded["runs"][0]["deaths"].empty());
     for (const char* clock : {"wall_seconds", "peak_rss_kb"}) {
         recorded.erase(clock);
         replayed.erase(clock);
