@@ -119,7 +119,7 @@ void RunRecorder::OnLateUpdate() {
         runs_.push_back({});
         inRun_ = true;
         coinsAtStart_ = data.Coin;
-        lastHealth_ = 3;
+        lastHealth_ = PlayerController::FullHealth();
         lastDead_ = false;
         lastScore_ = 0;
         if (const PlayerController* hero = PlayerController::Instance) lastLostTo_ = hero->heartsLostTo;

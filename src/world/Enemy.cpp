@@ -45,12 +45,6 @@ Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-int Enemy::AddedHealthForScore(int score) {
-    if (score <= 3) return 0;
-    if (score <= 6) return 1;
-    return 2;
-}
-
 void Enemy::OnCreate() { FindParts(); }
 
 void Enemy::FindParts() {
@@ -95,7 +89,7 @@ void Enemy::Setup(EnemyType enemyType, Vector2 startPosition, Dungeon* parentDun
     ++useCount_;
 
     const int score = SaveGameController::Get().SaveGameData().Score;
-    addedHealth_ = AddedHealthForScore(score);
+    addedHealth_ = AssetController::Get().DifficultyAsset().AddedHealthForScore(score);
 
     const EnemyData& data = AssetController::Get().EnemyAsset().Get(enemyType);
     health_ = data.Health + addedHealth_;

@@ -94,7 +94,9 @@ public:
     float movementSpeed = 3.0f;
     /// Degrees per second the sword turns; replaced at equip.
     float turnRate = 250.0f;
-    /// Hearts left, 0 to 3.
+    /// The hearts of a fresh life (DifficultyAsset's, at most the HUD's three).
+    static int FullHealth();
+    /// Hearts left, 0 to FullHealth().
     int health = 3;
     /// Hearts lost to each cause since the hero was made, and what took the last one: a
     /// watcher tells them apart by the difference between two looks.
