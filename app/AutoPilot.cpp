@@ -53,6 +53,8 @@ constexpr float kSwitchPreyStrides = 2.0f;
 constexpr float kTrapClearance = 0.75f + HeroTemplates::kTriggerRadius + 0.3f;
 /// How far ahead the careful pilot looks for traps on its way.
 constexpr float kTrapLookAhead = 1.0f;
+/// How hard a trap pushes at the edge of its clearance, against the pull of the target (1).
+constexpr float kTrapPush = 2.0f;
 
 Vector2 Rotated(Vector2 v, float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
@@ -178,7 +180,10 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
     const Vector2 to{target.x - at.x, target.y - at.y};
     if (to.sqrMagnitude() < 0.01f) return false;
     direction = to.normalized();
-    if (skill_.stepsAroundTraps) direction = AroundTraps(*room, at, direction);
+    // In the last strides of a charge only off a trap it stands on: a swerve for one ahead
+    // misses the touch and takes the blow.
+    const bool charging = nearest != nullptr && !backingOff_ && nearestDistance < kTouchDistance + kRunUp + kTrapClearance;
+    if (skill_.stepsAroundTraps) direction = AroundTraps(*room, at, direction, !charging);
 
     // Stuck: little headway for a second while steering, so sidestep for half a second.
     stuckTimer_ += Time::deltaTime();
@@ -280,7 +285,7 @@ bool AutoPilot::ThumbOnStick() {
     return false;
 }
 
-Vector2 AutoPilot::AroundTraps(const Dungeon& room, Vector3 at, Vector2 direction) const {
+Vector2 AutoPilot::AroundTraps(const Dungeon& room, Vector3 at, Vector2 direction, bool lookAhead) const {
     Vector2 bent = direction;
     const Vector2 here{at.x, at.y};
     for (const Obstacle* trap : room.obstacleList()) {
@@ -289,11 +294,11 @@ Vector2 AutoPilot::AroundTraps(const Dungeon& room, Vector3 at, Vector2 directio
         const Vector3 t = trap->transform().position();
         const Vector2 middle{t.x, t.y};
         // Away from the trap, from where the hero stands and from the step it is about to take.
-        for (const Vector2 from : {here, here + direction * kTrapLookAhead}) {
+        for (const Vector2 from : {here, here + direction * (lookAhead ? kTrapLookAhead : 0.0f)}) {
             const Vector2 off = from - middle;
             const float gap = off.magnitude();
             if (gap >= kTrapClearance || gap < 1e-4f) continue;
-            bent = bent + off * (1.0f / gap) * (2.0f * (kTrapClearance - gap) / kTrapClearance);
+            bent = bent + off * (1.0f / gap) * (kTrapPush * (kTrapClearance - gap) / kTrapClearance);
         }
     }
     return bent.sqrMagnitude() < 1e-6f ? direction : bent.normalized();

@@ -104,8 +104,9 @@ private:
     Vector2 Reacted(Vector2 seen);
     /// False while the thumb is off the stick.
     bool ThumbOnStick();
-    /// `direction` bent away from the armed and raised traps near the hero's path.
-    Vector2 AroundTraps(const Dungeon& room, Vector3 at, Vector2 direction) const;
+    /// `direction` bent away from the armed and raised traps near the hero, and near its next
+    /// step with `lookAhead`.
+    Vector2 AroundTraps(const Dungeon& room, Vector3 at, Vector2 direction, bool lookAhead) const;
     /// Taps on the screens; true while a tap is under way or a screen was handled.
     bool UseScreens();
     /// A full-screen ad: a tap on its close button once the player may close it (a video once it
