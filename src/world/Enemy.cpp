@@ -45,6 +45,19 @@ Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
+namespace {
+/// The never-spawned exploding kind strikes like a ghost.
+PlayerController::HurtCause HurtCauseOf(EnemyType type) {
+    switch (type) {
+        case EnemyType::Bat: return PlayerController::HurtCause::Bat;
+        case EnemyType::Skeleton: return PlayerController::HurtCause::Skeleton;
+        case EnemyType::Ghost:
+        case EnemyType::Exploding: break;
+    }
+    return PlayerController::HurtCause::Ghost;
+}
+}  // namespace
+
 void Enemy::OnCreate() { FindParts(); }
 
 void Enemy::FindParts() {
@@ -155,8 +168,7 @@ void Enemy::OnPhysicsTick() {
             if (enemyType_ == EnemyType::Skeleton) {
                 SpawnSkeletonBone();
             } else if (PlayerController::Instance != nullptr) {
-                PlayerController::Instance->LoseHealth(
-                    damage_, enemyType_ == EnemyType::Bat ? PlayerController::HurtCause::Bat : PlayerController::HurtCause::Ghost);
+                PlayerController::Instance->LoseHealth(damage_, HurtCauseOf(enemyType_));
             }
             attackTimer_ = 0.0f;
         }
