@@ -48,6 +48,13 @@ constexpr float kRunUp = 1.0f;
 /// How much nearer than its prey another enemy must be to become the prey, in the hero's frame
 /// strides (one stride is the most a frame can bring the two nearer to each other's distance).
 constexpr float kSwitchPreyStrides = 2.0f;
+/// How near a trap's middle the hero's middle may come: half the trap's side, the hero's reach and
+/// a step to spare.
+constexpr float kTrapClearance = 0.75f + HeroTemplates::kTriggerRadius + 0.3f;
+/// How far ahead the careful pilot looks for traps on its way.
+constexpr float kTrapLookAhead = 1.0f;
+/// How hard a trap pushes at the edge of its clearance, against the pull of the target (1).
+constexpr float kTrapPush = 2.0f;
 
 Vector2 Rotated(Vector2 v, float degrees) {
     const float a = degrees * 3.14159265f / 180.0f;
@@ -55,7 +62,7 @@ Vector2 Rotated(Vector2 v, float degrees) {
 }
 }  // namespace
 
-const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) const {
+const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) {
     const WorldController* world = WorldController::Instance;
     if (world == nullptr) return nullptr;
     const Dungeon* best = nullptr;
@@ -173,6 +180,10 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
     const Vector2 to{target.x - at.x, target.y - at.y};
     if (to.sqrMagnitude() < 0.01f) return false;
     direction = to.normalized();
+    // In the last strides of a charge only off a trap it stands on: a swerve for one ahead
+    // misses the touch and takes the blow.
+    const bool charging = nearest != nullptr && !backingOff_ && nearestDistance < kTouchDistance + kRunUp + kTrapClearance;
+    if (skill_.stepsAroundTraps) direction = AroundTraps(*room, at, direction, !charging);
 
     // Stuck: little headway for a second while steering, so sidestep for half a second.
     stuckTimer_ += Time::deltaTime();
@@ -222,6 +233,75 @@ bool AutoPilot::Chance(int inEvery) {
     choice_ ^= choice_ >> 7;
     choice_ ^= choice_ << 17;
     return choice_ % static_cast<std::uint64_t>(inEvery) == 0;
+}
+
+double AutoPilot::Fraction() {
+    Chance(1);
+    return static_cast<double>(choice_ % 1'000'000u) / 1'000'000.0;
+}
+
+bool AutoPilot::Decide(int inEvery) {
+    if (decision_ < 0) decision_ = Chance(inEvery) ? 1 : 0;
+    return decision_ == 1;
+}
+
+std::optional<AutoPilot::Skill> AutoPilot::FindSkill(std::string_view name) {
+    for (const Skill& skill : kSkills) {
+        if (name == skill.name) return skill;
+    }
+    return std::nullopt;
+}
+
+Vector2 AutoPilot::Reacted(Vector2 seen) {
+    if (skill_.reactionSeconds <= 0.0f) return seen;
+    playClock_ += Time::deltaTime();
+    seen_[seenNext_] = {playClock_, seen};
+    seenNext_ = (seenNext_ + 1) % seen_.size();
+    seenCount_ = std::min(seenCount_ + 1, seen_.size());
+    // The newest sight at least the reaction old; until there is one, the oldest kept.
+    Vector2 acted = seen_[(seenNext_ + seen_.size() - seenCount_) % seen_.size()].direction;
+    for (std::size_t back = 1; back <= seenCount_; ++back) {
+        const Seen& s = seen_[(seenNext_ + seen_.size() - back) % seen_.size()];
+        if (playClock_ - s.at >= static_cast<double>(skill_.reactionSeconds)) {
+            acted = s.direction;
+            break;
+        }
+    }
+    return acted;
+}
+
+bool AutoPilot::ThumbOnStick() {
+    if (skill_.liftEverySeconds <= 0.0f) return true;
+    const double dt = Time::deltaTime();
+    if (nextLiftIn_ < 0.0) nextLiftIn_ = skill_.liftEverySeconds * (0.5 + Fraction());
+    if (liftLeft_ > 0.0) {
+        liftLeft_ -= dt;
+        return false;
+    }
+    nextLiftIn_ -= dt;
+    if (nextLiftIn_ > 0.0) return true;
+    liftLeft_ = skill_.liftSeconds;
+    nextLiftIn_ = skill_.liftEverySeconds * (0.5 + Fraction());
+    return false;
+}
+
+Vector2 AutoPilot::AroundTraps(const Dungeon& room, Vector3 at, Vector2 direction, bool lookAhead) const {
+    Vector2 bent = direction;
+    const Vector2 here{at.x, at.y};
+    for (const Obstacle* trap : room.obstacleList()) {
+        if (trap == nullptr || !trap->gameObject().activeInHierarchy()) continue;
+        if (!trap->startSpikeTimer() && !trap->spikesShown()) continue;
+        const Vector3 t = trap->transform().position();
+        const Vector2 middle{t.x, t.y};
+        // Away from the trap, from where the hero stands and from the step it is about to take.
+        for (const Vector2 from : {here, here + direction * (lookAhead ? kTrapLookAhead : 0.0f)}) {
+            const Vector2 off = from - middle;
+            const float gap = off.magnitude();
+            if (gap >= kTrapClearance || gap < 1e-4f) continue;
+            bent = bent + off * (1.0f / gap) * (kTrapPush * (kTrapClearance - gap) / kTrapClearance);
+        }
+    }
+    return bent.sqrMagnitude() < 1e-6f ? direction : bent.normalized();
 }
 
 void AutoPilot::Tap(const GameObject& control) {
@@ -453,6 +533,7 @@ bool AutoPilot::UseScreens() {
         shownScreen_ = static_cast<int>(active);
         shownSince_ = now;
         tapsThisLook_ = 0;
+        decision_ = -1;
     }
     if (active == UIType::Game || active == UIType::Display) {
         if (active == UIType::Game && pauseAfter_ >= 0.0 && playedSeconds_ >= pauseAfter_ &&
@@ -509,13 +590,13 @@ bool AutoPilot::UseScreens() {
                 control = &screen->BackButton()->gameObject();
             }
             break;
-        case UIType::GameContinue: control = named(Chance(2) ? "YesButton" : "NoButton"); break;
+        case UIType::GameContinue: control = named(Decide(2) ? "YesButton" : "NoButton"); break;
         case UIType::GameOver:
             ++gameOvers_;
             control = named(gameOvers_ % 2 == 0 ? "MenuButton" : "PlayAgainButton");
             runPlanned_ = false;
             break;
-        case UIType::Pause: control = named(Chance(3) ? "MenuButton" : "ResumeButton"); break;
+        case UIType::Pause: control = named(Decide(3) ? "MenuButton" : "ResumeButton"); break;
         case UIType::Tutorial:
             if (screen != nullptr) control = TutorialControl(*screen, named("NextPage"));
             break;
@@ -552,10 +633,11 @@ void AutoPilot::OnUpdate() {
     const bool playing = world != nullptr && hero != nullptr && !hero->isDead && !hero->RoomAnimation() &&
                          (world->GameState() == State::GamePlaying || world->GameState() == State::GameContinuePlaying);
     Vector2 direction;
-    if (!playing || !ChooseDirection(direction)) {
+    if (!playing || !ChooseDirection(direction) || !ThumbOnStick()) {
         Release();
         return;
     }
+    direction = Reacted(direction);
     // A fresh touch after the walk into a room: the stick wants a new press to steer again.
     const JoystickController* stick = JoystickController::Instance;
     if (holding_ && stick != nullptr && !stick->joystickEnabled) Release();

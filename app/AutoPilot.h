@@ -5,7 +5,10 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace bs {
@@ -34,6 +37,28 @@ namespace bs::app {
 /// shop, tapping the cards and the pages as a player does.
 class AutoPilot : public Component {
 public:
+    /// How well the pilot plays, in what a person's play changes. Only the play differs: every
+    /// level answers the screens alike, so the sessions differ in the tower alone.
+    struct Skill {
+        const char* name;
+        /// Game seconds between the pilot seeing where to go and its thumb going there.
+        float reactionSeconds;
+        /// Now and then the thumb comes off the stick: on average every this many seconds of play
+        /// (0: never), for this long. The hero stands, strikes nothing and knocks no bone away.
+        float liftEverySeconds;
+        float liftSeconds;
+        /// Walks around a trap that is armed or up instead of over it.
+        bool stepsAroundTraps;
+    };
+    /// From the weakest; "average" is the default.
+    static constexpr std::array<Skill, 3> kSkills = {{
+        {"beginner", 0.25f, 4.0f, 0.5f, false},
+        {"average", 0.0f, 0.0f, 0.0f, false},
+        {"expert", 0.0f, 0.0f, 0.0f, true},
+    }};
+    static constexpr std::size_t kDefaultSkill = 1;
+    static std::optional<Skill> FindSkill(std::string_view name);
+
     /// Finger ids of the pilot's stick touch and of its taps, far from the ids real fingers and
     /// the keyboard get.
     static constexpr long long kFinger = 7'000'001;
@@ -52,9 +77,15 @@ public:
     static int ShopErrand();
     /// A finished mission's reward waits to be claimed.
     static bool MissionRewardWaiting();
+    /// The room the hero stands in (the one whose middle is nearest its height), or null between
+    /// rooms' reach.
+    static const Dungeon* RoomOfHero(Vector3 hero);
 
     /// `seed` makes its choices (continue or not, when to pause): the same seed, the same session.
-    explicit AutoPilot(std::uint64_t seed = 7) : choice_(seed * 2654435761u + 1u) { actions_.reserve(kActionsReserved); }
+    explicit AutoPilot(std::uint64_t seed = 7, Skill skill = kSkills[kDefaultSkill])
+        : skill_(skill), choice_(seed * 2654435761u + 1u) {
+        actions_.reserve(kActionsReserved);
+    }
 
     void OnUpdate() override;
     /// Lifts a tap or a drag under way: a finger left down would hold the control it pressed.
@@ -64,6 +95,18 @@ private:
     /// The pilot's own choices, apart from the game's random source, so a replay (which plays the
     /// recorded taps without the pilot) draws the game's numbers exactly as the session did.
     bool Chance(int inEvery);
+    /// One answer per showing of a screen: the first look's draw stands until the screen goes,
+    /// so a button that shows late (the offer's No) does not tilt the odds.
+    bool Decide(int inEvery);
+    /// From 0 up to 1, off the same draws.
+    double Fraction();
+    /// The direction chosen `reactionSeconds` ago (this frame's when the pilot is quick).
+    Vector2 Reacted(Vector2 seen);
+    /// False while the thumb is off the stick.
+    bool ThumbOnStick();
+    /// `direction` bent away from the armed and raised traps near the hero, and near its next
+    /// step with `lookAhead`.
+    Vector2 AroundTraps(const Dungeon& room, Vector3 at, Vector2 direction, bool lookAhead) const;
     /// Taps on the screens; true while a tap is under way or a screen was handled.
     bool UseScreens();
     /// A full-screen ad: a tap on its close button once the player may close it (a video once it
@@ -92,7 +135,6 @@ private:
     bool ChooseDirection(Vector2& direction);
     /// The enemy of the room to run at and its distance, or null when none is left standing.
     const Enemy* Prey(const Dungeon& room, Vector3 at, float& distance);
-    const Dungeon* RoomOfHero(Vector3 hero) const;
     void Hold(Vector2 direction);
     void Release();
 
@@ -114,7 +156,20 @@ private:
     std::vector<UIAction*> actions_;
     static constexpr std::size_t kActionsReserved = 256;
 
+    Skill skill_;
     std::uint64_t choice_;
+    int decision_ = -1;  // this showing's answer, -1 before the first look
+    // What the pilot saw in its last frames, for its reaction: a ring, oldest overwritten.
+    struct Seen {
+        double at;
+        Vector2 direction;
+    };
+    std::array<Seen, 64> seen_{};
+    std::size_t seenCount_ = 0;
+    std::size_t seenNext_ = 0;
+    double playClock_ = 0.0;
+    double nextLiftIn_ = -1.0;
+    double liftLeft_ = 0.0;
     bool tapDown_ = false;
     Vector2 tapAt_{};
     int shownScreen_ = -1;

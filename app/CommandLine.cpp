@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AutoPilot.h"
 #include "ui/UIType.h"
 
 #include <charconv>
@@ -53,6 +54,7 @@ const char* UsageText() {
            "  --seed N             seed of the game's random source, 0 to 18446744073709551615\n"
            "                       (default: a random one, printed in the summary)\n"
            "  --autoplay           a built-in pilot plays, run after run\n"
+           "  --pilot-skill NAME   how well it plays: beginner, average (default) or expert\n"
            "  --screenshot FILE    write the last frame as a PNG file\n"
            "  --summary FILE       write a JSON summary of the session at exit\n"
            "  --platform NAME      android (default), iphone or editor\n"
@@ -135,6 +137,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--screen", [&](const std::string& v) -> std::string {
              if (!ParseScreenName(v)) return "--screen must name a screen (" + ScreenNames() + "), not '" + v + "'";
              o.screen = v;
+             return {};
+         }},
+        {"--pilot-skill", [&](const std::string& v) -> std::string {
+             if (!AutoPilot::FindSkill(v)) return "--pilot-skill must be beginner, average or expert, not '" + v + "'";
+             o.pilotSkill = v;
              return {};
          }},
         {"--record", FileName("--record", o.record)},

@@ -16,6 +16,7 @@ struct Options {
     float dt = 1.0f / 60.0f;
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
+    std::string pilotSkill = "average";  // --pilot-skill: how well the pilot of --autoplay plays
     std::string screenshot;
     std::string summary;
     std::string platform = "android";

@@ -253,6 +253,9 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
     nlohmann::ordered_json summary;
     summary["version"] = Application::version();
     summary["seed"] = seed_;
+    // The pilot that played (a replay's is the recorded one); null when a person did.
+    const bool piloted = options_.replay.empty() ? options_.autoplay : !options_.pilotSkill.empty();
+    summary["pilot_skill"] = piloted ? nlohmann::ordered_json(options_.pilotSkill) : nullptr;
     summary["frames"] = framesRun_;
     summary["simulated_seconds"] = simulatedSeconds_;
     summary["wall_seconds"] = wallSeconds_;

@@ -47,7 +47,10 @@ void BuildGameScene(Scene& scene, const Options& options) {
     GameObject* flow = scene.CreateObject("Desktop");
     flow->AddComponent<DesktopSteering>();
     flow->AddComponent<RunRecorder>();
-    if (options.autoplay) flow->AddComponent<AutoPilot>(options.seed.value_or(0));
+    if (options.autoplay) {
+        flow->AddComponent<AutoPilot>(options.seed.value_or(0),
+                                      AutoPilot::FindSkill(options.pilotSkill).value_or(AutoPilot::kSkills[AutoPilot::kDefaultSkill]));
+    }
     if (screen) scene.CreateObject("ScreenOpener")->AddComponent<UIScreenOpener>(*screen);
 }
 

@@ -1,5 +1,7 @@
 #include "Replay.h"
 
+#include "AutoPilot.h"
+
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
 #include "platform/core/PlatformLog.h"
@@ -158,6 +160,7 @@ std::string ReplayFile::Encode(const ReplayData& data) {
         w.F32(e.value);
         w.Text(std::string_view(e.text, strnlen(e.text, InputEvent::kTextCapacity - 1)));
     }
+    if (!data.pilotSkill.empty()) w.Text(data.pilotSkill.substr(0, kShortText));
     std::string bytes = std::move(w.bytes());
     bytes.append(kChecksumBytes, '\0');
     Seal(bytes);
@@ -258,7 +261,12 @@ std::optional<ReplayData> ReplayFile::Decode(std::string_view bytes, std::string
             return Refuse(error, "damaged: bad event " + std::to_string(i + 1));
         }
     }
-    if (r.left() != 0) return Refuse(error, "damaged: unexpected bytes after the last event");
+    if (r.left() != 0) {
+        d.pilotSkill = r.Bytes(r.U8());
+        if (!r.ok() || r.left() != 0 || !AutoPilot::FindSkill(d.pilotSkill)) {
+            return Refuse(error, "damaged: unexpected bytes after the last event");
+        }
+    }
     return d;
 }
 
@@ -301,6 +309,7 @@ bool ReplaySession::Begin(Options& options, std::string& error) {
         options.platform = data_.platform;
         options.build = data_.build;
         options.autoplay = false;  // the pilot's touches are in the file
+        options.pilotSkill = data_.pilotSkill;
         options.frames = options.frames ? std::min(*options.frames, data_.frames) : data_.frames;
         paced_ = !options.headless;
         InputRecording::StartPlayback(std::move(data_.events));
@@ -326,6 +335,7 @@ bool ReplaySession::Begin(Options& options, std::string& error) {
     data_.seed = *options.seed;
     data_.platform = options.platform;
     data_.build = options.build;
+    if (options.autoplay) data_.pilotSkill = options.pilotSkill;
     InputRecording::StartRecording();
     return true;
 }

@@ -34,9 +34,13 @@ struct ReplayData {
     std::string save;
     std::vector<Step> steps;
     std::vector<RecordedInput> events;
+    /// The pilot's skill when the pilot played the session, else empty. Kept after the events,
+    /// and only when there is one: a file without it reads as before.
+    std::string pilotSkill;
 };
 
-/// The replay file: "BSREPLAY", a format version, the fields above little-endian, and a 64-bit
+/// The replay file: "BSREPLAY", a format version, the fields above little-endian (the pilot's
+/// skill, when there is one, after the events), and a 64-bit
 /// FNV-1a checksum of everything before it. Reading treats the file as hostile: sizes are capped
 /// and every field is checked before anything is believed.
 class ReplayFile {
@@ -62,7 +66,7 @@ class ReplaySession {
 public:
     /// Once the data folder is known, before anything else runs. Replaying: reads the file, puts
     /// its seed, platform, build and frame count into `options` (the pilot stays off: its touches
-    /// are in the file) and moves the data folder to a fresh temporary one holding the recorded
+    /// are in the file; `pilotSkill` becomes the recorded one, empty when none played) and moves the data folder to a fresh temporary one holding the recorded
     /// save, so a replay never touches the player's own. Recording: checks that the file can be
     /// written and keeps the save as found. False: a bad file or option, exit 2 with `error`.
     bool Begin(Options& options, std::string& error);

@@ -1,9 +1,12 @@
 #include "RunRecorder.h"
 
+#include "AutoPilot.h"
 #include "platform/core/Engine.h"
 #include "platform/services/DesktopAdService.h"
 #include "progress/SaveGameController.h"
 #include "ui/UIController.h"
+#include "platform/core/Clock.h"
+#include "world/Dungeon.h"
 #include "world/Enemy.h"
 #include "world/PlayerController.h"
 #include "world/PoolController.h"
@@ -64,6 +67,44 @@ void RunRecorder::WatchAds() {
     rewardedVideoUp_ = video;
 }
 
+void RunRecorder::WatchRoom(Run& run, int score) {
+    // A new score is a room reached (the first at the run's start): its make-up as the hero
+    // finds it, before a blow is struck.
+    if (score == lastScore_ && !run.rooms.empty()) return;
+    lastScore_ = score;
+    const PlayerController* hero = PlayerController::Instance;
+    const Dungeon* room = hero != nullptr ? AutoPilot::RoomOfHero(hero->transform().position()) : nullptr;
+    Room made;
+    made.room = score;
+    if (room != nullptr) {
+        made.kind = static_cast<int>(room->roomType());
+        for (const Enemy* e : room->enemyList()) {
+            if (e == nullptr || e->isDead) continue;
+            made.enemyTypes.push_back(static_cast<int>(e->enemyType()));
+            made.enemyHealth.push_back(e->health());
+        }
+        made.traps = static_cast<int>(room->obstacleList().size());
+    }
+    run.rooms.push_back(std::move(made));
+}
+
+void RunRecorder::WatchHero(Run& run) {
+    const PlayerController* hero = PlayerController::Instance;
+    if (hero == nullptr) return;
+    if (hero->health < lastHealth_) run.heartsLost += lastHealth_ - hero->health;
+    lastHealth_ = hero->health;
+    for (std::size_t c = 0; c < lastLostTo_.size(); ++c) {
+        for (int n = lastLostTo_[c]; n < hero->heartsLostTo[c]; ++n) {
+            run.hearts.push_back({run.score, static_cast<int>(c), run.life, run.seconds});
+        }
+        lastLostTo_[c] = hero->heartsLostTo[c];
+    }
+    if (hero->isDead && !lastDead_) {
+        run.deaths.push_back({run.score, static_cast<int>(hero->lastHurtCause), run.life, run.seconds});
+    }
+    lastDead_ = hero->isDead;
+}
+
 void RunRecorder::OnLateUpdate() {
     WatchClaims();
     WatchAds();
@@ -78,7 +119,11 @@ void RunRecorder::OnLateUpdate() {
         runs_.push_back({});
         inRun_ = true;
         coinsAtStart_ = data.Coin;
-        lastHealth_ = 3;
+        lastHealth_ = PlayerController::FullHealth();
+        lastDead_ = false;
+        lastScore_ = 0;
+        if (const PlayerController* hero = PlayerController::Instance) lastLostTo_ = hero->heartsLostTo;
+        runs_.back().equippedItem = data.CurrentEquippedShopItem;
     }
     if (!inRun_ || runs_.empty()) return;
     Run& run = runs_.back();
@@ -91,29 +136,72 @@ void RunRecorder::OnLateUpdate() {
         if (e->isDead && !wasDead) ++run.enemiesKilled;
         wasDead = e->isDead;
     }
-    if (const PlayerController* hero = PlayerController::Instance) {
-        if (hero->health < lastHealth_) run.heartsLost += lastHealth_ - hero->health;
-        lastHealth_ = hero->health;
-    }
     run.score = data.Score;
     run.coinsCollected = data.Coin - coinsAtStart_;
+    const bool playing = state == State::GamePlaying || state == State::GameContinuePlaying;
+    if (playing) {
+        WatchRoom(run, data.Score);
+        run.seconds += Time::deltaTime();
+        if (!run.rooms.empty()) run.rooms.back().seconds += Time::deltaTime();
+    }
+    WatchHero(run);
     // The continue offer stands in the game-over state too; a continued run is the same run.
     const UIController* ui = UIController::Instance;
     const bool offerUp = ui != nullptr && ui->ActiveUI() == UIType::GameContinue;
+    if (offerUp && state == State::GameOver) run.continued = Continue::Offered;
+    if (state == State::GameContinueAnimation && run.continued == Continue::Offered) {
+        run.continued = Continue::Taken;
+        ++run.life;
+    }
     if ((state == State::GameOver && !offerUp) || state == State::GameNotPlaying) {
+        if (run.continued == Continue::Offered) run.continued = Continue::Declined;
+        run.ended = state == State::GameOver ? End::Death : End::Menu;
         run.finished = true;
         inRun_ = false;
     }
 }
 
 nlohmann::ordered_json RunRecorder::RunsJson() const {
+    static constexpr const char* kEnds[] = {"frames", "death", "menu"};
+    static constexpr const char* kContinues[] = {"not_offered", "offered", "taken", "declined"};
+    static constexpr const char* kRoomKinds[] = {"ghosts", "bats", "skeletons", "mixed", "exploding", "obstacles", "spikes"};
+    static constexpr const char* kEnemyKinds[] = {"ghost", "bat", "skeleton", "exploding"};
+    const auto blows = [](const std::vector<Blow>& list) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const Blow& b : list) {
+            out.push_back({{"room", b.room},
+                           {"cause", PlayerController::kHurtCauseNames[static_cast<std::size_t>(b.cause)]},
+                           {"life", b.life},
+                           {"seconds", b.seconds}});
+        }
+        return out;
+    };
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const Run& r : runs_) {
+        nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
+        for (const Room& room : r.rooms) {
+            nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+            for (std::size_t i = 0; i < room.enemyTypes.size(); ++i) {
+                enemies.push_back({{"kind", kEnemyKinds[room.enemyTypes[i]]}, {"health", room.enemyHealth[i]}});
+            }
+            rooms.push_back({{"room", room.room},
+                             {"kind", kRoomKinds[room.kind]},
+                             {"enemies", std::move(enemies)},
+                             {"traps", room.traps},
+                             {"seconds", room.seconds}});
+        }
         out.push_back({{"score", r.score},
                        {"coins_collected", r.coinsCollected},
                        {"enemies_killed", r.enemiesKilled},
                        {"hearts_lost", r.heartsLost},
-                       {"finished", r.finished}});
+                       {"finished", r.finished},
+                       {"ended", kEnds[static_cast<int>(r.ended)]},
+                       {"continue", kContinues[static_cast<int>(r.continued)]},
+                       {"equipped_item", r.equippedItem},
+                       {"seconds", r.seconds},
+                       {"hearts", blows(r.hearts)},
+                       {"deaths", blows(r.deaths)},
+                       {"rooms", std::move(rooms)}});
     }
     return out;
 }

@@ -2,9 +2,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "world/PlayerController.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -15,15 +17,44 @@ class Enemy;
 namespace bs::app {
 
 /// Keeps the figures of each run for the session summary: the score reached, the coins picked up,
-/// the enemies killed and the hearts lost. It only watches; the game does not know it is there.
+/// the enemies killed, the hearts lost and what took each, the continue offer, how long each
+/// room held the hero and what stood in it, and how the run ended. Times are game time (the
+/// frames' steps while the run is played), never the wall clock. It only watches; the game does
+/// not know it is there.
 class RunRecorder : public Component {
 public:
+    /// A heart lost, or the last one (a death): where, to what, in which life, when.
+    struct Blow {
+        int room = 0;
+        int cause = 0;  // PlayerController::HurtCause
+        int life = 1;
+        double seconds = 0.0;  // game time into the run
+    };
+    /// A room as the hero found it on arrival, and the game time it held the hero.
+    struct Room {
+        int room = 0;
+        int kind = 0;                 // Dungeon::RoomType
+        std::vector<int> enemyTypes;  // EnemyType of each enemy
+        std::vector<int> enemyHealth;
+        int traps = 0;
+        double seconds = 0.0;
+    };
+    enum class Continue { NotOffered, Offered, Taken, Declined };
+    enum class End { Frames, Death, Menu };
     struct Run {
         int score = 0;
         int coinsCollected = 0;
         int enemiesKilled = 0;
         int heartsLost = 0;
         bool finished = false;
+        End ended = End::Frames;
+        Continue continued = Continue::NotOffered;
+        int equippedItem = 0;
+        int life = 1;
+        double seconds = 0.0;
+        std::vector<Blow> hearts;
+        std::vector<Blow> deaths;
+        std::vector<Room> rooms;
     };
 
     static RunRecorder* Instance;
@@ -46,6 +77,8 @@ private:
     void WatchEnemies();
     void WatchClaims();
     void WatchAds();
+    void WatchHero(Run& run);
+    void WatchRoom(Run& run, int score);
 
     std::vector<Run> runs_;
     int missionsClaimed_ = 0;
@@ -57,6 +90,9 @@ private:
     bool inRun_ = false;
     int coinsAtStart_ = 0;
     int lastHealth_ = 3;
+    std::array<int, PlayerController::kHurtCauseCount> lastLostTo_{};
+    bool lastDead_ = false;
+    int lastScore_ = 0;
     std::size_t enemiesMadeSeen_ = 0;
     std::vector<std::pair<Handle<Enemy>, bool>> enemies_;  // and whether it was dead last frame
     std::vector<Enemy*> scratch_;

@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream file
+  python3-matplotlib
 )
 
 missing=()

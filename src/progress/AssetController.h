@@ -4,6 +4,7 @@
 #include "platform/core/SingleInstance.h"
 #include "progress/AssetError.h"
 #include "progress/AudioAsset.h"
+#include "progress/DifficultyAsset.h"
 #include "progress/EnemyAsset.h"
 #include "progress/MissionAsset.h"
 #include "progress/ShopItemAsset.h"
@@ -32,6 +33,7 @@ public:
     // Reading an asset before LoadAll is a set-up error of the scene: it throws AssetError
     // rather than handing out empty tables.
     const bs::AudioAsset& AudioAsset() const { return Checked(audioAsset_); }
+    const bs::DifficultyAsset& DifficultyAsset() const { return Checked(difficultyAsset_); }
     const bs::EnemyAsset& EnemyAsset() const { return Checked(enemyAsset_); }
     bs::MissionAsset& MissionAsset() { return Checked(missionAsset_); }
     const bs::MissionAsset& MissionAsset() const { return Checked(missionAsset_); }
@@ -49,6 +51,7 @@ private:
     }
 
     bs::AudioAsset audioAsset_;
+    bs::DifficultyAsset difficultyAsset_;
     bs::EnemyAsset enemyAsset_;
     bs::MissionAsset missionAsset_;
     bs::ShopItemAsset shopItemAsset_;

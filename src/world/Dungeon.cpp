@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "progress/AssetController.h"
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "util/RandomExtension.h"
@@ -117,7 +118,7 @@ void Dungeon::Setup(RoomType roomType, bool firstDungeon) {
 
     ReturnPlacedObstacles();
     numberOfObstaclesToSpawn_ = 0;
-    if (RandomExtension::WeightedBool(kObstacleChance)) {
+    if (RandomExtension::WeightedBool(AssetController::Get().DifficultyAsset().TrapChance)) {
         SetupNumberOfObstacles();
         for (const int index : obstaclesToSpawnList_) {
             SpawnObstacle(Obstacle::ObstacleType::Spikes, Flat(*obstacleSpawnPointArray_[static_cast<std::size_t>(index)]));
@@ -150,13 +151,13 @@ void Dungeon::DrawSpawnPoints(int count, int pointCount, std::vector<int>& chose
 void Dungeon::SetupNumberOfEnemies() {
     currentWave_ = SaveGameController::Get().SaveGameData().Score;
     const int points = static_cast<int>(enemySpawnPointArray_.size());
-    numberOfEnemiesToSpawn_ = std::clamp(currentWave_ + kExtraEnemies, 0, points);
+    numberOfEnemiesToSpawn_ = std::min(AssetController::Get().DifficultyAsset().EnemiesForScore(currentWave_), points);
     DrawSpawnPoints(numberOfEnemiesToSpawn_, points, enemiesToSpawnList_, spawnPointsRemainingList_);
 }
 
 void Dungeon::SetupNumberOfObstacles() {
     const int points = static_cast<int>(obstacleSpawnPointArray_.size());
-    numberOfObstaclesToSpawn_ = std::clamp(currentWave_, 0, points);
+    numberOfObstaclesToSpawn_ = std::min(AssetController::Get().DifficultyAsset().TrapsForScore(currentWave_), points);
     DrawSpawnPoints(numberOfObstaclesToSpawn_, points, obstaclesToSpawnList_, obstacleSpawnPointsRemainingList_);
 }
 

@@ -17,7 +17,7 @@ class GameObject;
 class Transform;
 
 /// One floor of the tower, 23.25 world units tall: it fills itself with enemies and sometimes
-/// spike traps in numbers that grow with the score, moves the wave bar as its enemies die, opens
+/// spike traps in numbers that grow with the score (the curve is assets/data/difficulty.json), moves the wave bar as its enemies die, opens
 /// its top door when the last one dies, and gives itself back once far below the camera.
 ///
 /// The room template supplies the containers, the spawn points and the two doors (top door first
@@ -29,19 +29,16 @@ public:
 
     /// Camera height above the room (world units) at which the room gives itself back.
     static constexpr float kReturnDistance = 42.5f;
-    /// Enemies on top of the score in every room.
-    static constexpr int kExtraEnemies = 5;
-    /// Chance that a room has spike traps at all.
-    static constexpr float kObstacleChance = 0.45f;
 
     void OnCreate() override;
     void OnUpdate() override;
 
     /// Fills the room and places it at the play state machine's DungeonYOffset (read now).
     void Setup(RoomType roomType, bool firstDungeon);
-    /// Draws the enemy spawn points for this use (score + 5, capped by the points).
+    /// Draws the enemy spawn points for this use (DifficultyAsset's count for the score, capped by
+    /// the points).
     void SetupNumberOfEnemies();
-    /// Draws the trap spawn points for this use (score, capped by the points).
+    /// Draws the trap spawn points for this use (DifficultyAsset's count, capped by the points).
     void SetupNumberOfObstacles();
     void SpawnEnemy(Enemy::EnemyType enemyType, Vector2 startPosition);
     void SpawnObstacle(Obstacle::ObstacleType obstacleType, Vector2 startPosition);

@@ -45,11 +45,18 @@ Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-int Enemy::AddedHealthForScore(int score) {
-    if (score <= 3) return 0;
-    if (score <= 6) return 1;
-    return 2;
+namespace {
+/// The never-spawned exploding kind strikes like a ghost.
+PlayerController::HurtCause HurtCauseOf(EnemyType type) {
+    switch (type) {
+        case EnemyType::Bat: return PlayerController::HurtCause::Bat;
+        case EnemyType::Skeleton: return PlayerController::HurtCause::Skeleton;
+        case EnemyType::Ghost:
+        case EnemyType::Exploding: break;
+    }
+    return PlayerController::HurtCause::Ghost;
 }
+}  // namespace
 
 void Enemy::OnCreate() { FindParts(); }
 
@@ -95,7 +102,7 @@ void Enemy::Setup(EnemyType enemyType, Vector2 startPosition, Dungeon* parentDun
     ++useCount_;
 
     const int score = SaveGameController::Get().SaveGameData().Score;
-    addedHealth_ = AddedHealthForScore(score);
+    addedHealth_ = AssetController::Get().DifficultyAsset().AddedHealthForScore(score);
 
     const EnemyData& data = AssetController::Get().EnemyAsset().Get(enemyType);
     health_ = data.Health + addedHealth_;
@@ -161,7 +168,7 @@ void Enemy::OnPhysicsTick() {
             if (enemyType_ == EnemyType::Skeleton) {
                 SpawnSkeletonBone();
             } else if (PlayerController::Instance != nullptr) {
-                PlayerController::Instance->LoseHealth(damage_);
+                PlayerController::Instance->LoseHealth(damage_, HurtCauseOf(enemyType_));
             }
             attackTimer_ = 0.0f;
         }

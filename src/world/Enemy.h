@@ -21,7 +21,7 @@ class SpriteRenderer;
 /// An enemy of the tower: chases the hero like a homing body (always forward, turning towards
 /// it), stops and winds up when the hero is in its attack zone, then strikes every attackDelay
 /// seconds; skeletons throw a bone instead of striking. One health point per hit from the hero,
-/// a bonus from the score at set-up; a dead enemy may drop a coin, fades and goes back through
+/// a bonus from the score at set-up (DifficultyAsset); a dead enemy may drop a coin, fades and goes back through
 /// its room.
 ///
 /// Parts found at creation (see EnemyTemplates.h): the body on its own object, the sprite and the
@@ -51,9 +51,6 @@ public:
     static constexpr float kDeathFadeTime = 0.25f;
     /// Pixel density of the enemy art.
     static constexpr float kPixelsPerUnit = 16.0f;
-
-    /// Health on top of the kind's for a run at `score`: 0 up to 3, 1 from 4 to 6, 2 from 7.
-    static int AddedHealthForScore(int score);
 
     void OnCreate() override;
     void OnPhysicsTick() override;

@@ -71,7 +71,7 @@ void Obstacle::Setup(ObstacleType obstacleType, Vector2 startPosition, Dungeon* 
 void Obstacle::OnTriggerEnter(Collider2D& other) {
     if (!other.gameObject().CompareTag(kPlayerTag)) return;
     if (spikesShown_) {
-        if (PlayerController::Instance != nullptr) PlayerController::Instance->LoseHealth(1);
+        if (PlayerController::Instance != nullptr) PlayerController::Instance->LoseHealth(1, PlayerController::HurtCause::Spikes);
         return;
     }
     // Armed: with the collider off, the rise switches it on under whoever still stands there,

@@ -131,8 +131,10 @@ void PlayerController::OnTriggerEnter(Collider2D& other) {
 
 // --- hearts --------------------------------------------------------------------------------
 
-void PlayerController::LoseHealth(int damage) {
+void PlayerController::LoseHealth(int damage, HurtCause cause) {
     if (damage < 1 || isDead) return;
+    heartsLostTo[static_cast<std::size_t>(cause)] += std::min(damage, health);
+    lastHurtCause = cause;
     health -= damage;
     // Every heart lost is felt in the hand, while the player's Vibration switch is on.
     GameController::Get().Vibrate();
@@ -190,19 +192,29 @@ void PlayerController::LoseHealth(int damage) {
     UpdateHearts();
 }
 
+int PlayerController::FullHealth() {
+    // A bare hero in a test has no data: the HUD's hearts, which is what the game ships.
+    const AssetController* assets = AssetController::Instance;
+    return assets != nullptr && assets->loaded() ? assets->DifficultyAsset().Hearts : DifficultyAsset::kMostHearts;
+}
+
 void PlayerController::UpdateHearts() {
-    if (health == 3) {
+    const int full = FullHealth();
+    if (health == full) {
         Tween::KillById(kHeartId);
-        for (int i = 0; i < 3; ++i) {
-            if (Image* image = heartImage_[static_cast<std::size_t>(i)].get()) image->SetColor(Color::white());
+        for (int i = 0; i < DifficultyAsset::kMostHearts; ++i) {
+            // A life of fewer hearts leaves the HUD's last ones empty.
+            if (Image* image = heartImage_[static_cast<std::size_t>(i)].get()) {
+                image->SetColor(i < full ? Color::white() : Color::clear());
+            }
             if (GameObject* heart = heartObject_[static_cast<std::size_t>(i)].get()) {
                 heart->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
             }
         }
-        heartsShown_ = 3;
+        heartsShown_ = full;
         return;
     }
-    if (health < 0 || health > 2) return;
+    if (health < 0 || health >= full) return;
     // Every heart lost since the last call goes, from index `health` up to the last one still
     // shown: a hit of 2 bursts two. Each bursts outward while fading and ends invisible at its
     // normal size.
@@ -242,7 +254,7 @@ void PlayerController::FreshSprites() {
 void PlayerController::ResetValues() {
     isDead = false;
     arrivalOwed_ = false;
-    health = 3;
+    health = FullHealth();
     WorldController::Get().ResetProgressSlider();
     FreshSprites();
     UpdateHearts();
@@ -260,7 +272,7 @@ void PlayerController::ResetValues() {
 
 void PlayerController::GameContinue() {
     isDead = false;
-    health = 3;
+    health = FullHealth();
     FreshSprites();
     UpdateHearts();
     if (arrivalOwed_) GameController::Get().AddScore(1, 0.0f);

@@ -6,6 +6,7 @@
 #include "platform/core/SingleInstance.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace bs {
@@ -45,9 +46,15 @@ public:
     void OnUpdate() override;
     void OnTriggerEnter(Collider2D& other) override;
 
+    /// What took a heart: the one who struck, the bone thrown, or the spikes.
+    enum class HurtCause : std::int32_t { Ghost, Bat, Skeleton, Bone, Spikes };
+    static constexpr int kHurtCauseCount = static_cast<int>(HurtCause::Spikes) + 1;
+    static constexpr std::array<const char*, kHurtCauseCount> kHurtCauseNames = {"ghost", "bat", "skeleton", "bone",
+                                                                                 "spikes"};
+
     /// Takes hearts; damage below 1, and any damage once dead, is ignored. No invulnerability
-    /// window after a hit.
-    void LoseHealth(int damage);
+    /// window after a hit. Without a cause the blow counts as a ghost's, the plainest one.
+    void LoseHealth(int damage, HurtCause cause = HurtCause::Ghost);
     /// Shows the hearts for the current health: every heart lost since the last call bursts.
     void UpdateHearts();
     /// Start of a run: full health, back to the origin, wave bar and camera reset.
@@ -87,8 +94,14 @@ public:
     float movementSpeed = 3.0f;
     /// Degrees per second the sword turns; replaced at equip.
     float turnRate = 250.0f;
-    /// Hearts left, 0 to 3.
+    /// The hearts of a fresh life (DifficultyAsset's, at most the HUD's three).
+    static int FullHealth();
+    /// Hearts left, 0 to FullHealth().
     int health = 3;
+    /// Hearts lost to each cause since the hero was made, and what took the last one: a
+    /// watcher tells them apart by the difference between two looks.
+    std::array<int, kHurtCauseCount> heartsLostTo{};
+    HurtCause lastHurtCause = HurtCause::Ghost;
     /// Being walked into the next room.
     bool nextRoomAnimation = false;
     /// Has died in this run.

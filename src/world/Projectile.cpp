@@ -51,7 +51,7 @@ void Projectile::OnTriggerEnter(Collider2D& other) {
     // also cost a heart, whichever side of the contact is told first.
     if (JoystickController::Instance != nullptr && JoystickController::Instance->HasInput()) return;
     AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::EnemyHurt);
-    if (PlayerController::Instance != nullptr) PlayerController::Instance->LoseHealth(1);
+    if (PlayerController::Instance != nullptr) PlayerController::Instance->LoseHealth(1, PlayerController::HurtCause::Bone);
     ReturnToPool();
 }
 

@@ -11,7 +11,7 @@ namespace {
 TEST(CommandLineTest, AcceptsEveryOptionInBothSpellings) {
     const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--frames=600", "--dt", "0.02", "--seed",
                                      "7", "--autoplay", "--screenshot", "s.png", "--summary=s.json", "--platform",
-                                     "iphone", "--build=qa", "--settings", "x.json", "--verbose"});
+                                     "iphone", "--build=qa", "--settings", "x.json", "--verbose", "--pilot-skill=expert"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -26,6 +26,8 @@ TEST(CommandLineTest, AcceptsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.build, "qa");
     EXPECT_EQ(o.settings, "x.json");
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.pilotSkill, "expert");
+    EXPECT_EQ(ParseCommandLine({}).options.pilotSkill, "average");
 }
 
 TEST(CommandLineTest, SeedsCoverTheWholeRangeAndSayIt) {
@@ -71,6 +73,7 @@ TEST(CommandLineTest, BadOptionsAndValuesNameTheOption) {
         {{"--seed", "abc"}, "--seed"},
         {{"--platform", "windows"}, "--platform"},
         {{"--build", "release"}, "--build"},
+        {{"--pilot-skill", "pro"}, "--pilot-skill"},
         {{"--screenshot", "shot.jpg"}, "--screenshot"},
         {{"--headless=yes"}, "--headless"},
         {{"--fast"}, "--fast"},

@@ -118,6 +118,10 @@ TEST_P(PilotReplayTest, ALongAutoplaySessionReplaysToTheRecordedSummary) {
     EXPECT_GT(recorded["screens"]["Mission"].get<int>(), 0);
     EXPECT_GT(recorded["screens"]["Shop"].get<int>(), 0);
     EXPECT_GT(recorded["missions_completed"].get<int>(), 0);
+    // The runs' own record is compared too: rooms, blows and endings, all in game time.
+    EXPECT_FALSE(recorded["runs"][0]["rooms"].empty());
+    EXPECT_EQ(recorded["runs"][0]["ended"], "death");
+    EXPECT_FALSE(recorded["runs"][0]["deaths"].empty());
     for (const char* clock : {"wall_seconds", "peak_rss_kb"}) {
         recorded.erase(clock);
         replayed.erase(clock);
@@ -187,6 +191,13 @@ TEST(ReplayTest, ASoundFileReadsBackAsWritten) {
     EXPECT_STREQ(back->events[1].event.text, "a");
     EXPECT_EQ(back->events[2].frame, 101u);
     EXPECT_EQ(back->events[2].event.value, -0.5f);
+    EXPECT_EQ(back->pilotSkill, "") << "a session a person played";
+    ReplayData piloted = d;
+    piloted.pilotSkill = "expert";
+    const auto pilotBack = ReplayFile::Decode(ReplayFile::Encode(piloted), error);
+    ASSERT_TRUE(pilotBack) << error;
+    EXPECT_EQ(pilotBack->pilotSkill, "expert");
+    EXPECT_EQ(pilotBack->events.size(), 3u);
 }
 
 TEST(ReplayTest, DamagedAndForeignFilesAreRefusedWithAReason) {
@@ -210,6 +221,7 @@ TEST(ReplayTest, DamagedAndForeignFilesAreRefusedWithAReason) {
         {"another game version", [](ReplayData& d) { d.gameVersion = "9.9.9"; }, {}, "recorded by bladespire 9.9.9"},
         {"unknown platform", [](ReplayData& d) { d.platform = "toaster"; }, {}, "unknown platform"},
         {"no frames", [](ReplayData& d) { d.frames = 0; }, {}, "frame count"},
+        {"a pilot skill nobody has", [](ReplayData& d) { d.pilotSkill = "champion"; }, {}, "after the last event"},
         {"no frame step", [](ReplayData& d) { d.steps.clear(); }, {}, "frame steps"},
         {"a frame step of zero", [](ReplayData& d) { d.steps[1].dt = 0.0f; }, {}, "frame step 2"},
         {"screen of no size", [](ReplayData& d) { d.screenWidth = 0; }, {}, "screen size"},

@@ -4,6 +4,7 @@
 // out: it names clips by path, and a fuzzer's paths would open whatever the machine holds.
 #include "platform/app/Settings.h"
 #include "progress/AssetError.h"
+#include "progress/DifficultyAsset.h"
 #include "progress/EnemyAsset.h"
 #include "progress/MissionAsset.h"
 #include "progress/ShopItemAsset.h"
@@ -54,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);
 
+    Expect([&] { static_cast<void>(bs::DifficultyAsset::LoadFrom(path)); });
     Expect([&] { static_cast<void>(bs::EnemyAsset::LoadFrom(path)); });
     Expect([&] { static_cast<void>(bs::MissionAsset::LoadFrom(path)); });
     Expect([&] { static_cast<void>(bs::ShopItemAsset::LoadFrom(path)); });

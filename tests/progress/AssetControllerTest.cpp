@@ -99,6 +99,16 @@ TEST_F(AssetControllerTest, BrokenFileStopsTheStartNamingFileAndKey) {
                                "MovementSpeed": 1, "TurnSpeed": 1}}})", "\"Price\" must be a whole number"},
         {"shop_items.json", R"({"ShopItemDictionary": {"ShopItem2": {}}})", "missing key \"ShopItem1\""},
         {"sprites.json", R"({"OpenedDoorSprite": "a"})", "missing key \"ClosedDoorSprite\""},
+        {"difficulty.json", deep, "nested deeper than 64 levels"},
+        {"difficulty.json", shipped("difficulty.json", "\"Hearts\": 3", "\"Hearts\": 4"),
+         "Difficulty: key \"Hearts\" is 4, outside 1 to 3"},
+        {"difficulty.json", shipped("difficulty.json", "\"FromScore\": 7", "\"FromScore\": 4"),
+         "Difficulty/HealthBonus/1: \"FromScore\" must grow"},
+        {"difficulty.json", shipped("difficulty.json", "\"TrapChance\": 0.45", "\"TrapChance\": 1.5"),
+         "key \"TrapChance\" is 1.5, outside 0 to 1"},
+        {"difficulty.json", shipped("difficulty.json", "\"MostTraps\"", "\"MostTrap\""), "unknown key \"MostTrap\""},
+        {"difficulty.json", shipped("difficulty.json", "\"Added\": 1", "\"Added\": 1, \"Bonus\": 2"),
+         "HealthBonus/0: unknown key \"Bonus\""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mustName);

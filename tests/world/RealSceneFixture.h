@@ -40,6 +40,8 @@ struct RealSceneOptions {
     std::function<void(SaveGameData&)> saved{};
     /// A screen (a UIType name) to open at start, as `--screen` does.
     std::string screen = {};
+    /// The pilot's skill, as `--pilot-skill` gives it.
+    std::string pilotSkill = "average";
 };
 
 /// The game scene exactly as the desktop program builds it, headless: the real hero (a trigger
@@ -69,6 +71,7 @@ protected:
         options.autoplay = autoplay;
         options.seed = 11;
         options.screen = start.screen;
+        options.pilotSkill = start.pilotSkill;
         options.build = start.build == Application::BuildKind::Publish ? "publish"
                         : start.build == Application::BuildKind::QA    ? "qa"
                                                                        : "debug";
