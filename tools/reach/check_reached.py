@@ -24,8 +24,18 @@ import sys
 CODE = {"T", "t", "W", "w"}
 
 
-def defined_functions(path):
-    """(mangled name, source file) of every function defined in `path`, with its source file."""
+def relative_source(where, source_dir):
+    """The source file as a path inside the checkout. An object compiled in another copy of the
+    checkout (a shared compile cache hands it over) names that copy's folder: the part from its
+    src/ or tests/ on is the same file."""
+    if where.startswith(source_dir + os.sep):
+        return os.path.relpath(where, source_dir)
+    match = re.search(r"/((?:src|tests)/.*)$", where)
+    return match.group(1) if match else where
+
+
+def defined_functions(path, source_dir):
+    """(mangled name, source file inside the checkout) of every function defined in `path`."""
     out = subprocess.run(["nm", "-l", "--defined-only", path], check=True, capture_output=True, text=True).stdout
     found = set()
     for line in out.splitlines():
@@ -34,7 +44,7 @@ def defined_functions(path):
         if len(fields) != 3 or fields[1] not in CODE:
             continue
         where = parts[1].rsplit(":", 1)[0] if len(parts) > 1 else ""
-        found.add((fields[2], os.path.normpath(where) if where else ""))
+        found.add((fields[2], relative_source(os.path.normpath(where), source_dir) if where else ""))
     return found
 
 
@@ -101,20 +111,21 @@ def main():
     parser.add_argument("--probe")
     args = parser.parse_args()
 
-    src = os.path.join(os.path.normpath(args.source_dir), "src") + os.sep
+    source_dir = os.path.normpath(args.source_dir)
+    src = "src" + os.sep
     platform = src + "platform" + os.sep
-    probe = os.path.normpath(args.probe) if args.probe else None
+    probe = relative_source(os.path.normpath(args.probe), source_dir) if args.probe else None
 
     def counted(where):
         return (where.startswith(src) and not where.startswith(platform)) or (probe is not None and where == probe)
 
-    engine = platform_types(platform)
+    engine = platform_types(os.path.join(source_dir, platform))
     engine_code = re.compile(r"^(?:std::|__gnu_cxx::|bs::(?:%s)\b(?!::\(anonymous))" % "|".join(sorted(engine)))
 
     defined = set()
     for library in args.library:
-        defined |= {entry for entry in defined_functions(library) if counted(entry[1])}
-    kept = defined_functions(args.program)
+        defined |= {entry for entry in defined_functions(library, source_dir) if counted(entry[1])}
+    kept = defined_functions(args.program, source_dir)
     gone = sorted(defined - kept)
     names = demangle([name for name, _ in gone])
 
@@ -133,7 +144,7 @@ def main():
             used.add(hit)
             continue
         # A lambda or a coroutine's pieces are their enclosing function's code.
-        unreached.setdefault(name.split("::{lambda")[0], os.path.relpath(where, args.source_dir))
+        unreached.setdefault(name.split("::{lambda")[0], where)
 
     for name, where in sorted(unreached.items(), key=lambda item: (item[1], item[0])):
         problems.append(f"{where}: {name} is never reached from main")
