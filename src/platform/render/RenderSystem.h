@@ -21,6 +21,9 @@ class RenderPass {
 public:
     virtual ~RenderPass() = default;
     virtual void Draw(RenderSystem& system) = 0;
+    /// What a pass does besides drawing, run in its place when the backend draws nothing (the UI
+    /// settles its layout, so the frame's state is the same drawn or not).
+    virtual void Settle(RenderSystem& /*system*/) {}
 };
 
 /// Draws the frame: the main camera's background, every world renderer sorted by layer, order

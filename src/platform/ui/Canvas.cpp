@@ -27,8 +27,8 @@ std::vector<Canvas*>& Canvases() {
 /// Draws every canvas of the frame, lowest order first.
 class UIRenderPass final : public RenderPass {
 public:
+    void Settle(RenderSystem& /*system*/) override { Canvas::UpdateLayouts(); }
     void Draw(RenderSystem& system) override {
-        Canvas::RefreshAll();
         Canvas::UpdateLayouts();
         order_.clear();
         Canvas::ActiveCanvasesTopFirst(order_);
@@ -54,7 +54,7 @@ struct DrawWalk {
         const auto masks = g.ComponentsOf<RectMask2D>();
         for (std::size_t i = 0; i < masks.size(); ++i) {
             if (!masks[i]->enabled()) continue;
-            if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+            if (auto* rt = AsRect(t)) {
                 // Masks clip in output pixels (y down), nested ones to their overlap.
                 const Rect w = rt->worldRect();
                 own = Rect{w.x, outputHeight - w.yMax(), w.width, w.height};
@@ -88,7 +88,7 @@ Canvas::~Canvas() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRect(transform()); }
 
 void Canvas::OnEnable() {
     Refresh();

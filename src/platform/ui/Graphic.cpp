@@ -8,7 +8,7 @@
 
 namespace bs {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRect(transform()); }
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
     const RectTransform* rt = rectTransform();
