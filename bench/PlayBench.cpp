@@ -1,7 +1,8 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
 //   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty] [--window FROM TO [--per-frame]] [--screenshot FILE]
-//              [--trace-allocations] [--seed N (7)] [--runs FILE]
+//              [--trace-allocations] [--seed N (7)] [--runs FILE] [--screen NAME]
+// --screen opens that screen at start, as the program's --screen does (debug builds: with --debug-build).
 // It plays the program's own course: `bladespire --headless --autoplay --seed N --build publish`
 // (debug with --debug-build) plays the same runs, and --runs writes them as its summary lists them.
 // --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
@@ -26,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/SaveGameController.h"
+#include "world/LoadSceneController.h"
 #include "support/AllocCounter.h"
 #include "world/WorldController.h"
 
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     int windowTo = -1;
     std::string screenshot;
     std::string runsFile;
+    std::string screen;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--empty") == 0) {
             empty = true;
@@ -93,6 +96,8 @@ int main(int argc, char** argv) {
             traceAllocations = true;
         } else if (std::strcmp(argv[i], "--per-frame") == 0) {
             perFrame = true;
+        } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
+            screen = argv[++i];
         } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runsFile = argv[++i];
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
@@ -127,6 +132,8 @@ int main(int argc, char** argv) {
     options.autoplay = true;
     options.seed = seed;
     options.build = debugBuild ? "debug" : "publish";
+    options.screen = screen;
+    options.autoplay = screen.empty();  // a screen opened at start stays there for a still
     bs::Random::SetSeed(seed);
     if (const auto build = bs::Application::ParseBuildKind(options.build)) bs::Application::SetBuildKind(*build);
     bs::Application::SetHeadless(true);
@@ -163,7 +170,8 @@ int main(int argc, char** argv) {
             });
             engine.LoadScene("Empty");
         } else {
-            engine.LoadScene(bs::app::RegisterScenes(engine, options));
+            const std::string first = bs::app::RegisterScenes(engine, options);
+            engine.LoadScene(screen.empty() ? first : std::string(bs::LoadSceneController::kGameSceneName));
         }
         render.SetDrawingSkipped(windowFrom > 0);
 
