@@ -146,8 +146,10 @@ void RenderSystem::Render() {
         return;
     }
     const Camera* camera = Camera::main();
+    bool covered = false;
+    for (const auto& p : GlobalPasses()) covered = p.pass->Settle(*this) || covered;
     backend_->BeginFrame(camera != nullptr ? camera->backgroundColor() : fallbackBackground_);
-    if (camera != nullptr) {
+    if (camera != nullptr && !covered) {
         list_.items_.clear();
         list_.camera_ = camera;
         for (Renderer* r : Renderer::all()) {
