@@ -134,7 +134,9 @@ void UIGame::UpdateMissionInfo() {
         const MissionData& data = missions->CurrentMissionData();
         content = data.Content;
         current = std::to_string(data.CurrentCounter);
-        max = "/" + std::to_string(data.MaxCounter);
+        // Appended rather than "/" + text: GCC 12 at -O3 misreads the prepend as an overlapping copy.
+        max = "/";
+        max += std::to_string(data.MaxCounter);
     }
     write(missionContentText_, content);
     write(missionCurrentCounterText_, current);
