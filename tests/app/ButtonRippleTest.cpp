@@ -50,9 +50,9 @@ TEST_P(ButtonRippleTest, ATapRipplesOnlyOnAndroid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ButtonRippleTest, ::testing::Values(Platform::Android, Platform::IPhonePlayer, Platform::Editor),
-                         [](const auto& info) {
-                             return std::string(info.param == Platform::Android ? "Android"
-                                                : info.param == Platform::IPhonePlayer ? "IPhone" : "Editor");
+                         [](const auto& platform) {
+                             return std::string(platform.param == Platform::Android ? "Android"
+                                                : platform.param == Platform::IPhonePlayer ? "IPhone" : "Editor");
                          });
 
 }  // namespace
