@@ -1,7 +1,10 @@
 // The whole game, headless, played by the autoplay pilot: how fast it simulates, whether steady
 // play allocates once the first room is behind, and how memory grows over a long session.
 //   bench_play [minutes=10] [--offscreen] [--debug-build] [--empty] [--window FROM TO [--per-frame]] [--screenshot FILE]
-//              [--trace-allocations] [--seed N (7)]
+//              [--trace-allocations] [--seed N (7)] [--runs FILE] [--screen NAME]
+// --screen opens that screen at start, as the program's --screen does (debug builds: with --debug-build).
+// It plays the program's own course: `bladespire --headless --autoplay --seed N --build publish`
+// (debug with --debug-build) plays the same runs, and --runs writes them as its summary lists them.
 // --empty runs a scene holding only a camera: the cost of clearing and presenting a frame.
 // --window draws nothing before frame FROM, stops after frame TO and counts instructions only for
 // FROM to TO when run under `valgrind --tool=callgrind --collect-atstart=no`; --per-frame prints
@@ -13,6 +16,8 @@
 // after the first room to stderr.
 // A publish build by default: debug builds also write every logged hit to the log file.
 #include "GameScene.h"
+#include "RunRecorder.h"
+#include "Scenes.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -22,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/SaveGameController.h"
+#include "world/LoadSceneController.h"
 #include "support/AllocCounter.h"
 #include "world/WorldController.h"
 
@@ -35,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,20 +64,10 @@ long CurrentRssKb() {
     return resident * 4;
 }
 
-/// What a save would change: coins (a pickup saves), the runs' scores and the fairness modifier (a
-/// game over saves). A frame that moves any of them has saved.
-struct RecordMark {
-    std::int32_t coin = 0;
-    std::int32_t highScore = 0;
-    std::size_t runs = 0;
-    float alpha = 0.0f;
-    bool operator==(const RecordMark&) const = default;
-};
-
-RecordMark MarkOf(const bs::SaveGameController* save) {
-    if (save == nullptr) return {};
-    const bs::SaveGameData& d = save->SaveGameData();
-    return {d.Coin, d.HighScore, d.GameOverScoreList.size(), d.AlphaModifier};
+/// The number of the last save asked for: a frame that moves it has saved, whatever it changed.
+std::uint64_t SavesAskedFor() {
+    const bs::SaveGameController* save = bs::SaveGameController::Instance;
+    return save != nullptr ? save->SaveNumber() : 0;
 }
 
 double PerFrame(std::uint64_t count, std::uint64_t frames) {
@@ -90,6 +87,8 @@ int main(int argc, char** argv) {
     int windowFrom = -1;
     int windowTo = -1;
     std::string screenshot;
+    std::string runsFile;
+    std::string screen;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--empty") == 0) {
             empty = true;
@@ -97,6 +96,10 @@ int main(int argc, char** argv) {
             traceAllocations = true;
         } else if (std::strcmp(argv[i], "--per-frame") == 0) {
             perFrame = true;
+        } else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
+            screen = argv[++i];
+        } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            runsFile = argv[++i];
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--window") == 0 && i + 2 < argc) {
@@ -121,14 +124,21 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     bs::Application::SetPersistentDataPath(data);
-    bs::Application::SetHeadless(true);
-    bs::AudioDevice::UseDeviceFreeBackend();
-    bs::Random::SetSeed(seed);
-
+    // The program's own course, as it sets it up for `--headless --autoplay --seed N --build B`:
+    // the same seed for the game and the pilot, the build's rules, saves on the writer thread, and
+    // the start-up scene before the game's.
     bs::app::Options options;
     options.headless = true;
     options.autoplay = true;
+    options.seed = seed;
     options.build = debugBuild ? "debug" : "publish";
+    options.screen = screen;
+    options.autoplay = screen.empty();  // a screen opened at start stays there for a still
+    bs::Random::SetSeed(seed);
+    if (const auto build = bs::Application::ParseBuildKind(options.build)) bs::Application::SetBuildKind(*build);
+    bs::Application::SetHeadless(true);
+    bs::SaveGameController::SetBackgroundWrites(true);
+    bs::AudioDevice::UseDeviceFreeBackend();
     bs::bench::AllocCounts playAllocs{};
     bs::bench::AllocCounts savingAllocs{};
     std::uint64_t workerAllocs = 0;
@@ -152,16 +162,17 @@ int main(int argc, char** argv) {
         auto backend = bs::CreateRenderBackend(def);
         bs::Input::SetScreenSize(def.width, def.height);
         bs::RenderSystem render(engine, std::move(backend));
-        engine.RegisterScene("Game", [&](bs::Scene& s) {
-            if (!empty) {
-                bs::app::BuildGameScene(s, options);
-                return;
-            }
-            bs::GameObject* camera = s.CreateObject("Main Camera");
-            camera->SetTag("MainCamera");
-            camera->AddComponent<bs::Camera>();
-        });
-        engine.LoadScene("Game");
+        if (empty) {
+            engine.RegisterScene("Empty", [](bs::Scene& s) {
+                bs::GameObject* camera = s.CreateObject("Main Camera");
+                camera->SetTag("MainCamera");
+                camera->AddComponent<bs::Camera>();
+            });
+            engine.LoadScene("Empty");
+        } else {
+            const std::string first = bs::app::RegisterScenes(engine, options);
+            engine.LoadScene(screen.empty() ? first : std::string(bs::LoadSceneController::kGameSceneName));
+        }
         render.SetDrawingSkipped(windowFrom > 0);
 
         const auto start = std::chrono::steady_clock::now();
@@ -175,7 +186,7 @@ int main(int argc, char** argv) {
                 render.SetDrawingSkipped(false);
                 CALLGRIND_TOGGLE_COLLECT;
             }
-            const RecordMark before = MarkOf(save);
+            const std::uint64_t before = SavesAskedFor();
             bs::bench::TraceAllocations(pastFirstRoom && traceAllocations);
             bs::bench::AllocWindow window(bs::bench::AllocWindow::Scope::ThisThread);
             bs::bench::AllocWindow everyThread;
@@ -189,7 +200,7 @@ int main(int argc, char** argv) {
             if (pastFirstRoom) {
                 const auto e = window.elapsed();
                 workerAllocs += everyThread.elapsed().total() - e.total();
-                const bool saved = !(MarkOf(bs::SaveGameController::Instance) == before);
+                const bool saved = SavesAskedFor() != before;
                 bs::bench::AllocCounts& sum = saved ? savingAllocs : playAllocs;
                 sum.news += e.news;
                 sum.mallocs += e.mallocs;
@@ -209,6 +220,11 @@ int main(int argc, char** argv) {
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Read while the game still holds everything it made: after teardown it would not show growth.
         rssEnd = CurrentRssKb();
+        // As the program ends: every save asked for on the disk, then the runs as its summary lists them.
+        if (bs::SaveGameController* save = bs::SaveGameController::Instance) save->FlushSaves();
+        if (!runsFile.empty() && bs::app::RunRecorder::Instance != nullptr) {
+            std::ofstream(runsFile) << bs::app::RunRecorder::Instance->RunsJson().dump(2) << "\n";
+        }
         std::string error;
         if (!screenshot.empty() && !render.backend().SaveScreenshot(screenshot, &error)) std::fprintf(stderr, "%s\n", error.c_str());
     }

@@ -154,7 +154,10 @@ void SaveGameController::Load(bool mayErase) {
     const int readErrno = errno;
     if (why == FileSystem::ReadError::Missing) {
         if (mayErase) {
-            EraseGame();
+            // A first start: the new record is saved on the writer thread and not read back, so
+            // the first frame does not wait for the disk's syncs to read what memory already holds.
+            // A write that fails is told to the player as any failed save is.
+            Erase(/*reload=*/false);
         } else {
             // The file we just wrote is not there (the run is hacked, or the folder is not
             // writable): play on with the new record in memory.

@@ -216,7 +216,10 @@ void IAPController::PayCoins(const Product& product, const IAPProductData& pack,
         return;
     }
     if (!transaction.empty()) {
-        credited.insert(credited.begin(), transaction);
+        // Newest first. Added at the end and turned to the front: GCC 12 at -O3 sees a null string
+        // in the reallocation of an insert at the front.
+        credited.push_back(transaction);
+        std::rotate(credited.begin(), credited.end() - 1, credited.end());
         if (credited.size() > SaveGameData::kMaxCreditedPurchases) credited.resize(SaveGameData::kMaxCreditedPurchases);
     }
     // AddCoin saves: the transaction is in the record before it.

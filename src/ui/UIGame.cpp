@@ -19,6 +19,8 @@
 #include "ui/UITutorial.h"
 #include "util/ColorExtension.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace bs {
@@ -134,7 +136,11 @@ void UIGame::UpdateMissionInfo() {
         const MissionData& data = missions->CurrentMissionData();
         content = data.Content;
         current = std::to_string(data.CurrentCounter);
-        max = "/" + std::to_string(data.MaxCounter);
+        // Built whole and moved in: GCC 12 at -O3 takes a replace into the string (what "/" + text
+        // and assigning "/" both come to) for an overlapping copy.
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "/%d", static_cast<int>(data.MaxCounter));
+        max = std::string(text, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
     }
     write(missionContentText_, content);
     write(missionCurrentCounterText_, current);

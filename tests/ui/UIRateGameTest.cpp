@@ -63,8 +63,9 @@ TEST_F(UIRateGameTest, TheSliderLightsStarsByItsThresholds) {
         EXPECT_EQ(rate.StarsLit(), c.stars);
         for (int i = 0; i < UIRateGame::kStarCount; ++i) EXPECT_EQ(StarColour(i), i < c.stars ? teal : grey) << i;
         EXPECT_EQ(SubmitUsable(), c.stars > 0);
-        ASSERT_NE(rate.SubmitText(), nullptr);
-        EXPECT_EQ(rate.SubmitText()->color(), c.stars > 0 ? teal : grey);
+        const TextLabel* submit = rate.SubmitText();
+        ASSERT_NE(submit, nullptr);
+        EXPECT_EQ(submit->color(), c.stars > 0 ? teal : grey);
     }
 }
 

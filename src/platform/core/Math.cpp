@@ -83,6 +83,10 @@ Quaternion Quaternion::normalized() const {
 }
 
 Vector3 Quaternion::eulerAngles() const {
+    // Most of what is drawn is unturned; this is what the conversion below gives for it, bit for bit.
+    if (w > 0.0f && x == 0.0f && y == 0.0f && z == 0.0f && !std::signbit(x) && !std::signbit(y) && !std::signbit(z)) {
+        return {};
+    }
     // Inverse of Euler(): q = qy * qx * qz, i.e. the rotation matrix R = Ry * Rx * Rz.
     const Quaternion q = normalized();
     const float sinX = 2.0f * (q.w * q.x - q.y * q.z);

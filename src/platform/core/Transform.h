@@ -22,6 +22,9 @@ public:
     virtual ~Transform() = default;
 
     GameObject& gameObject() const { return *gameObject_; }
+    /// Whether this is a RectTransform: the UI's walks ask on every element every frame, and a
+    /// flag answers for a fraction of a cast (`AsRect` in RectTransform.h reads it).
+    bool isRect() const { return isRect_; }
 
     // --- hierarchy -------------------------------------------------------------------------
     Transform* parent() const { return parent_; }
@@ -82,6 +85,9 @@ public:
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     /// Turns by Euler angles about the local axes.
     void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
+
+protected:
+    bool isRect_ = false;
 
 private:
     friend class GameObject;

@@ -138,9 +138,18 @@ void RenderSystem::RegisterGlobalPass(RenderPass* pass, int order) {
 void RenderSystem::Render() {
     quadsThisFrame_ = 0;
     if (drawingSkipped_) return;
+    if (!backend_->drawsPixels()) {
+        // Nothing to collect, sort or walk for a backend that draws nothing: headless runs and
+        // tests play at the speed of the game alone.
+        for (const auto& p : GlobalPasses()) p.pass->Settle(*this);
+        quadsLastFrame_ = 0;
+        return;
+    }
     const Camera* camera = Camera::main();
+    bool covered = false;
+    for (const auto& p : GlobalPasses()) covered = p.pass->Settle(*this) || covered;
     backend_->BeginFrame(camera != nullptr ? camera->backgroundColor() : fallbackBackground_);
-    if (camera != nullptr) {
+    if (camera != nullptr && !covered) {
         list_.items_.clear();
         list_.camera_ = camera;
         for (Renderer* r : Renderer::all()) {

@@ -21,6 +21,11 @@ class RenderPass {
 public:
     virtual ~RenderPass() = default;
     virtual void Draw(RenderSystem& system) = 0;
+    /// Run before anything of the frame is drawn, and in place of drawing when the backend draws
+    /// nothing: settles what the pass draws from (the UI's layout), so the frame's state is the
+    /// same drawn or not. True when what the pass will draw covers the whole output with opaque
+    /// pixels: then nothing beneath it is drawn, as none of it would show.
+    virtual bool Settle(RenderSystem& /*system*/) { return false; }
 };
 
 /// Draws the frame: the main camera's background, every world renderer sorted by layer, order

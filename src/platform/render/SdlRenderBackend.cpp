@@ -225,6 +225,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
         if (box.width != w || box.height != h) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
             SDL_RenderFillRect(renderer_, nullptr);
             return;
@@ -237,7 +238,10 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 void SdlRenderBackend::Draw(const DrawQuad& q) {
     const SDL_FRect dst{q.destination.x, q.destination.y, q.destination.width, q.destination.height};
     if (q.texture == nullptr || q.texture->native() == nullptr) {
-        SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a));
+        // As with pictures, an opaque fill is a plain store, several times cheaper than a blend.
+        const Uint8 alpha = Channel(q.color.a);
+        SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), alpha);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
@@ -395,6 +399,9 @@ void SdlRenderBackend::DrawTriangles(const Texture* texture, const DrawVertex* v
     if (t != nullptr) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+    } else {
+        // Untextured triangles blend by the draw mode, which an opaque fill may have left plain.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, t, out, count, nullptr, 0);
 }

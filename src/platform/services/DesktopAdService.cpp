@@ -157,7 +157,8 @@ constexpr Color kStone{0.10f, 0.09f, 0.13f, 1.0f};
 constexpr Color kStoneEdge{0.35f, 0.30f, 0.22f, 1.0f};
 constexpr Color kGold{1.0f, 0.80f, 0.30f, 1.0f};
 constexpr Color kPale{0.85f, 0.85f, 0.90f, 1.0f};
-constexpr Color kCurtain{0.03f, 0.03f, 0.05f, 0.97f};
+// Opaque, as a full-screen ad is on a phone: nothing of the game beneath is drawn while it shows.
+constexpr Color kCurtain{0.03f, 0.03f, 0.05f, 1.0f};
 
 Sprite LoadArt(const char* path) {
     RenderSystem* rs = RenderSystem::Current();

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -27,17 +28,49 @@ std::vector<Canvas*>& Canvases() {
 /// Draws every canvas of the frame, lowest order first.
 class UIRenderPass final : public RenderPass {
 public:
-    void Draw(RenderSystem& system) override {
-        Canvas::RefreshAll();
+    bool Settle(RenderSystem& system) override {
         Canvas::UpdateLayouts();
         order_.clear();
         Canvas::ActiveCanvasesTopFirst(order_);
-        for (auto it = order_.rbegin(); it != order_.rend(); ++it) (*it)->Draw(system);
+        // A full-screen view (an ad, a loading curtain) hides everything under it: the canvases
+        // beneath it and the world are not drawn at all.
+        shown_ = order_.size();
+        const auto output = static_cast<float>(system.backend().pixelWidth());
+        const auto outputHeight = static_cast<float>(system.backend().pixelHeight());
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            if (order_[i]->CoversOutput(output, outputHeight)) {
+                shown_ = i + 1;
+                return true;
+            }
+        }
+        return false;
+    }
+    void Draw(RenderSystem& system) override {
+        for (std::size_t i = shown_; i-- > 0;) order_[i]->Draw(system);
     }
 
 private:
-    std::vector<Canvas*> order_;
+    std::vector<Canvas*> order_;  // top first, as settled for this frame
+    std::size_t shown_ = 0;
 };
+
+/// An opaque plain fill over the whole output, drawn as it is laid out (unturned, unclipped).
+bool CoversOutputAt(const Transform& t, float width, float height) {
+    const GameObject& g = t.gameObject();
+    if (t.uiCulled() || !g.activeInHierarchy() || g.ComponentsOf<RectMask2D>().size() != 0) return false;
+    const RectTransform* rt = AsRect(t);
+    if (rt == nullptr) return false;
+    const auto images = g.ComponentsOf<Image>();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Image* image = images[i];
+        if (!image->enabled() || image->sprite().valid() || image->drawColor().a < 1.0f) continue;
+        if (image->type() == Image::Type::Filled && image->fillAmount() < 1.0f) continue;
+        if (rt->rotation() != Quaternion::identity()) continue;
+        const Rect w = rt->worldRect();
+        if (w.x <= 0.0f && w.y <= 0.0f && w.xMax() >= width && w.yMax() >= height) return true;
+    }
+    return false;
+}
 
 UIRenderPass gUIPass;
 
@@ -54,7 +87,7 @@ struct DrawWalk {
         const auto masks = g.ComponentsOf<RectMask2D>();
         for (std::size_t i = 0; i < masks.size(); ++i) {
             if (!masks[i]->enabled()) continue;
-            if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+            if (auto* rt = AsRect(t)) {
                 // Masks clip in output pixels (y down), nested ones to their overlap.
                 const Rect w = rt->worldRect();
                 own = Rect{w.x, outputHeight - w.yMax(), w.width, w.height};
@@ -88,7 +121,7 @@ Canvas::~Canvas() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRect(transform()); }
 
 void Canvas::OnEnable() {
     Refresh();
@@ -156,6 +189,18 @@ void Canvas::ActiveCanvasesTopFirst(std::vector<Canvas*>& out) {
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ > b->sortingOrder_;
         return a->serial_ > b->serial_;
     });
+}
+
+bool Canvas::CoversOutput(float width, float height) const {
+    // The root and its children only: full-screen views hang there, and looking deeper would
+    // cost a walk of the whole canvas every frame.
+    const Transform& root = transform();
+    if (root.gameObject().ComponentsOf<RectMask2D>().size() != 0) return false;
+    if (CoversOutputAt(root, width, height)) return true;
+    for (const Transform* child : root.children()) {
+        if (CoversOutputAt(*child, width, height)) return true;
+    }
+    return false;
 }
 
 void Canvas::Draw(RenderSystem& system) {

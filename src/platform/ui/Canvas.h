@@ -48,6 +48,9 @@ public:
 
     /// Draws this canvas; called by the UI pass of the render system.
     void Draw(RenderSystem& system);
+    /// Whether the canvas draws an opaque plain fill over the whole output (`width` by `height`
+    /// pixels) at its root or among the root's children: nothing beneath it shows.
+    bool CoversOutput(float width, float height) const;
 
     void OnEnable() override;
 

@@ -8,7 +8,7 @@
 
 namespace bs {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRect(transform()); }
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
     const RectTransform* rt = rectTransform();
@@ -27,7 +27,15 @@ void UIDrawContext::DrawLocalRect(const RectTransform& rt, const Rect& local, co
     const Vector2 at = ToOutput({worldCenter.x, worldCenter.y});
     DrawQuad q;
     q.source = source;
-    if (texture == nullptr && system != nullptr) {
+    const float z = rt.eulerAngles().z;
+    q.angle = z == 0.0f ? 0.0f : -z;
+    q.flipX = scale.x < 0.0f;
+    q.flipY = scale.y < 0.0f;
+    // An upright plain rectangle goes to the backend as a fill: the software renderer fills a
+    // rectangle for a fraction of what stretching and tinting a white picture over it costs, and
+    // the pixels come out the same. Turned ones still need the picture, as a fill cannot turn.
+    const bool upright = q.angle == 0.0f && !q.flipX && !q.flipY;
+    if (texture == nullptr && system != nullptr && !upright) {
         // The middle of the white square, away from edge filtering.
         texture = system->whiteTexture().get();
         q.source = Rect{1.0f, 1.0f, 2.0f, 2.0f};
@@ -35,10 +43,6 @@ void UIDrawContext::DrawLocalRect(const RectTransform& rt, const Rect& local, co
     q.texture = texture;
     q.destination = Rect{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
     q.center = Vector2{w * 0.5f, h * 0.5f};
-    const float z = rt.eulerAngles().z;
-    q.angle = z == 0.0f ? 0.0f : -z;
-    q.flipX = scale.x < 0.0f;
-    q.flipY = scale.y < 0.0f;
     q.color = color;
     backend->Draw(q);
     ++quads;

@@ -24,7 +24,7 @@ const HorizontalOrVerticalLayoutGroup* GroupOf(const GameObject& g) {
 
 bool InLayout(const Transform& t) {
     const GameObject& g = t.gameObject();
-    if (!g.activeInHierarchy() || dynamic_cast<const RectTransform*>(&t) == nullptr) return false;
+    if (!g.activeInHierarchy() || !t.isRect()) return false;
     const LayoutElement* e = ElementOf(g);
     return e == nullptr || !e->ignoreLayout;
 }

@@ -10,7 +10,7 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x,
 
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return parent() != nullptr ? AsRect(*parent()) : nullptr; }
 
 Rect RectTransform::ParentLocalRect() const {
     const RectTransform* p = parentRect();
@@ -60,7 +60,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParentRect) {
 
 void RectTransform::ChildrenRectChanged(const Rect& oldRect) {
     for (Transform* child : children()) {
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->ParentRectChanged(oldRect);
+        if (auto* r = AsRect(*child)) r->ParentRectChanged(oldRect);
     }
 }
 

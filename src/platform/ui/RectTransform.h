@@ -20,7 +20,7 @@ namespace bs {
 /// tween), children keep their anchored positions.
 class RectTransform : public Transform {
 public:
-    explicit RectTransform(GameObject& owner) : Transform(owner) {}
+    explicit RectTransform(GameObject& owner) : Transform(owner) { isRect_ = true; }
 
     /// Fractions of the parent's rectangle, (0, 0) bottom-left to (1, 1) top-right.
     Vector2 anchorMin() const { return anchorMin_; }
@@ -82,10 +82,14 @@ private:
     mutable std::uint64_t rectHierarchy_ = 0;
 };
 
+/// `t` as a UI rectangle, null when it is a plain transform.
+inline RectTransform* AsRect(Transform& t) { return t.isRect() ? static_cast<RectTransform*>(&t) : nullptr; }
+inline const RectTransform* AsRect(const Transform& t) { return t.isRect() ? static_cast<const RectTransform*>(&t) : nullptr; }
+
 /// The UI rectangle of a held object, null once the object is gone (rectangles are not engine
 /// objects themselves, so widgets hold them through their objects).
 inline RectTransform* RectOf(const Handle<GameObject>& object) {
-    return object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+    return object ? AsRect(object->transform()) : nullptr;
 }
 
 }  // namespace bs

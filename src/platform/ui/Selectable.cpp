@@ -25,7 +25,7 @@ void Unregister(Selectable* s) {
 
 Selectable::~Selectable() { Unregister(this); }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Selectable::rectTransform() const { return AsRect(transform()); }
 
 const std::vector<Selectable*>& Selectable::all() { return Registry(); }
 

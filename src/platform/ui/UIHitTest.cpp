@@ -15,7 +15,7 @@ bool MaskedOut(const GameObject& g, Vector2 p) {
     const auto masks = g.ComponentsOf<RectMask2D>();
     for (std::size_t i = 0; i < masks.size(); ++i) {
         if (!masks[i]->enabled()) continue;
-        const auto* rt = dynamic_cast<const RectTransform*>(&g.transform());
+        const auto* rt = AsRect(g.transform());
         return rt != nullptr && !rt->worldRect().Contains(p);
     }
     return false;

@@ -194,7 +194,7 @@ TEST_F(EventSystemTest, AMaskedOutPartTakesNoClicksAndIsNotOverTheUi) {
 }
 
 TEST_F(EventSystemTest, APutAwayPartIsNeitherHitNorDrawnAndComesBackWhole) {
-    RenderSystem render(engine, CreateRenderBackend({}));
+    RenderSystem render(engine, CreateRenderBackend({.kind = RenderBackendKind::Offscreen}));
     MakeButton("below", {100, 100, 200, 200}, clicks);
     GameObject* panel = Box("panel", {100, 100, 200, 200});
     MakeButton("inside", {150, 150, 50, 50}, clicks, &panel->transform());
