@@ -240,6 +240,7 @@ void SdlRenderBackend::Draw(const DrawQuad& q) {
     if (q.texture == nullptr || q.texture->native() == nullptr) {
         // As with pictures, an opaque fill is a plain store, several times cheaper than a blend.
         const Uint8 alpha = Channel(q.color.a);
+        if (alpha < 255 && BlendFillOnTarget(dst, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), alpha)) return;
         SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), alpha);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -264,6 +265,57 @@ void SdlRenderBackend::Draw(const DrawQuad& q) {
     }
     const SDL_FPoint center{q.center.x, q.center.y};
     SDL_RenderCopyExF(renderer_, t, &src, &dst, q.angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::BlendFillOnTarget(const SDL_FRect& destination, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                         std::uint8_t a) {
+    // SDL's software blend of a fill works a pixel at a time through its generic pixel macros,
+    // about 38 instructions a pixel: the dimmed background over the whole screen was most of a
+    // dialog's frame. The same arithmetic over rows of our own surface is a few instructions a
+    // pixel; it rounds the rectangle, clips and mixes exactly as SDL does, so the pixels are SDL's.
+    if (target_ == nullptr || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != target_->w ||
+        viewport.h != target_->h) {
+        return false;
+    }
+    const SDL_Rect rect{static_cast<int>(destination.x), static_cast<int>(destination.y),
+                        std::max(static_cast<int>(destination.w), 1), std::max(static_cast<int>(destination.h), 1)};
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (clipped_) {
+        const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
+        if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
+    }
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    // What is queued before this fill lies beneath it.
+    SDL_RenderFlush(renderer_);
+    // Each channel's result depends on that channel alone: four tables of 256 hold every answer,
+    // so a pixel is four look-ups instead of four divisions.
+    const auto mul = [](unsigned x, unsigned y) { return x * y / 255u; };
+    const unsigned inverse = 255u - a;
+    const unsigned premultiplied[3] = {mul(r, a), mul(g, a), mul(b, a)};
+    for (unsigned v = 0; v < 256u; ++v) {
+        const unsigned kept = mul(inverse, v);
+        blendTables_[0][v] = (kept + a) << 24;
+        blendTables_[1][v] = (kept + premultiplied[0]) << 16;
+        blendTables_[2][v] = (kept + premultiplied[1]) << 8;
+        blendTables_[3][v] = kept + premultiplied[2];
+    }
+    const auto& [ta, tr, tg, tb] = blendTables_;
+    auto* base = static_cast<std::uint8_t*>(target_->pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * target_->pitch) + area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = ta[p >> 24] | tr[(p >> 16) & 0xffu] | tg[(p >> 8) & 0xffu] | tb[p & 0xffu];
+        }
+    }
+    return true;
 }
 
 bool SdlRenderBackend::DrawVisiblePart(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,

@@ -82,6 +82,9 @@ private:
     /// but only over the part that shows. False when it cannot be done exactly (the caller then
     /// hands the copy to SDL as it is).
     bool DrawVisiblePart(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_FRect& destination);
+    /// A translucent fill blended straight into the offscreen surface, as SDL would blend it;
+    /// false where that surface is not drawn into (a window), so SDL draws it.
+    bool BlendFillOnTarget(const SDL_FRect& destination, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     /// The pixel format of what is drawn into.
     std::uint32_t OutputFormat() const;
     /// An output-sized streaming texture of `format` to stage the visible part in; null if SDL refuses.
@@ -110,6 +113,7 @@ private:
     bool clipped_ = false;
     int clip_[4] = {0, 0, 0, 0};  // x, y, w, h of the clip rectangle while `clipped_`
     std::vector<Staging> staging_;       // one per picture format drawn this way: a handful at most
+    std::uint32_t blendTables_[4][256] = {};  // a translucent fill's result per channel value: A, R, G, B
     std::vector<std::uint32_t> columns_;  // source column of each visible output column
     std::string error_;
 };
