@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bs {
 namespace {
@@ -294,25 +297,62 @@ bool SdlRenderBackend::BlendFillOnTarget(const SDL_FRect& destination, std::uint
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
     // What is queued before this fill lies beneath it.
     SDL_RenderFlush(renderer_);
-    // Each channel's result depends on that channel alone: four tables of 256 hold every answer,
-    // so a pixel is four look-ups instead of four divisions.
+    // SDL's x * y / 255 for each channel, four channels of two pixels at once: the alpha and green
+    // bytes and the red and blue ones sit in 16-bit lanes, where (t + 1 + (t >> 8)) >> 8 gives
+    // t / 255 exactly for every product of two bytes and no lane carries into the next.
+    constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    const std::uint64_t inverse = 255u - a;
+    const auto kept = [&](std::uint64_t lanes) {
+        const std::uint64_t t = lanes * inverse;
+        return ((t + kOnes + ((t >> 8) & kLanes)) >> 8) & kLanes;
+    };
     const auto mul = [](unsigned x, unsigned y) { return x * y / 255u; };
-    const unsigned inverse = 255u - a;
-    const unsigned premultiplied[3] = {mul(r, a), mul(g, a), mul(b, a)};
-    for (unsigned v = 0; v < 256u; ++v) {
-        const unsigned kept = mul(inverse, v);
-        blendTables_[0][v] = (kept + a) << 24;
-        blendTables_[1][v] = (kept + premultiplied[0]) << 16;
-        blendTables_[2][v] = (kept + premultiplied[1]) << 8;
-        blendTables_[3][v] = kept + premultiplied[2];
-    }
-    const auto& [ta, tr, tg, tb] = blendTables_;
+    const std::uint64_t addRB = (std::uint64_t{mul(r, a)} << 16 | mul(b, a)) * 0x0000000100000001ull;
+    const std::uint64_t addAG = (std::uint64_t{a} << 16 | mul(g, a)) * 0x0000000100000001ull;
+    const auto blend = [&](std::uint64_t pixels) {
+        return (kept(pixels & kLanes) + addRB) | ((kept((pixels >> 8) & kLanes) + addAG) << 8);
+    };
+#if defined(__SSE2__)
+    const __m128i zeroWide = _mm_setzero_si128();
+    const __m128i inverseWide = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i onesWide = _mm_set1_epi16(1);
+    // Memory holds a pixel as blue, green, red, alpha.
+    const auto pb = static_cast<short>(mul(b, a));
+    const auto pg = static_cast<short>(mul(g, a));
+    const auto pr = static_cast<short>(mul(r, a));
+    const auto pa = static_cast<short>(a);
+    const __m128i addWide = _mm_setr_epi16(pb, pg, pr, pa, pb, pg, pr, pa);
+    const auto keptWide = [&](__m128i lanes) {
+        const __m128i t = _mm_mullo_epi16(lanes, inverseWide);
+        const __m128i divided = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, onesWide), _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(divided, addWide);
+    };
+#endif
     auto* base = static_cast<std::uint8_t*>(target_->pixels);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * target_->pitch) + area.x;
-        for (int x = 0; x < area.w; ++x) {
-            const std::uint32_t p = row[x];
-            row[x] = ta[p >> 24] | tr[(p >> 16) & 0xffu] | tg[(p >> 8) & 0xffu] | tb[p & 0xffu];
+        std::uint8_t* row = base + static_cast<std::ptrdiff_t>(y) * target_->pitch + static_cast<std::ptrdiff_t>(area.x) * 4;
+        int x = 0;
+#if defined(__SSE2__)
+        // The same lanes, eight at a time: four pixels a step.
+        for (; x + 4 <= area.w; x += 4, row += 16) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            const __m128i low = keptWide(_mm_unpacklo_epi8(four, zeroWide));
+            const __m128i high = keptWide(_mm_unpackhi_epi8(four, zeroWide));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; x + 2 <= area.w; x += 2, row += 8) {
+            std::uint64_t two = 0;
+            std::memcpy(&two, row, 8);
+            two = blend(two);
+            std::memcpy(row, &two, 8);
+        }
+        if (x < area.w) {
+            std::uint32_t one = 0;
+            std::memcpy(&one, row, 4);
+            one = static_cast<std::uint32_t>(blend(one));
+            std::memcpy(row, &one, 4);
         }
     }
     return true;

@@ -113,7 +113,6 @@ private:
     bool clipped_ = false;
     int clip_[4] = {0, 0, 0, 0};  // x, y, w, h of the clip rectangle while `clipped_`
     std::vector<Staging> staging_;       // one per picture format drawn this way: a handful at most
-    std::uint32_t blendTables_[4][256] = {};  // a translucent fill's result per channel value: A, R, G, B
     std::vector<std::uint32_t> columns_;  // source column of each visible output column
     std::string error_;
 };
