@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "AutoPilot.h"
-#include "ui/UIType.h"
+#include "ui/kit/UIType.h"
 
 #include <charconv>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "platform/core/Random.h"
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "world/LoadSceneController.h"
 #include "platform/app/JsonReader.h"
 #include "platform/core/Engine.h"

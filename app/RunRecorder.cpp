@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/DesktopAdService.h"
 #include "progress/SaveGameController.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "platform/core/Clock.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"

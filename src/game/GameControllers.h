@@ -1,9 +1,9 @@
 #pragma once
 
 #include "progress/AudioController.h"
-#include "ui/MarketingTemplates.h"
-#include "ui/ScreenTemplates.h"
-#include "ui/UIController.h"
+#include "ui/marketing/MarketingTemplates.h"
+#include "ui/kit/ScreenTemplates.h"
+#include "ui/kit/UIController.h"
 #include "world/PoolController.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "services/UIPrivacyController.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "world/JoystickController.h"
 
 #include <algorithm>

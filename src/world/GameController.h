@@ -7,8 +7,8 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Tween.h"
-#include "ui/UIViewCoin.h"
-#include "ui/UIViewScore.h"
+#include "ui/kit/UIViewCoin.h"
+#include "ui/kit/UIViewScore.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 
 #include <cmath>
 #include <limits>

@@ -7,7 +7,7 @@
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "util/RandomExtension.h"
 #include "world/GameController.h"
 #include "world/JoystickController.h"

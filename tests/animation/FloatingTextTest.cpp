@@ -9,7 +9,7 @@
 #include "platform/ui/TextLabel.h"
 #include "support/EngineFixture.h"
 #include "support/GameSceneFixture.h"
-#include "ui/HudTemplates.h"
+#include "ui/run/HudTemplates.h"
 #include "world/PoolController.h"
 
 #include "support/Need.h"

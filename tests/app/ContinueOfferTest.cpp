@@ -1,7 +1,7 @@
 // The continue offer in the real game: however often Yes is pressed, and whenever, one video at
 // most is asked for and the run continues at most once.
 #include "support/Need.h"
-#include "ui/UIAction.h"
+#include "ui/kit/UIAction.h"
 #include "PlayerTestSteps.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
 #include "progress/SaveGameFile.h"
-#include "ui/UIMission.h"
-#include "ui/UIMissionCard.h"
+#include "ui/menus/UIMission.h"
+#include "ui/menus/UIMissionCard.h"
 #include "world/PlayerFixture.h"
 
 #include <nlohmann/json.hpp>

@@ -4,7 +4,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/HudTemplates.h"
+#include "ui/run/HudTemplates.h"
 #include "world/HeroTemplates.h"
 #include "world/PlayerFixture.h"
 

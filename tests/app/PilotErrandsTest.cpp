@@ -7,8 +7,8 @@
 #include "progress/MissionController.h"
 #include "progress/SaveGameFile.h"
 #include "support/TempDir.h"
-#include "ui/UIController.h"
-#include "ui/UIMission.h"
+#include "ui/kit/UIController.h"
+#include "ui/menus/UIMission.h"
 #include "world/RealSceneFixture.h"
 
 #include <nlohmann/json.hpp>

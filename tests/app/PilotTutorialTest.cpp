@@ -1,7 +1,7 @@
 // The pilot meets a first run's tutorial as a new player does: it turns every page with the button
 // beside them, then taps into play.
 #include "AutoPilot.h"
-#include "ui/UITutorial.h"
+#include "ui/run/UITutorial.h"
 #include "world/RealSceneFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UIMissionCard.h"
-#include "ui/UIProgressLayout.h"
+#include "ui/menus/UIMissionCard.h"
+#include "ui/menus/UIProgressLayout.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>

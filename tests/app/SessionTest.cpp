@@ -3,8 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/services/DesktopAdService.h"
-#include "ui/UIAction.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIAction.h"
+#include "ui/kit/UIController.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>

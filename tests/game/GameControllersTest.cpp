@@ -7,7 +7,7 @@
 #include "services/AnalyticsController.h"
 #include "services/AttributionController.h"
 #include "support/GameSceneFixture.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "world/CameraFollow.h"
 #include "world/FairnessController.h"
 #include "world/GameController.h"

@@ -4,7 +4,7 @@
 #include "progress/MissionController.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "ui/UIShop.h"
+#include "ui/menus/UIShop.h"
 #include "world/Enemy.h"
 
 #include <gmock/gmock.h>

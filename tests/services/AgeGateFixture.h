@@ -16,7 +16,7 @@
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "ui/UIPrivacyLayout.h"
+#include "ui/privacy/UIPrivacyLayout.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 // Buying a coin pack as a player does: a tap on the pack's BUY in the coin shop, a tap on the
 // store's own question, and what reaches the disk in which order.
 #include "services/CoinShopFixture.h"
-#include "ui/UIInfo.h"
+#include "ui/dialogs/UIInfo.h"
 
 #include <gmock/gmock.h>
 

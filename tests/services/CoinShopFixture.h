@@ -6,7 +6,7 @@
 #include "platform/services/PurchaseLedger.h"
 #include "platform/ui/Button.h"
 #include "progress/SaveGameFile.h"
-#include "ui/UIIAPShop.h"
+#include "ui/menus/UIIAPShop.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>

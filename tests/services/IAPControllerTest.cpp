@@ -11,10 +11,10 @@
 #include "services/IAPController.h"
 #include "support/TempDir.h"
 #include "ui/ScreenFixture.h"
-#include "ui/UIAction.h"
-#include "ui/UIIAPShop.h"
-#include "ui/UIInfo.h"
-#include "ui/UIScreens.h"
+#include "ui/kit/UIAction.h"
+#include "ui/menus/UIIAPShop.h"
+#include "ui/dialogs/UIInfo.h"
+#include "ui/kit/UIScreens.h"
 #include "world/GameController.h"
 
 #include <gmock/gmock.h>

@@ -10,7 +10,7 @@
 #include "services/CustomBanner.h"
 #include "support/DevServerFixture.h"
 #include "support/GameSceneFixture.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 
 #include <gmock/gmock.h>
 

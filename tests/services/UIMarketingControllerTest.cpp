@@ -9,7 +9,7 @@
 #include "progress/SaveGameController.h"
 #include "services/UIMarketingController.h"
 #include "services/UIPrivacyController.h"
-#include "ui/MarketingTemplates.h"
+#include "ui/marketing/MarketingTemplates.h"
 #include "support/GameSceneFixture.h"
 #include "support/SavedGame.h"
 

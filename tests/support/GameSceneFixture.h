@@ -8,10 +8,10 @@
 #include "services/AdController.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "ui/UIAnimator.h"
-#include "ui/UIController.h"
-#include "ui/UIGameContinue.h"
-#include "ui/UIPause.h"
+#include "ui/kit/UIAnimator.h"
+#include "ui/kit/UIController.h"
+#include "ui/run/UIGameContinue.h"
+#include "ui/run/UIPause.h"
 
 namespace bs::test {
 

@@ -6,8 +6,8 @@
 #include "progress/AssetController.h"
 #include "progress/MissionController.h"
 #include "services/AdController.h"
-#include "ui/UIGame.h"
-#include "ui/UIMainMenu.h"
+#include "ui/run/UIGame.h"
+#include "ui/menus/UIMainMenu.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "support/GameSceneFixture.h"
 #include "platform/core/Clock.h"
 #include "support/Need.h"
-#include "ui/HudTemplates.h"
-#include "ui/UIViewCoin.h"
-#include "ui/UIViewScore.h"
+#include "ui/run/HudTemplates.h"
+#include "ui/kit/UIViewCoin.h"
+#include "ui/kit/UIViewScore.h"
 #include "world/GameController.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "services/AdController.h"
 #include "support/Need.h"
 #include "ui/ScreenFixture.h"
-#include "ui/UIScreens.h"
+#include "ui/kit/UIScreens.h"
 #include "world/GameController.h"
 #include "world/WorldController.h"
 

@@ -11,9 +11,9 @@
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "support/GameSceneFixture.h"
-#include "ui/UIAnimator.h"
-#include "ui/UIController.h"
-#include "ui/UIScreenOpener.h"
+#include "ui/kit/UIAnimator.h"
+#include "ui/kit/UIController.h"
+#include "ui/kit/UIScreenOpener.h"
 #include "world/GameController.h"
 #include "world/WorldController.h"
 

@@ -5,8 +5,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "ui/SnapScrollTemplate.h"
-#include "ui/UIScrollRectSnapScroll.h"
+#include "ui/kit/SnapScrollTemplate.h"
+#include "ui/kit/UIScrollRectSnapScroll.h"
 
 #include "support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 #include "platform/core/Clock.h"
-#include "ui/SnapScrollTemplate.h"
-#include "ui/UIScrollRectSnapScroll.h"
+#include "ui/kit/SnapScrollTemplate.h"
+#include "ui/kit/UIScrollRectSnapScroll.h"
 
 #include "ScreenFixture.h"
 

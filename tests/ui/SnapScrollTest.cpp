@@ -6,8 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/SnapScrollTemplate.h"
-#include "ui/UIScrollRectSnapScroll.h"
+#include "ui/kit/SnapScrollTemplate.h"
+#include "ui/kit/UIScrollRectSnapScroll.h"
 
 #include "platform/ui/UiFixture.h"
 #include "support/TempDir.h"

@@ -7,8 +7,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "animation/GraphicAnimators.h"
-#include "ui/UIScrollRectSnapScroll.h"
-#include "ui/UITutorial.h"
+#include "ui/kit/UIScrollRectSnapScroll.h"
+#include "ui/run/UITutorial.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/tween/Tween.h"
 #include "support/TempDir.h"
 #include "ui/ScreenFixture.h"
-#include "ui/UIAction.h"
+#include "ui/kit/UIAction.h"
 
 #include "support/Need.h"
 

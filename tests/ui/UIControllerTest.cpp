@@ -9,8 +9,8 @@
 #include "platform/ui/UIHitTest.h"
 #include "support/Need.h"
 #include "ui/ScreenFixture.h"
-#include "ui/UIAction.h"
-#include "ui/UIScreens.h"
+#include "ui/kit/UIAction.h"
+#include "ui/kit/UIScreens.h"
 
 #include <gtest/gtest.h>
 

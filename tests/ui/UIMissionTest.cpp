@@ -1,7 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
-#include "ui/UIMission.h"
+#include "ui/menus/UIMission.h"
 
 #include "ProgressScreenFixture.h"
 

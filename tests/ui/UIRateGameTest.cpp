@@ -3,8 +3,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
-#include "ui/UIAction.h"
-#include "ui/UIRateGame.h"
+#include "ui/kit/UIAction.h"
+#include "ui/dialogs/UIRateGame.h"
 #include "util/ColorExtension.h"
 
 #include "ProgressScreenFixture.h"

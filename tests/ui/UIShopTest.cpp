@@ -1,7 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/TextLabel.h"
-#include "ui/UIScrollRectSnapScroll.h"
-#include "ui/UIShop.h"
+#include "ui/kit/UIScrollRectSnapScroll.h"
+#include "ui/menus/UIShop.h"
 #include "world/HeroTemplates.h"
 #include "world/PlayerController.h"
 

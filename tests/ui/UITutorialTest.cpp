@@ -3,8 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
-#include "ui/UIScrollRectSnapScroll.h"
-#include "ui/UITutorial.h"
+#include "ui/kit/UIScrollRectSnapScroll.h"
+#include "ui/run/UITutorial.h"
 
 #include "ProgressScreenFixture.h"
 

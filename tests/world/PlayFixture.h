@@ -7,7 +7,7 @@
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
 #include "support/GameSceneFixture.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "world/Dungeon.h"
 #include "world/GameCoin.h"
 #include "world/GameController.h"

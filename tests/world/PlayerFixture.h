@@ -9,9 +9,9 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/UIAction.h"
-#include "ui/UIController.h"
-#include "ui/UIScreen.h"
+#include "ui/kit/UIAction.h"
+#include "ui/kit/UIController.h"
+#include "ui/kit/UIScreen.h"
 #include "world/RealSceneFixture.h"
 
 #include <gtest/gtest.h>

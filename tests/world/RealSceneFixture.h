@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/SaveGameController.h"
-#include "ui/UIController.h"
+#include "ui/kit/UIController.h"
 #include "support/EngineFixture.h"
 #include "support/Need.h"
 #include "support/SavedGame.h"

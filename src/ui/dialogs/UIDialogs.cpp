@@ -1,0 +1,259 @@
+#include "platform/app/Application.h"
+#include "platform/ui/TextLabel.h"
+#include "progress/AudioController.h"
+#include "progress/SaveGameController.h"
+#include "services/AdController.h"
+#include "services/AnalyticsController.h"
+#include "ui/kit/UIAction.h"
+#include "ui/dialogs/UIConfirm.h"
+#include "ui/kit/UIController.h"
+#include "ui/kit/UIHooks.h"
+#include "ui/dialogs/UIInfo.h"
+#include "util/ColorExtension.h"
+#include "util/StringExtension.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace bs {
+namespace {
+
+using Sound = AudioController::SoundEffectType;
+
+void Click() { AudioController::Get().PlaySoundEffect(Sound::ButtonClick); }
+bool OnEditor() { return Application::platform() == Application::RuntimePlatform::Editor; }
+
+void SetTexts(const UIScreen& screen, const std::string& title, const std::string& content) {
+    if (TextLabel* label = screen.Title()) label->SetText("<b>" + title + "</b>");
+    if (TextLabel* label = screen.Message()) label->SetText(content);
+}
+
+/// The currency's name in lower case and its colour as a tag: "<#RRGGBBAA>" + name.
+std::string CurrencyTag() {
+    const UIController::Hooks& hooks = UIController::Get().hooks();
+    std::string name = RunHook(hooks.currencyName);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const Color colour = hooks.currencyColor ? hooks.currencyColor() : Color::white();
+    return "<#" + ColorExtension::ColorToHex(colour) + ">" + name;
+}
+
+}  // namespace
+
+// --- the yes-or-no dialog ----------------------------------------------------------------------
+
+namespace {
+
+struct Texts {
+    std::string title;
+    std::string content;
+};
+
+/// Each question's title and text, the one list of them.
+Texts ConfirmTexts(UIConfirm::ConfirmType confirm) {
+    using C = UIConfirm::ConfirmType;
+    switch (confirm) {
+        case C::QuitApplication: return {"Exit Game", "Would you like to <#FF5765FF>exit the game</color>?"};
+        case C::ResetGame: return {"Reset Game", "Are you sure you want to <#FF5765FF>reset the game</color>?"};
+        case C::RewardBasedVideoAdCurrency: {
+            const int amount =
+                AdController::Instance != nullptr ? AdController::Instance->NetworkRewardBasedVideoRewardAmount() : 0;
+            const std::string tag = CurrencyTag();
+            // The colour tag opens before the amount: "<#FFD54AFF>20 coins</color>".
+            const std::size_t nameAt = tag.find('>') + 1;
+            return {"Reward Video Ad", "View this ad to receive " + tag.substr(0, nameAt) + std::to_string(amount) + " " +
+                                           tag.substr(nameAt) + "s</color>?"};
+        }
+        case C::RewardBasedVideoAdsTemporarilyDisabled:
+            return {"Reward Video Ad", "Watch whole video to <#57FF6DFF>remove ads for 1 hour</color>?"};
+        case C::MissionComplete:
+            return {"Mission Complete", "Would you like to claim your <#57FF6DFF>mission reward</color> now?"};
+    }
+    return {};
+}
+
+/// Each notice's title and text, the one list of them.
+Texts InfoTexts(UIInfo::InfoType info) {
+    using I = UIInfo::InfoType;
+    switch (info) {
+        case I::Hacked: return {"Hacked", "Hack detected! Change save file back to original data!"};
+        case I::FailedInternetConnection: return {"Internet Failed", "Not connected to the internet!"};
+        case I::SentFeedback: return {"Feedback", "Successfully sent. Thank you for your feedback!"};
+        case I::FailedShopItemPurchase: return {"Purchase", "Purchase failed, not enough " + CurrencyTag() + "s</color>."};
+        case I::FailedToLoadRewardBasedVideoAd:
+            return {"Reward Video Ad", "Sorry, no reward ads available. Please try again later!"};
+        case I::FailedSaveGame: {
+            // Saving off for the whole run (a save file the game may not touch) is said apart from
+            // a write that failed once and is tried again: the player may want to stop and look.
+            const SaveGameController* saves = SaveGameController::Instance;
+            if (saves != nullptr && !saves->savingOffReason().empty()) {
+                return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color>: the save file could not be opened."};
+            }
+            return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
+        }
+        case I::PurchaseRefusedNoSave:
+            return {"Purchase", "Your progress cannot be saved on this device, so nothing was bought and no money was taken."};
+    }
+    return {};
+}
+
+/// The screens a save failure's notice may open over: those that take the dialog, and none of a
+/// run in play (the base entry is the age form's time).
+constexpr bool TakesSaveNotice(UIType type) {
+    return type == UIType::MainMenu || type == UIType::Options || type == UIType::Credits || type == UIType::Shop ||
+           type == UIType::GameOver;
+}
+
+}  // namespace
+
+void UIConfirm::Setup(ConfirmType confirm, const std::string& titleText, const std::string& contentText) {
+    confirm_ = confirm;
+    SetTexts(*this, titleText, contentText);
+}
+
+// The labels show the remembered question from the start, so a dialog opened without one (a
+// designer's --screen) reads whole.
+void UIConfirm::OnCreate() {
+    UIScreen::OnCreate();
+    const Texts texts = ConfirmTexts(confirm_);
+    Setup(confirm_, texts.title, texts.content);
+}
+
+void UIConfirm::Open(ConfirmType confirm) {
+    const Texts texts = ConfirmTexts(confirm);
+    Setup(confirm, texts.title, texts.content);
+    UIController::Get().DisplayUIConfirm();
+}
+
+void UIConfirm::QuitApplication() {
+    Click();
+    Open(ConfirmType::QuitApplication);
+}
+
+void UIConfirm::ResetGame() {
+    Click();
+    Open(ConfirmType::ResetGame);
+}
+
+void UIConfirm::RewardBasedVideoAdCurrency() {
+    Click();
+    Open(ConfirmType::RewardBasedVideoAdCurrency);
+    AnalyticsController::CustomEvent("UIConfirmRewardAd");
+}
+
+void UIConfirm::RewardBasedVideoAdsTemporarilyDisabled() {
+    Click();
+    Open(ConfirmType::RewardBasedVideoAdsTemporarilyDisabled);
+}
+
+void UIConfirm::MissionComplete() {
+    Open(ConfirmType::MissionComplete);
+    AnalyticsController::CustomEvent("UIConfirmMission");
+}
+
+void UIConfirm::Yes() {
+    UIController& ui = UIController::Get();
+    const UIController::Hooks& hooks = ui.hooks();
+    switch (confirm_) {
+        case ConfirmType::QuitApplication:
+            if (!OnEditor()) Application::Quit();
+            break;
+        case ConfirmType::ResetGame: {
+            RunHook(hooks.resetGameCounters);
+            RunHook(hooks.setScore, 0, 0.2f);
+            RunHook(hooks.setCoin, 0, 0.2f);
+            SaveGameController& saves = SaveGameController::Get();
+            saves.SaveGameData().ResetGame();
+            saves.SaveGame();
+            Hide(true);
+            if (bs::UIOptions* options = ui.UIOptions()) options->Hide(false);
+            if (bs::UIMainMenu* menu = ui.UIMainMenu()) menu->Display(false);
+            if (bs::UIOptions* options = ui.UIOptions()) options->UpdateGameUI();
+            Click();
+            break;
+        }
+        case ConfirmType::RewardBasedVideoAdCurrency:
+            ui.UIHide();
+            if (OnEditor()) {
+                RunHook(hooks.addCoin, AdController::Get().NetworkRewardBasedVideoRewardAmount(), 0.25f);
+            } else {
+                AdController::Get().DisplayRewardBasedVideo(AdController::RewardBasedVideoAdType::Currency);
+            }
+            AnalyticsController::CustomEvent("UIConfirmRewardAdYes");
+            break;
+        case ConfirmType::RewardBasedVideoAdsTemporarilyDisabled:
+            ui.UIHide();
+            if (OnEditor()) {
+                AdController::Get().AdsTemporarilyDisabled();
+            } else {
+                AdController::Get().DisplayRewardBasedVideo(AdController::RewardBasedVideoAdType::AdsTemporarilyDisabled);
+            }
+            break;
+        case ConfirmType::MissionComplete:
+            // Through the menu (which clears the run, counts a visit and saves) to the missions.
+            Click();
+            Hide(true);
+            if (bs::UIGameOver* over = ui.UIGameOver()) over->Hide(true);
+            if (bs::UIGame* hud = ui.UIGame()) hud->Hide(false);
+            if (bs::UIMainMenu* menu = ui.UIMainMenu()) {
+                menu->Display(false);
+                menu->Hide(false);
+            }
+            if (bs::UIMission* missions = ui.UIMission()) missions->Display(false);
+            AnalyticsController::CustomEvent("UIConfirmMissionYes");
+            break;
+    }
+}
+
+// --- the notice dialog -------------------------------------------------------------------------
+
+void UIInfo::Setup(InfoType info, const std::string& titleText, const std::string& contentText) {
+    info_ = info;
+    SetTexts(*this, titleText, contentText);
+}
+
+void UIInfo::OnCreate() {
+    UIScreen::OnCreate();
+    const Texts texts = InfoTexts(info_);
+    Setup(info_, texts.title, texts.content);
+    // The save controller is made first and loads at its creation: a save file that cannot be
+    // opened is told to us at once, and waits here for the first screen.
+    if (SaveGameController* saves = SaveGameController::Instance) {
+        Handle<UIInfo> self(this);
+        saves->AddSaveFailureListener([self](const std::string&) {
+            if (UIInfo* info = self.get()) info->FailedSaveGame();
+        });
+    }
+}
+
+// Told in the middle of a save (the game-over screen saves while it opens), so never opened at
+// once: the frame's update shows it, after whatever was opening has finished.
+void UIInfo::FailedSaveGame() { failedSaveGamePending_ = true; }
+
+void UIInfo::OnUpdate() {
+    if (!failedSaveGamePending_) return;
+    UIController* ui = UIController::Instance;
+    if (ui == nullptr || !TakesSaveNotice(ui->ActiveUI())) return;
+    failedSaveGamePending_ = false;
+    Open(InfoType::FailedSaveGame);
+}
+
+void UIInfo::Open(InfoType info) {
+    const Texts texts = InfoTexts(info);
+    Setup(info, texts.title, texts.content);
+    UIController::Get().DisplayUIInfo();
+}
+
+void UIInfo::Hacked() { Open(InfoType::Hacked); }
+void UIInfo::FailedInternetConnection() { Open(InfoType::FailedInternetConnection); }
+void UIInfo::SentFeedback() { Open(InfoType::SentFeedback); }
+void UIInfo::FailedShopItemPurchase() { Open(InfoType::FailedShopItemPurchase); }
+void UIInfo::FailedToLoadRewardBasedVideoAd() { Open(InfoType::FailedToLoadRewardBasedVideoAd); }
+void UIInfo::PurchaseRefusedNoSave() { Open(InfoType::PurchaseRefusedNoSave); }
+
+void UIInfo::OnDisplayed() {
+    if (info_ != InfoType::Hacked) return;
+    if (UIAction* ok = BackButton()) ok->SetInteractable(false);
+    UIController::Get().RemoveUIBackgroundButtonListeners();
+}
+
+}  // namespace bs

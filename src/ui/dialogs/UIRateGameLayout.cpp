@@ -1,0 +1,89 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/kit/UIAction.h"
+#include "ui/menus/UIProgressLayout.h"
+#include "ui/dialogs/UIRateGame.h"
+
+#include <string>
+
+namespace bs {
+namespace {
+
+using namespace UIProgressLayout;
+
+/// The prompt as a dialog on the 1080 x 1920 canvas: the game's finest sword as its icon, the
+/// question, five stars over the slider that lights them, and Submit; the dialog's back button
+/// is "not now".
+struct RateScreenDef {
+    Vector2 frameSize{900.0f, 1180.0f};
+    UIImageDef icon{{"Icon", &RectExtension::SetTopCenterAnchor, {192.0f, 192.0f}, {0.0f, -300.0f}}, "sprites/sword_15.png"};
+    UILabelDef question{{"Question", &RectExtension::SetTopCenterAnchor, {820.0f, 90.0f}, {0.0f, -450.0f}}, 60.0f};
+    float starsY = 0.0f;
+    float starSize = 100.0f;
+    /// White, so the prompt's tint is its colour.
+    const char* starSprite = "sprites/star.png";
+    float starStep = 150.0f;
+    SliderDef slider{{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}}, 24.0f, {56.0f, 90.0f}};
+    TextButtonDef submit = [] {
+        TextButtonDef b;
+        b.frame.rect = {"Submit", &RectExtension::SetBottomCenterAnchor, {520.0f, 130.0f}, {0.0f, 340.0f}};
+        b.frame.edge = {0.86f, 0.86f, 0.86f, 1.0f};
+        b.frame.fill = kInk;
+        return b;
+    }();
+    TextButtonDef notNow = [] {
+        TextButtonDef b;
+        b.frame.rect = {"NotNow", &RectExtension::SetBottomCenterAnchor, {420.0f, 130.0f}, {0.0f, 150.0f}};
+        return b;
+    }();
+};
+
+}  // namespace
+
+void MakeScreenPanel(Scene& scene, UIRateGame& screen, const ScreenDef& screenDef, const UIDef& def) {
+    const RateScreenDef d;
+    Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
+    // "Not now" refuses for a day, so it takes the place of the plain back button; a tap on the
+    // dimmed background still only closes.
+    Handle<UIRateGame> self(&screen);
+    if (UIAction* back = screen.BackButton()) back->gameObject().SetActive(false);
+    MakeTextButton(scene, inside, d.notNow, "<b>NOT NOW</b>", [self] {
+        if (UIRateGame* r = self.get()) r->No();
+    });
+
+    UIRateGame::Parts parts;
+    GameObject* content = MakeUIRect(scene, inside, {"Stars", &RectExtension::SetStretchStretchAnchor, {}, {}});
+    parts.androidObject = content;
+    parts.androidIconImage = MakeUIImage(scene, &content->transform(), d.icon);
+    parts.androidTitleText = MakeUILabel(scene, &content->transform(), d.question);
+    parts.androidTitleText->SetColor(kGold);
+    for (int i = 0; i < UIRateGame::kStarCount; ++i) {
+        const std::string name = "Star" + std::to_string(i + 1);
+        const float x = (static_cast<float>(i) - 2.0f) * d.starStep;
+        Image* star = MakeUIImage(scene, &content->transform(),
+                                  {{name.c_str(), &RectExtension::SetMiddleCenterAnchor, {d.starSize, d.starSize}, {x, d.starsY}},
+                                   d.starSprite});
+        parts.stars[static_cast<std::size_t>(i)] = star;
+    }
+
+    Slider* slider = UIProgressLayout::MakeSlider(scene, &content->transform(), d.slider);
+    parts.androidStarSlider = slider;
+
+    // Submit is two buttons, the frame and its label, as the prompt's design has it.
+    auto yes = [self] {
+        if (UIRateGame* r = self.get()) r->Yes();
+    };
+    parts.androidSubmitButton = MakeTextButton(scene, &content->transform(), d.submit, "<b>SUBMIT</b>", yes);
+    TextLabel* label = parts.androidSubmitButton->gameObject().GetComponentInChildren<TextLabel>(true);
+    if (label != nullptr) {
+        label->SetRaycastTarget(true);
+        parts.androidSubmitButtonTextButton = AttachUIAction(label->gameObject(), yes);
+    }
+    screen.SetParts(parts);
+}
+
+}  // namespace bs

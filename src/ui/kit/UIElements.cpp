@@ -1,0 +1,39 @@
+#include "ui/kit/UIElements.h"
+
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bs {
+
+// The game's art is drawn at 16 pixels a unit.
+Sprite LoadSprite(const char* path) {
+    if (path == nullptr || *path == '\0') return Sprite{};
+    RenderSystem* rs = RenderSystem::Current();
+    return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
+}
+
+GameObject* MakeUIRect(Scene& scene, Transform* parent, const UIRectDef& def) {
+    GameObject* g = scene.CreateObject<RectTransform>(def.name, parent);
+    auto& rect = static_cast<RectTransform&>(g->transform());
+    def.anchor(rect);
+    rect.SetSizeDelta(def.size);
+    rect.SetAnchoredPosition({def.position.x, def.position.y, 0.0f});
+    return g;
+}
+
+Image* MakeUIImage(Scene& scene, Transform* parent, const UIImageDef& def) {
+    auto* image = MakeUIRect(scene, parent, def.rect)->AddComponent<Image>(LoadSprite(def.sprite));
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+TextLabel* MakeUILabel(Scene& scene, Transform* parent, const UILabelDef& def) {
+    auto* label = MakeUIRect(scene, parent, def.rect)->AddComponent<TextLabel>("", def.fontSize);
+    label->SetAlignment(def.alignment);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace bs

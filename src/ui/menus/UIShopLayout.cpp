@@ -1,0 +1,121 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "progress/AssetController.h"
+#include "services/ObjectDisabledOnUnderAge.h"
+#include "ui/kit/SnapScrollTemplate.h"
+#include "ui/kit/UIAction.h"
+#include "ui/kit/UIController.h"
+#include "ui/menus/UIProgressLayout.h"
+#include "ui/menus/UIShop.h"
+
+#include <algorithm>
+
+namespace bs {
+namespace {
+
+using namespace UIProgressLayout;
+
+/// The shop on the 1080 x 1920 canvas: the coin purse at the top with the way to the coin shop
+/// beside it, one item a page in the middle with the page buttons at its sides, the back button at
+/// the bottom.
+struct ShopScreenDef {
+    Vector2 frameSize{1020.0f, 1800.0f};
+    UIRectDef coins{"CoinCounter", &RectExtension::SetTopCenterAnchor, {360.0f, 96.0f}, {-200.0f, -290.0f}};
+    /// Where a short purse is filled: beside the purse it fills, in the gold and brown of a way on.
+    TextButtonDef coinShop = [] {
+        TextButtonDef b;
+        b.frame.rect = {"CoinShopButton", &RectExtension::SetTopCenterAnchor, {380.0f, 110.0f}, {210.0f, -290.0f}};
+        b.frame.border = 8.0f;
+        b.fontSize = 46.0f;
+        return b;
+    }();
+    UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {72.0f, 72.0f}, {44.0f, 0.0f}},
+                        "sprites/hud_coin.png"};
+    UILabelDef coinText{{"Coins", &RectExtension::SetMiddleRightAnchor, {250.0f, 90.0f}, {-135.0f, 0.0f}}, 60.0f,
+                        TextLabel::Alignment::Left};
+    SnapScrollDef pager = [] {
+        SnapScrollDef d;
+        d.view = {"Items", &RectExtension::SetMiddleCenterAnchor, {720.0f, 1080.0f}, {0.0f, -40.0f}};
+        d.pageButtons = true;
+        d.previousButton = {"PreviousPage", &RectExtension::SetMiddleLeftAnchor, {110.0f, 160.0f}, {-80.0f, 0.0f}};
+        d.nextButton = {"NextPage", &RectExtension::SetMiddleRightAnchor, {110.0f, 160.0f}, {80.0f, 0.0f}};
+        d.background = {0.07f, 0.06f, 0.09f, 1.0f};
+        return d;
+    }();
+    UIFrameDef card{{"Card", &RectExtension::SetStretchStretchAnchor, {-40.0f, -40.0f}, {}}, 10.0f, kStone, kDarkStone};
+    UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {640.0f, 100.0f}, {0.0f, -90.0f}}, 60.0f};
+    UIRectDef pictureFrame{"PictureFrame", &RectExtension::SetMiddleCenterAnchor, {420.0f, 420.0f}, {0.0f, 110.0f}};
+    UIImageDef picture{{"Picture", &RectExtension::SetMiddleCenterAnchor, {384.0f, 384.0f}, {}}, ""};
+    UILabelDef stats{{"Stats", &RectExtension::SetMiddleCenterAnchor, {620.0f, 70.0f}, {0.0f, -160.0f}}, 40.0f};
+    UIRectDef price{"Price", &RectExtension::SetBottomCenterAnchor, {320.0f, 90.0f}, {0.0f, 230.0f}};
+    UIImageDef priceCoin{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {64.0f, 64.0f}, {40.0f, 0.0f}},
+                         "sprites/hud_coin.png"};
+    UILabelDef priceText{{"Amount", &RectExtension::SetMiddleRightAnchor, {220.0f, 80.0f}, {-120.0f, 0.0f}}, 56.0f,
+                         TextLabel::Alignment::Left};
+    UILabelDef info{{"Info", &RectExtension::SetBottomCenterAnchor, {620.0f, 80.0f}, {0.0f, 120.0f}}, 48.0f};
+};
+
+}  // namespace
+
+void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, const UIDef& def) {
+    const ShopScreenDef d;
+    Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
+    const AssetController* assets = AssetController::Instance;
+    const int items = assets != nullptr && assets->loaded()
+                          ? std::min(assets->ShopItemAsset().Count(), UIShop::kShopItemCount)
+                          : 1;
+
+    UIShop::Parts parts;
+    GameObject* coins = MakeUIRect(scene, inside, d.coins);
+    MakeUIImage(scene, &coins->transform(), d.coinIcon);
+    parts.coinText = MakeUILabel(scene, &coins->transform(), d.coinText);
+    parts.coinText->SetColor(kGold);
+    // Coin packs are purchases, which a player under 13 never reaches.
+    UIAction* coinShop = MakeTextButton(scene, inside, d.coinShop, "<b>COIN SHOP</b>", [] {
+        if (UIController* ui = UIController::Instance) ui->DisplayUIIAPShop();
+    });
+    coinShop->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
+
+    SnapScrollDef pagerDef = d.pager;
+    pagerDef.pages.assign(static_cast<std::size_t>(items), Color{0, 0, 0, 0});
+    SnapScroll pager = MakeSnapScroll(scene, inside, pagerDef);
+    if (pager.previousPicture != nullptr) MakeArrow(scene, *pager.previousPicture, true, pagerDef.buttonColor);
+    if (pager.nextPicture != nullptr) MakeArrow(scene, *pager.nextPicture, false, pagerDef.buttonColor);
+    parts.uiScrollRectSnapScroll = pager.snap;
+    parts.shopItemContainerTransform = pager.content;
+    parts.pagerRoot = pager.root;
+
+    for (GameObject* page : pager.pages) {
+        Image* card = MakeFrame(scene, &page->transform(), d.card);
+        GameObject& control = card->transform().parent()->gameObject();
+        if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);
+        Transform* in = &card->transform();
+        UIShopItem::Parts item;
+        item.shop = &screen;
+        item.titleText = MakeUILabel(scene, in, d.title);
+        item.titleText->SetColor(kGold);
+        Image* frame = MakeColourBlock(scene, in, d.pictureFrame, kInk);
+        item.itemImage = MakeUIImage(scene, &frame->transform(), d.picture);
+        item.statsText = MakeUILabel(scene, in, d.stats);
+        GameObject* price = MakeUIRect(scene, in, d.price);
+        MakeUIImage(scene, &price->transform(), d.priceCoin);
+        item.priceText = MakeUILabel(scene, &price->transform(), d.priceText);
+        item.priceText->SetColor(kGold);
+        item.itemInfoText = MakeUILabel(scene, in, d.info);
+        item.readyColor = kGreen;
+        item.shortColor = kShortOfCoins;
+        item.itemInfoText->SetColor(kGreen);
+        auto* component = page->AddComponent<UIShopItem>();
+        component->SetParts(item);
+        Handle<UIShopItem> self(component);
+        AttachUIAction(control, [self] {
+            if (UIShopItem* i = self.get()) i->InteractItem();
+        });
+    }
+    screen.SetParts(parts);
+}
+
+}  // namespace bs
