@@ -230,4 +230,16 @@ void UIScrollRectSnapScroll::OnEndDrag(PointerEventData&) {
     dragging = false;
 }
 
+void UIScrollRectSnapScroll::OnScroll(PointerEventData& e) {
+    if (dragging) return;
+    // The scroll view beside us has just nudged the content by the notch; left there, the page
+    // would rest half turned. A notch turns a whole page, the same way the view moved.
+    const float turn = horizontal ? (e.scrollDelta.x != 0.0f ? e.scrollDelta.x : -e.scrollDelta.y) : -e.scrollDelta.y;
+    if (turn > 0.0f) {
+        NextPage();
+    } else if (turn < 0.0f) {
+        PreviousPage();
+    }
+}
+
 }  // namespace bs

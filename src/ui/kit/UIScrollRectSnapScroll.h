@@ -30,7 +30,7 @@ struct SnapScrollSettings {
 
 /// Turns the scroll view on its own object into a pager: the content's children are pages laid
 /// edge to edge, and after a drag the content glides to a whole page. A quick, short swipe turns
-/// one page; any other drag settles on the nearest one. It hears the same drag events as the
+/// one page; any other drag settles on the nearest one, and a notch of the mouse wheel turns one. It hears the same drag events as the
 /// scroll view beside it, so add the ScrollRect (with its content set) first.
 ///
 /// The glide and the swipe clock run on real time: the shop and the tutorial page while play is
@@ -39,7 +39,8 @@ class UIScrollRectSnapScroll : public Component,
                                public SnapScrollSettings,
                                public IBeginDragHandler,
                                public IDragHandler,
-                               public IEndDragHandler {
+                               public IEndDragHandler,
+                               public IScrollHandler {
 public:
     void SetPreviousPageButton(Button* button, Image* childImage);
     void SetNextPageButton(Button* button, Image* childImage);
@@ -82,6 +83,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
 
     static constexpr const char* kDirectionMessage =
         "Do not set both horizontal and vertical direction, choose only one. Defaulting to horizontal.";
