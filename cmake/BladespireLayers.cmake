@@ -37,14 +37,41 @@ function(bladespire_link_alone library)
   set_target_properties(${library}_alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/link-alone")
 endfunction()
 
+# Every given header compiled on its own, as the one line of a generated file that is compiled as
+# the files of `library` are (the object library <name> links it, so it has its include root and
+# flags): a header that includes a higher layer's header does not compile even when only higher
+# layers include it, whose roots would find both. The compile cache keeps the results.
+#   bladespire_compile_alone(<name> <library> [EXCLUDE_FROM_ALL] <header>...)
+function(bladespire_compile_alone name library)
+  set(sources)
+  set(exclude)
+  foreach(header ${ARGN})
+    if(header STREQUAL "EXCLUDE_FROM_ALL")
+      set(exclude EXCLUDE_FROM_ALL)
+      continue()
+    endif()
+    string(MD5 key "${header}")
+    string(SUBSTRING "${key}" 0 8 key)
+    get_filename_component(stem "${header}" NAME_WE)
+    set(source "${PROJECT_BINARY_DIR}/compile-alone/${name}/${stem}-${key}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n")
+    list(APPEND sources "${source}")
+  endforeach()
+  add_library(${name} OBJECT ${exclude} ${sources})
+  bladespire_target_settings(${name})
+  target_link_libraries(${name} PRIVATE ${library})
+endfunction()
+
 # One static library per layer, bladespire_<layer>, from the sources under `source_dir`/<layer>
 # (whichever they are: a file moved between folders needs no edit here). Each has its own include
 # root with itself and the layers below it, and links PUBLIC to the layer below it (so to all of
-# them, and the lowest to `base`): an include of a higher layer's header is "No such file", a call
-# into a higher layer an undefined reference in the layer's link-alone program (with LINK_ALONE).
+# them, and the lowest to `base`): an include of a higher layer's header is "No such file". With
+# ALONE, each layer's headers are also compiled alone (bladespire_<layer>_headers) and the layer
+# is linked alone (bladespire_<layer>_alone), where a call into a higher layer is an undefined
+# reference.
 # Sets BLADESPIRE_LAYER_LIBRARIES (bottom up) in the cache: the reach check whole-archives them.
 function(bladespire_add_layers source_dir base)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "LINK_ALONE" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ALONE" "" "")
   set(below ${base})
   set(visible)
   set(libraries)
@@ -60,7 +87,9 @@ function(bladespire_add_layers source_dir base)
     if(BLADESPIRE_REACH_CHECK)
       target_compile_options(${library} PRIVATE -ffunction-sections)
     endif()
-    if(arg_LINK_ALONE)
+    if(arg_ALONE)
+      file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${source_dir}/${layer}/*.h")
+      bladespire_compile_alone(${library}_headers ${library} ${headers})
       bladespire_link_alone(${library})
     endif()
     set(below ${library})

@@ -7,7 +7,8 @@
 # - every file under src/ sits in the folder of a layer (or in platform/).
 # The build enforces most of it by itself (each layer's include root holds only the folders it may
 # see, docs/architecture.md); this check names the file, and holds where a compiler would not look:
-# a "../" that resolves, a header nobody includes yet, a wrapped library's header on the system path.
+# a "../" that resolves, an upward include in a header that only higher layers include (their roots
+# find both), a wrapped library's header on the system's include path.
 # It prints every breach and fails when there is one.
 
 if(NOT SOURCE_DIR)
