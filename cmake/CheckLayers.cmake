@@ -3,16 +3,21 @@
 # - platform/ includes nothing of the game;
 # - no game folder and not the shell includes a library the platform wraps;
 # - a game folder includes only the folders below it in BLADESPIRE_LAYERS;
-# - nothing under src/ reaches around the include roots with "../".
+# - nothing under src/ reaches around the include roots with "../";
+# - every file under src/ sits in the folder of a layer (or in platform/).
+# The build enforces most of it by itself (each layer's include root holds only the folders it may
+# see, docs/architecture.md); this check names the file, and holds where a compiler would not look:
+# a "../" that resolves, an upward include in a header that only higher layers include (their roots
+# find both), a wrapped library's header on the system's include path.
 # It prints every breach and fails when there is one.
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_DIR=<the tree to check>")
 endif()
 
-# The game's folders from the bottom up: each may include those before it, never those after.
-# game/ is the composition root: it puts the others together, so it stands on top.
-set(BLADESPIRE_LAYERS util debug progress services animation ui world game)
+# The game's folders from the bottom up (BLADESPIRE_LAYERS), written once beside the libraries the
+# build makes of them.
+include("${CMAKE_CURRENT_LIST_DIR}/BladespireLayers.cmake")
 # The headers of what the platform wraps (SDL2 and its image and font parts, Box2D, OpenAL,
 # libsndfile, libcurl, OpenSSL, litehtml), by the paths their packages install them under.
 set(WRAPPED_HEADERS "^(SDL[^/]*\\.h|SDL2/|box2d/|AL/|sndfile|curl/|openssl/|litehtml)")
@@ -27,18 +32,23 @@ function(layer_index folder out)
   set(${out} ${i} PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" LIST_DIRECTORIES false
-  "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/app/*.h" "${SOURCE_DIR}/app/*.cpp")
+# Every file, whatever its suffix: an .inl or .ipp is included like a header, and a file type the
+# check did not think of must not be a way around it.
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" LIST_DIRECTORIES false "${SOURCE_DIR}/src/*" "${SOURCE_DIR}/app/*")
+list(FILTER files EXCLUDE REGEX "(^|/)CMakeLists\\.txt$")
 list(SORT files)
 foreach(file ${files})
-  if(file MATCHES "^src/platform/")
+  if(file MATCHES "^src/[^/]+$")
+    list(APPEND breaches "${file}: sits directly in src/, in no layer (move it into the folder of its layer)")
+    continue()
+  elseif(file MATCHES "^src/platform/")
     set(kind platform)
   elseif(file MATCHES "^src/([^/]+)/")
     set(kind game)
     set(folder "${CMAKE_MATCH_1}")
     layer_index("${folder}" own)
     if(own EQUAL -1)
-      list(APPEND breaches "${file}: src/${folder} is no layer of the game (add it to BLADESPIRE_LAYERS in cmake/CheckLayers.cmake)")
+      list(APPEND breaches "${file}: src/${folder} is no layer of the game (add it to BLADESPIRE_LAYERS in cmake/BladespireLayers.cmake)")
       continue()
     endif()
   else()
@@ -50,24 +60,28 @@ foreach(file ${files})
     if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
       continue()
     endif()
-    set(header "${CMAKE_MATCH_1}")
+    # The header as written, and as the rules read it: "./world/Enemy.h" and "world/./Enemy.h"
+    # name the same file as "world/Enemy.h".
+    set(written "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "^(\\./)+" "" header "${written}")
+    string(REGEX REPLACE "/(\\./)+" "/" header "${header}")
     if(file MATCHES "^src/" AND header MATCHES "\\.\\./")
-      list(APPEND breaches "${file}: includes \"${header}\" around the include roots")
+      list(APPEND breaches "${file}: includes \"${written}\" around the include roots")
     endif()
     if(kind STREQUAL "platform")
       if(header MATCHES "^(${layer_alternatives})/")
-        list(APPEND breaches "${file}: the platform includes the game's \"${header}\"")
+        list(APPEND breaches "${file}: the platform includes the game's \"${written}\"")
       endif()
       continue()
     endif()
     if(header MATCHES "${WRAPPED_HEADERS}")
-      list(APPEND breaches "${file}: includes <${header}>, which only the platform may (go through its interface)")
+      list(APPEND breaches "${file}: includes <${written}>, which only the platform may (go through its interface)")
     endif()
     if(kind STREQUAL "game" AND header MATCHES "^(${layer_alternatives})/")
       layer_index("${CMAKE_MATCH_1}" theirs)
       list(FIND ALLOWED_UPWARD "${file}:${header}" allowed)
       if(theirs GREATER own AND allowed EQUAL -1)
-        list(APPEND breaches "${file}: ${folder}/ includes \"${header}\" from a layer above it")
+        list(APPEND breaches "${file}: ${folder}/ includes \"${written}\" from a layer above it")
       endif()
     endif()
   endforeach()

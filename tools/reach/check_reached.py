@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a function of the game folders is not reached from main.
 
-The program this reads was linked from every object of the game library (whole archive) with the
-linker's garbage collection of unused sections, unoptimised, so a function that survives the link
-is one that main, a static constructor or a kept virtual table can reach, and one that is gone is
-code no player's path can run. The comparison is by symbol and its place in the source (nm -l), so
-a function is counted once wherever it was compiled.
+The program this reads was linked from every object of the game's layer libraries (whole
+archive) with the linker's garbage collection of unused sections, unoptimised, so a function that
+survives the link is one that main, a static constructor or a kept virtual table can reach, and
+one that is gone is code no player's path can run. The comparison is by symbol and its place in
+the source (nm -l), so a function is counted once wherever it was compiled.
 
   check_reached.py --program P --library LIB.a [--library LIB.a] --source-dir DIR
                    --allow FILE [--probe FILE]
@@ -25,9 +25,14 @@ CODE = {"T", "t", "W", "w"}
 
 
 def relative_source(where, source_dir):
-    """The source file as a path inside the checkout. An object compiled in another copy of the
-    checkout (a shared compile cache hands it over) names that copy's folder: the part from its
-    src/ or tests/ on is the same file."""
+    """The source file as a path inside the checkout. A header is named by the path it was found
+    under: a layer's include root in the build tree (build/include/<library>/<folder>/...), whose
+    links lead back to src/<folder>. An object compiled in another copy of the checkout (a shared
+    compile cache hands it over) names that copy's folder: the part from its src/ or tests/ on is
+    the same file."""
+    root = re.search(r"/include/bladespire_[^/]+/(.*)$", where)
+    if root:
+        return "src/" + root.group(1)
     if where.startswith(source_dir + os.sep):
         return os.path.relpath(where, source_dir)
     match = re.search(r"/((?:src|tests)/.*)$", where)

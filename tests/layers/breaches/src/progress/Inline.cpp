@@ -1,0 +1,2 @@
+// Progress taking in its inline part.
+#include "Up.inl"
