@@ -177,6 +177,23 @@ TEST_F(UIControllerTest, TheBackActionFollowsItsTableAndTheBackKeySparesTheLocke
     EXPECT_NE(Need(Need(ui->UIConfirm()).Title()).text().find("Exit Game"), std::string::npos);
 }
 
+/// The rules are written per screen, so a screen inserted into the enum changes no other's: the
+/// run's dialogs and the rate prompt stay locked, and the screens that dim themselves stay those.
+TEST(ScreenRulesTest, EachScreenKeepsItsOwnRules) {
+    const Stack locked{T::Pause, T::GameContinue, T::GameOver, T::Tutorial, T::RateGame};
+    const Stack ownBackground{T::Pause, T::GameOver, T::Tutorial, T::RateGame, T::Confirm, T::Info};
+    const Stack overARun{T::Game, T::Pause, T::GameContinue, T::GameOver, T::Tutorial};
+    for (int i = 0; i < kUITypeCount; ++i) {
+        const auto type = static_cast<T>(i);
+        SCOPED_TRACE(UITypeName(type));
+        const auto in = [type](const Stack& list) { return std::find(list.begin(), list.end(), type) != list.end(); };
+        EXPECT_EQ(IsLockedUI(type), in(locked));
+        EXPECT_EQ(RulesOf(type).ownBackground, in(ownBackground));
+        EXPECT_EQ(ScreenNeedsRun(type), in(overARun));
+        EXPECT_EQ(ParseScreenName(UITypeName(type)), type == T::Display ? std::nullopt : std::optional<T>(type));
+    }
+}
+
 TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled) {
     Reach(T::Options);
     ui->DisableUIHide();
@@ -189,7 +206,7 @@ TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled)
     EXPECT_EQ(Now(), (Stack{T::Display, T::MainMenu}));
 }
 
-TEST_F(UIControllerTest, TheBackgroundTapClosesOnlyScreensOutsideTheLockedRange) {
+TEST_F(UIControllerTest, TheBackgroundTapClosesOnlyScreensThatAreNotLocked) {
     RatePromptDue(true);
     Reach(T::Confirm);  // over the menu
     Need(Need(ui->UIBackgroundGO()).GetComponent<UIAction>()).Press();
@@ -352,7 +369,7 @@ TEST_F(UIControllerTest, TappingABackButtonOrTheBackgroundClosesTheScreen) {
     };
     const Case cases[] = {
         {T::Pause, backButton, true},
-        {T::Pause, background, false},  // the locked range: the background does nothing
+        {T::Pause, background, false},  // locked: the background does nothing
     };
     for (const Case& c : cases) {
         ui->DisplayUIPause();

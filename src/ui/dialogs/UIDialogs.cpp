@@ -96,13 +96,6 @@ Texts InfoTexts(UIInfo::InfoType info) {
     return {};
 }
 
-/// The screens a save failure's notice may open over: those that take the dialog, and none of a
-/// run in play (the base entry is the age form's time).
-constexpr bool TakesSaveNotice(UIType type) {
-    return type == UIType::MainMenu || type == UIType::Options || type == UIType::Credits || type == UIType::Shop ||
-           type == UIType::GameOver;
-}
-
 }  // namespace
 
 void UIConfirm::Setup(ConfirmType confirm, const std::string& titleText, const std::string& contentText) {
@@ -232,7 +225,7 @@ void UIInfo::FailedSaveGame() { failedSaveGamePending_ = true; }
 void UIInfo::OnUpdate() {
     if (!failedSaveGamePending_) return;
     UIController* ui = UIController::Instance;
-    if (ui == nullptr || !TakesSaveNotice(ui->ActiveUI())) return;
+    if (ui == nullptr || !RulesOf(ui->ActiveUI()).takesSaveNotice) return;
     failedSaveGamePending_ = false;
     Open(InfoType::FailedSaveGame);
 }

@@ -84,16 +84,6 @@ constexpr Route kRoutes[] = {
 };
 // clang-format on
 
-/// The tutorial, the rate prompt and the confirm dialog open without a click of their own: the
-/// control or screen that opens them has played one.
-constexpr bool RouteClicks(T target) { return target != T::Tutorial && target != T::RateGame && target != T::Confirm; }
-
-/// The screens that show the dimmed background themselves, so a dialog over them hands it back.
-constexpr bool ShowsOwnBackground(T type) {
-    return type == T::Pause || type == T::GameOver || type == T::Tutorial || type == T::RateGame || type == T::Confirm ||
-           type == T::Info;
-}
-
 }  // namespace
 
 void UIController::SetUIBackgroundGO(GameObject* background) { uiBackgroundGO_ = background; }
@@ -191,7 +181,7 @@ void UIController::HideScreen(UIType type, bool hideUIBackground) const {
 
 void UIController::DisplayUI(UIType target) {
     if (target == T::Display) return;
-    if (RouteClicks(target)) PlayClick();
+    if (RulesOf(target).clicks) PlayClick();
     const UIType from = activeUI_;
     for (const Route& route : kRoutes) {
         if (route.target != target || route.from != from) continue;
@@ -227,7 +217,7 @@ void UIController::DisplayUIConfirm() { DisplayUI(T::Confirm); }
 void UIController::DisplayUIInfo() { DisplayUI(T::Info); }
 
 bool UIController::DialogHidesBackground(UIType dialog) const {
-    return !(previousUI_ != dialog && ShowsOwnBackground(previousUI_));
+    return !(previousUI_ != dialog && RulesOf(previousUI_).ownBackground);
 }
 
 void UIController::UIHide() {
