@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "ui/run/HudTemplates.h"
-#include "ui/menus/IAPShopLayout.h"
-#include "ui/run/RunScreensLayout.h"
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIElements.h"
 #include "ui/kit/UIPalette.h"
 #include "ui/kit/UIType.h"
+#include "ui/menus/IAPShopLayout.h"
+#include "ui/run/HudTemplates.h"
+#include "ui/run/RunScreensLayout.h"
 
 #include <array>
 #include <functional>
@@ -32,15 +32,6 @@ struct ScreenDef {
     UIAnimator::HideAnimationType hide = UIAnimator::HideAnimationType::ScaleNormalToSmallAtCenter;
     /// A dialog's frame is smaller, so the screen it opens over shows dimmed around it.
     bool dialog = false;
-};
-
-/// A block of colour with a darker inner block: the game's stone-and-ink panels, drawn without
-/// smoothing so their edges stay as sharp as the sprites'.
-struct UIFrameDef {
-    UIRectDef rect;
-    float border = 12.0f;
-    Color edge = UIPalette::kStone;
-    Color fill = UIPalette::kPanelInk;
 };
 
 /// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas.
@@ -105,15 +96,8 @@ struct UIScreensBuilt {
 /// the animators that read its background.
 UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def = {});
 
-/// A plain block of colour (a panel's fill, the dimmed background).
-Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour);
-/// The framed block; returns the inner block, where the frame's content goes.
-Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def);
-
 /// The stand-in screens' BACK button as a button definition.
 UIButtonDef BackButtonDef(const UIDef& def);
-/// A framed button with its word; `action` runs on a click (through AttachUIAction).
-UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action);
 
 /// A screen's panel: the frame (a dialog's when the definition says so, or `size` when given) and
 /// its title; the content goes inside.

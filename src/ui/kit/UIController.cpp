@@ -16,6 +16,7 @@
 #include "services/AdController.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIAnimator.h"
+#include "ui/kit/UIScreens.h"
 
 #include <cmath>
 
@@ -98,6 +99,19 @@ void UIController::SetScreen(UIScreen* screen) {
 }
 
 UIScreen* UIController::Screen(UIType type) const { return screens_[static_cast<int>(type)].get(); }
+
+bs::UIGame* UIController::UIGame() const { return ScreenOf<bs::UIGame>(); }
+bs::UIMainMenu* UIController::UIMainMenu() const { return ScreenOf<bs::UIMainMenu>(); }
+bs::UIOptions* UIController::UIOptions() const { return ScreenOf<bs::UIOptions>(); }
+bs::UIShop* UIController::UIShop() const { return ScreenOf<bs::UIShop>(); }
+bs::UIMission* UIController::UIMission() const { return ScreenOf<bs::UIMission>(); }
+bs::UIPause* UIController::UIPause() const { return ScreenOf<bs::UIPause>(); }
+bs::UIGameContinue* UIController::UIGameContinue() const { return ScreenOf<bs::UIGameContinue>(); }
+bs::UIGameOver* UIController::UIGameOver() const { return ScreenOf<bs::UIGameOver>(); }
+bs::UITutorial* UIController::UITutorial() const { return ScreenOf<bs::UITutorial>(); }
+bs::UIRateGame* UIController::UIRateGame() const { return ScreenOf<bs::UIRateGame>(); }
+bs::UIConfirm* UIController::UIConfirm() const { return ScreenOf<bs::UIConfirm>(); }
+bs::UIInfo* UIController::UIInfo() const { return ScreenOf<bs::UIInfo>(); }
 
 void UIController::SetUICanvas(Canvas* canvas) { uiCanvas_ = canvas; }
 

@@ -2,7 +2,9 @@
 
 #include "debug/Debug.h"
 #include "platform/core/Clock.h"
+#include "ui/dialogs/UIRateGame.h"
 #include "ui/kit/UIController.h"
+#include "ui/run/UIGameContinue.h"
 
 #include <algorithm>
 #include <string>

@@ -7,6 +7,7 @@
 #include "platform/ui/TextLabel.h"
 #include "services/ObjectDisabledNotOnIOS.h"
 #include "services/ObjectDisabledOnUnderAge.h"
+#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIOptions.h"
 #include "ui/menus/UIProgressLayout.h"

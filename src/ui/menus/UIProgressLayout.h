@@ -2,8 +2,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
-#include "ui/kit/ScreenTemplates.h"
+#include "ui/kit/UIElements.h"
 #include "ui/kit/UIPalette.h"
+#include "ui/kit/UIType.h"
 
 #include <functional>
 #include <string>
@@ -11,9 +12,16 @@
 namespace bs {
 
 class Component;
+class GameObject;
+class Image;
+class Scene;
 class Slider;
 class TextLabel;
+class Transform;
 class UIAction;
+class UIScreen;
+struct ScreenDef;
+struct UIDef;
 
 /// The pieces the mission, shop, options, tutorial and rate screens' layouts share.
 namespace UIProgressLayout {
