@@ -58,10 +58,10 @@ ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& scr
     return made;
 }
 
-/// The stand-in content: a framed panel with the title, a line of text and a back button that
-/// runs the back action.
-void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
-    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
+/// The plain content: a framed panel with the title, a line of text and a back button that runs
+/// the back action.
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize) {
+    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def, frameSize);
     TextLabel* message = MakeUILabel(scene, frame.inside, def.message);
     UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] {
         if (UIController* ui = UIController::Instance) ui->UIHide();
@@ -83,8 +83,8 @@ void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuil
     auto* screen = g->AddComponent<Screen>();
     // The in-game screen's panel is the HUD, with the screen's own parts on it.
     if constexpr (Screen::kType == UIType::Game) built.hud = MakeHud(scene, &g->transform(), def.hud);
-    // A screen with a layout of its own has an overload for its class (declared beside the
-    // class); the others take the framed stand-in above.
+    // Each screen's layout is the overload for its class, declared beside the class; a screen
+    // without one would take the plain framed panel above.
     MakeScreenPanel(scene, *screen, sd, def);
     // Room for the dimmed background a dialog moves in, so opening one does not grow the list.
     g->transform().ReserveChildren(static_cast<std::size_t>(g->transform().childCount()) + 1);

@@ -96,7 +96,7 @@ struct UIScreensBuilt {
 /// the animators that read its background.
 UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def = {});
 
-/// The stand-in screens' BACK button as a button definition.
+/// The framed panel's BACK button as a button definition.
 UIButtonDef BackButtonDef(const UIDef& def);
 
 /// A screen's panel: the frame (a dialog's when the definition says so, or `size` when given) and
@@ -108,9 +108,11 @@ struct ScreenFrame {
 ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
                             Vector2 size = {});
 
-/// A screen's content under its object. This one is the framed stand-in (title, a line of text and
-/// a back button); a screen with a layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&,
-/// const ScreenDef&, const UIDef&)` beside its class, in its own file, and MakeUIScreens picks it.
-void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def);
+/// A screen's content under its object. This one is the framed panel (title, a line of text and a
+/// back button), in a frame of `frameSize` when given (the definition's otherwise); a screen with a
+/// layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&, const ScreenDef&, const UIDef&)`
+/// beside its class, in its own file, and MakeUIScreens picks it.
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
+                     Vector2 frameSize = {});
 
 }  // namespace bs

@@ -19,10 +19,7 @@
 namespace bs::UIProgressLayout {
 
 Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize) {
-    UIDef sized = def;
-    sized.frame.rect.size = frameSize;
-    sized.dialogFrameSize = frameSize;
-    MakeScreenPanel(scene, screen, screenDef, sized);
+    MakeScreenPanel(scene, screen, screenDef, def, frameSize);
     return screen.Title() != nullptr ? screen.Title()->transform().parent() : &screen.transform();
 }
 
