@@ -52,6 +52,30 @@ TEST_F(UIControllerTest, LaunchLeavesTheBaseEntryAndOnlyTheFirstScreenOnScreen) 
     EXPECT_EQ(ui->UIBackgroundRect()->anchoredPosition().y, -UIDef{}.offscreenDistance);
 }
 
+/// Every screen's layout is the root's to change: the progress screens and the rate prompt read
+/// theirs from the same definition as the others.
+class ScreenLayoutTest : public test::ScreenTest {
+protected:
+    static constexpr Vector2 kFrame{700.0f, 900.0f};
+    ScreenLayoutTest()
+        : ScreenTest([](GameControllerOptions& o) {
+              o.screens.mission.frameSize = kFrame;
+              o.screens.shop.frameSize = kFrame;
+              o.screens.options.frameSize = kFrame;
+              o.screens.tutorial.frameSize = kFrame;
+              o.screens.rateGame.frameSize = kFrame;
+          }) {}
+};
+
+TEST_F(ScreenLayoutTest, TheProgressScreensAndTheRatePromptTakeTheirLayoutFromTheRoot) {
+    for (const T type : {T::Mission, T::Shop, T::Options, T::Tutorial, T::RateGame}) {
+        SCOPED_TRACE(UITypeName(type));
+        const auto* frame = dynamic_cast<const RectTransform*>(Panel(type).GetChild(0));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->sizeDelta(), kFrame);
+    }
+}
+
 /// Every row of the routing table, and requests from screens a route does not serve.
 TEST_F(UIControllerTest, EveryRoutingOperationFollowsItsTableFromEachActiveScreen) {
     struct Case {

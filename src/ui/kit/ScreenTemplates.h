@@ -1,13 +1,18 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "ui/dialogs/UIRateGameLayout.h"
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIElements.h"
 #include "ui/kit/UIPalette.h"
 #include "ui/kit/UIType.h"
 #include "ui/menus/IAPShopLayout.h"
+#include "ui/menus/UIMissionLayout.h"
+#include "ui/menus/UIOptionsLayout.h"
+#include "ui/menus/UIShopLayout.h"
 #include "ui/run/HudTemplates.h"
 #include "ui/run/RunScreensLayout.h"
+#include "ui/run/UITutorialLayout.h"
 
 #include <array>
 #include <functional>
@@ -58,8 +63,14 @@ struct UIDef {
     /// The run's screens: the HUD's extra parts, the menu, pause, continue, game over, credits and
     /// the two dialogs.
     RunScreensDef runScreens;
+    /// The progress screens and the rate prompt, each in a frame of its own size.
+    MissionScreenDef mission;
+    ShopScreenDef shop;
+    OptionsScreenDef options;
     /// The options screen's design: four image buttons instead of the sliders and check boxes.
     bool imageOptionsDesign = false;
+    TutorialScreenDef tutorial;
+    RateScreenDef rateGame;
 
     using Slide = UIAnimator::DisplayAnimationType;
     using Out = UIAnimator::HideAnimationType;
