@@ -39,9 +39,11 @@ struct ScreenDef {
     bool dialog = false;
 };
 
-/// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas.
-/// Until the screens are filled in, each is its title and a back button on a framed panel; the
-/// in-game screen's panel is the HUD.
+/// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas,
+/// as one table a test or the root can change part by part. The in-game screen's panel is the HUD;
+/// the others are a framed panel with a title and a back button (the parts below) that each
+/// screen's own layout fills and sizes (runScreens, iapShop, mission, shop, options, tutorial,
+/// rateGame).
 struct UIDef {
     HudDef hud;
     IAPShopDef iapShop;
