@@ -20,6 +20,7 @@
 #include "ui/menus/UIMission.h"
 #include "ui/kit/UIScrollRectSnapScroll.h"
 #include "ui/menus/UIShop.h"
+#include "ui/run/UIGame.h"
 #include "ui/run/UITutorial.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"

@@ -8,9 +8,9 @@ class Scene;
 
 namespace bs::app {
 
-/// Builds the scene "Game": the long-lived controllers, the pools of everything that comes and
-/// goes in play, the camera, the hero, the in-game canvas with the stick, the hearts and the wave
-/// bar, and the stand-in flow that starts runs until the menus exist.
+/// Builds the scene "Game": the long-lived controllers with the screens (the main menu first, from
+/// which runs start), the pools of everything that comes and goes in play, the camera, the hero,
+/// the stick on the HUD, the hearts and the wave bar.
 void BuildGameScene(Scene& scene, const Options& options);
 
 }  // namespace bs::app

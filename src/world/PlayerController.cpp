@@ -15,6 +15,7 @@
 #include "progress/SaveGameController.h"
 #include "ui/kit/UIController.h"
 #include "ui/menus/UIShop.h"
+#include "ui/run/UIPause.h"
 #include "world/CameraFollow.h"
 #include "world/Enemy.h"
 #include "world/GameController.h"

@@ -8,6 +8,8 @@
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
 #include "ui/kit/UIController.h"
+#include "ui/run/UIGameContinue.h"
+#include "ui/run/UIPause.h"
 #include "util/RandomExtension.h"
 #include "world/GameController.h"
 #include "world/JoystickController.h"

@@ -2,6 +2,7 @@
 // close button, and no key reaches the screen beneath it.
 #include "platform/ui/EventSystem.h"
 #include "PlayerTestSteps.h"
+#include "ui/run/UIGameContinue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // A save that fails reaches the player through the notice dialog: never in the middle of a room,
 // on the next screen that takes a notice.
 #include "GameProcess.h"
+#include "PlayerTestSteps.h"
 #include "platform/app/FileSystem.h"
 #include "platform/app/Network.h"
 #include "platform/ui/TextLabel.h"
-#include "PlayerTestSteps.h"
 #include "support/Need.h"
 #include "support/TempDir.h"
+#include "ui/dialogs/UIInfo.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

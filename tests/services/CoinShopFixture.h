@@ -29,7 +29,7 @@ protected:
 
     /// Where the BUY of a row of the coin shop is on screen.
     Vector2 BuyAt(int row) {
-        const UIAction* buy = UI().UIIAPShop()->Rows()[static_cast<std::size_t>(row)].buy.get();
+        const UIAction* buy = UI().ScreenOf<UIIAPShop>()->Rows()[static_cast<std::size_t>(row)].buy.get();
         if (buy == nullptr) return {};
         const Vector3 at = buy->transform().position();
         return {at.x, at.y};

@@ -11,10 +11,10 @@
 #include "services/IAPController.h"
 #include "support/TempDir.h"
 #include "ui/ScreenFixture.h"
-#include "ui/kit/UIAction.h"
-#include "ui/menus/UIIAPShop.h"
 #include "ui/dialogs/UIInfo.h"
+#include "ui/kit/UIAction.h"
 #include "ui/kit/UIScreens.h"
+#include "ui/menus/UIIAPShop.h"
 #include "world/GameController.h"
 
 #include <gmock/gmock.h>
@@ -280,7 +280,7 @@ TEST_F(IAPControllerTest, TheCoinShopShowsThePacksAndItsButtonsBuyThem) {
     Ready();
     Reach(T::IAPShop);
     Settle();
-    UIIAPShop& shop = *ui->UIIAPShop();
+    UIIAPShop& shop = *ui->ScreenOf<UIIAPShop>();
     ASSERT_TRUE(Shows(T::IAPShop));
     std::vector<std::string> texts;
     for (const auto& row : shop.Rows()) texts.push_back(row.amount->text() + " | " + row.price->text());

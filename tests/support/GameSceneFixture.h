@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIController.h"
+#include "ui/run/UIGame.h"
 #include "ui/run/UIGameContinue.h"
 #include "ui/run/UIPause.h"
 

@@ -2,16 +2,16 @@
 // the game-over bookkeeping, the dialogs' texts and flows, and the menu's visit count.
 #include "platform/app/Application.h"
 #include "platform/app/Culture.h"
-#include "platform/services/AnalyticsService.h"
-#include "progress/SaveGameFile.h"
 #include "platform/app/Network.h"
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
+#include "progress/SaveGameFile.h"
 #include "services/AdController.h"
 #include "support/Need.h"
 #include "ui/ScreenFixture.h"
@@ -440,7 +440,7 @@ TEST_F(RunScreensTest, TheCreditsOpenTheMakersPagesOfThePlatform) {
                     {{"android_store_url", "https://a.example.com/maker"},
                      {"ios_store_url", "https://i.example.com/maker"},
                      {"social_url", "https://s.example.com/maker"}}}});
-    UICredits& credits = Need(ui->UICredits());
+    UICredits& credits = Need(ui->ScreenOf<UICredits>());
     struct Case {
         Application::RuntimePlatform platform;
         const char* store;

@@ -6,6 +6,8 @@
 #include "ui/kit/UIAction.h"
 
 #include "support/Need.h"
+#include "ui/menus/UIMainMenu.h"
+#include "ui/menus/UIOptions.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

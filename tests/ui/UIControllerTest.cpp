@@ -52,6 +52,30 @@ TEST_F(UIControllerTest, LaunchLeavesTheBaseEntryAndOnlyTheFirstScreenOnScreen) 
     EXPECT_EQ(ui->UIBackgroundRect()->anchoredPosition().y, -UIDef{}.offscreenDistance);
 }
 
+/// Every screen's layout is the root's to change: the progress screens and the rate prompt read
+/// theirs from the same definition as the others.
+class ScreenLayoutTest : public test::ScreenTest {
+protected:
+    static constexpr Vector2 kFrame{700.0f, 900.0f};
+    ScreenLayoutTest()
+        : ScreenTest([](GameControllerOptions& o) {
+              o.screens.mission.frameSize = kFrame;
+              o.screens.shop.frameSize = kFrame;
+              o.screens.options.frameSize = kFrame;
+              o.screens.tutorial.frameSize = kFrame;
+              o.screens.rateGame.frameSize = kFrame;
+          }) {}
+};
+
+TEST_F(ScreenLayoutTest, TheProgressScreensAndTheRatePromptTakeTheirLayoutFromTheRoot) {
+    for (const T type : {T::Mission, T::Shop, T::Options, T::Tutorial, T::RateGame}) {
+        SCOPED_TRACE(UITypeName(type));
+        const auto* frame = dynamic_cast<const RectTransform*>(Panel(type).GetChild(0));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->sizeDelta(), kFrame);
+    }
+}
+
 /// Every row of the routing table, and requests from screens a route does not serve.
 TEST_F(UIControllerTest, EveryRoutingOperationFollowsItsTableFromEachActiveScreen) {
     struct Case {
@@ -177,6 +201,23 @@ TEST_F(UIControllerTest, TheBackActionFollowsItsTableAndTheBackKeySparesTheLocke
     EXPECT_NE(Need(Need(ui->UIConfirm()).Title()).text().find("Exit Game"), std::string::npos);
 }
 
+/// The rules are written per screen, so a screen inserted into the enum changes no other's: the
+/// run's dialogs and the rate prompt stay locked, and the screens that dim themselves stay those.
+TEST(ScreenRulesTest, EachScreenKeepsItsOwnRules) {
+    const Stack locked{T::Pause, T::GameContinue, T::GameOver, T::Tutorial, T::RateGame};
+    const Stack ownBackground{T::Pause, T::GameOver, T::Tutorial, T::RateGame, T::Confirm, T::Info};
+    const Stack overARun{T::Game, T::Pause, T::GameContinue, T::GameOver, T::Tutorial};
+    for (int i = 0; i < kUITypeCount; ++i) {
+        const auto type = static_cast<T>(i);
+        SCOPED_TRACE(UITypeName(type));
+        const auto in = [type](const Stack& list) { return std::find(list.begin(), list.end(), type) != list.end(); };
+        EXPECT_EQ(IsLockedUI(type), in(locked));
+        EXPECT_EQ(RulesOf(type).ownBackground, in(ownBackground));
+        EXPECT_EQ(ScreenNeedsRun(type), in(overARun));
+        EXPECT_EQ(ParseScreenName(UITypeName(type)), type == T::Display ? std::nullopt : std::optional<T>(type));
+    }
+}
+
 TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled) {
     Reach(T::Options);
     ui->DisableUIHide();
@@ -189,7 +230,7 @@ TEST_F(UIControllerTest, BackAndBackgroundDoNothingWhileTheBackActionIsDisabled)
     EXPECT_EQ(Now(), (Stack{T::Display, T::MainMenu}));
 }
 
-TEST_F(UIControllerTest, TheBackgroundTapClosesOnlyScreensOutsideTheLockedRange) {
+TEST_F(UIControllerTest, TheBackgroundTapClosesOnlyScreensThatAreNotLocked) {
     RatePromptDue(true);
     Reach(T::Confirm);  // over the menu
     Need(Need(ui->UIBackgroundGO()).GetComponent<UIAction>()).Press();
@@ -352,7 +393,7 @@ TEST_F(UIControllerTest, TappingABackButtonOrTheBackgroundClosesTheScreen) {
     };
     const Case cases[] = {
         {T::Pause, backButton, true},
-        {T::Pause, background, false},  // the locked range: the background does nothing
+        {T::Pause, background, false},  // locked: the background does nothing
     };
     for (const Case& c : cases) {
         ui->DisplayUIPause();

@@ -7,6 +7,7 @@
 #include "ui/menus/UIOptions.h"
 
 #include "ProgressScreenFixture.h"
+#include "ui/dialogs/UIConfirm.h"
 
 #include <cmath>
 #include <stdexcept>

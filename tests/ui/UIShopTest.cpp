@@ -6,6 +6,7 @@
 #include "world/PlayerController.h"
 
 #include "ProgressScreenFixture.h"
+#include "ui/dialogs/UIInfo.h"
 
 #include <stdexcept>
 

@@ -4,11 +4,16 @@
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
-#include "ui/kit/UIAction.h"
 #include "ui/dialogs/UIConfirm.h"
+#include "ui/dialogs/UIInfo.h"
+#include "ui/kit/UIAction.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIHooks.h"
-#include "ui/dialogs/UIInfo.h"
+#include "ui/menus/UIMainMenu.h"
+#include "ui/menus/UIMission.h"
+#include "ui/menus/UIOptions.h"
+#include "ui/run/UIGame.h"
+#include "ui/run/UIGameOver.h"
 #include "util/ColorExtension.h"
 #include "util/StringExtension.h"
 
@@ -94,13 +99,6 @@ Texts InfoTexts(UIInfo::InfoType info) {
             return {"Purchase", "Your progress cannot be saved on this device, so nothing was bought and no money was taken."};
     }
     return {};
-}
-
-/// The screens a save failure's notice may open over: those that take the dialog, and none of a
-/// run in play (the base entry is the age form's time).
-constexpr bool TakesSaveNotice(UIType type) {
-    return type == UIType::MainMenu || type == UIType::Options || type == UIType::Credits || type == UIType::Shop ||
-           type == UIType::GameOver;
 }
 
 }  // namespace
@@ -232,7 +230,7 @@ void UIInfo::FailedSaveGame() { failedSaveGamePending_ = true; }
 void UIInfo::OnUpdate() {
     if (!failedSaveGamePending_) return;
     UIController* ui = UIController::Instance;
-    if (ui == nullptr || !TakesSaveNotice(ui->ActiveUI())) return;
+    if (ui == nullptr || !RulesOf(ui->ActiveUI()).takesSaveNotice) return;
     failedSaveGamePending_ = false;
     Open(InfoType::FailedSaveGame);
 }

@@ -4,48 +4,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/dialogs/UIRateGame.h"
+#include "ui/dialogs/UIRateGameLayout.h"
+#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIProgressLayout.h"
-#include "ui/dialogs/UIRateGame.h"
 
 #include <string>
 
 namespace bs {
-namespace {
-
 using namespace UIProgressLayout;
 
-/// The prompt as a dialog on the 1080 x 1920 canvas: the game's finest sword as its icon, the
-/// question, five stars over the slider that lights them, and Submit; the dialog's back button
-/// is "not now".
-struct RateScreenDef {
-    Vector2 frameSize{900.0f, 1180.0f};
-    UIImageDef icon{{"Icon", &RectExtension::SetTopCenterAnchor, {192.0f, 192.0f}, {0.0f, -300.0f}}, "sprites/sword_15.png"};
-    UILabelDef question{{"Question", &RectExtension::SetTopCenterAnchor, {820.0f, 90.0f}, {0.0f, -450.0f}}, 60.0f};
-    float starsY = 0.0f;
-    float starSize = 100.0f;
-    /// White, so the prompt's tint is its colour.
-    const char* starSprite = "sprites/star.png";
-    float starStep = 150.0f;
-    SliderDef slider{{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}}, 24.0f, {56.0f, 90.0f}};
-    TextButtonDef submit = [] {
-        TextButtonDef b;
-        b.frame.rect = {"Submit", &RectExtension::SetBottomCenterAnchor, {520.0f, 130.0f}, {0.0f, 340.0f}};
-        b.frame.edge = {0.86f, 0.86f, 0.86f, 1.0f};
-        b.frame.fill = kInk;
-        return b;
-    }();
-    TextButtonDef notNow = [] {
-        TextButtonDef b;
-        b.frame.rect = {"NotNow", &RectExtension::SetBottomCenterAnchor, {420.0f, 130.0f}, {0.0f, 150.0f}};
-        return b;
-    }();
-};
-
-}  // namespace
-
 void MakeScreenPanel(Scene& scene, UIRateGame& screen, const ScreenDef& screenDef, const UIDef& def) {
-    const RateScreenDef d;
+    const RateScreenDef& d = def.rateGame;
     Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
     // "Not now" refuses for a day, so it takes the place of the plain back button; a tap on the
     // dimmed background still only closes.

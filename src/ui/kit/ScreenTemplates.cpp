@@ -2,12 +2,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/kit/UIAction.h"
-#include "ui/kit/UIButtonRipple.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIScreens.h"
 
@@ -35,34 +34,9 @@ GameObject* MakeScreenObject(Scene& scene, Transform* canvas, const ScreenDef& s
 
 }  // namespace
 
-Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour) {
-    Image* image = MakeUIImage(scene, parent, {rect, ""});
-    image->SetColor(colour);
-    return image;
-}
-
-Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def) {
-    Image* edge = MakeColourBlock(scene, parent, def.rect, def.edge);
-    const UIRectDef inner{"Inner", &RectExtension::SetStretchStretchAnchor, {-2.0f * def.border, -2.0f * def.border}, {}};
-    return MakeColourBlock(scene, &edge->transform(), inner, def.fill);
-}
-
 UIButtonDef BackButtonDef(const UIDef& def) {
     return {def.backButton.rect, def.backText, def.backLabel.fontSize, def.backButton.edge,
             def.backButton.fill, Color::white(), def.backButton.border};
-}
-
-UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action) {
-    Image* inner = MakeFrame(scene, parent, {def.rect, def.border, def.edge, def.fill});
-    GameObject& control = inner->transform().parent()->gameObject();
-    if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);  // takes the tap, not the stick
-    TextLabel* label = MakeUILabel(scene, &inner->transform(), {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}},
-                                                                def.fontSize});
-    label->SetColor(def.textColor);
-    label->SetText(def.text);
-    UIAction* pressed = AttachUIAction(control, std::move(action));
-    AddTouchRipple(scene, control, inner->transform());
-    return pressed;
 }
 
 ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 size) {
@@ -84,10 +58,10 @@ ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& scr
     return made;
 }
 
-/// The stand-in content: a framed panel with the title, a line of text and a back button that
-/// runs the back action.
-void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def) {
-    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def);
+/// The plain content: a framed panel with the title, a line of text and a back button that runs
+/// the back action.
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize) {
+    const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def, frameSize);
     TextLabel* message = MakeUILabel(scene, frame.inside, def.message);
     UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] {
         if (UIController* ui = UIController::Instance) ui->UIHide();
@@ -109,8 +83,8 @@ void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuil
     auto* screen = g->AddComponent<Screen>();
     // The in-game screen's panel is the HUD, with the screen's own parts on it.
     if constexpr (Screen::kType == UIType::Game) built.hud = MakeHud(scene, &g->transform(), def.hud);
-    // A screen with a layout of its own has an overload for its class (declared beside the
-    // class); the others take the framed stand-in above.
+    // Each screen's layout is the overload for its class, declared beside the class; a screen
+    // without one would take the plain framed panel above.
     MakeScreenPanel(scene, *screen, sd, def);
     // Room for the dimmed background a dialog moves in, so opening one does not grow the list.
     g->transform().ReserveChildren(static_cast<std::size_t>(g->transform().childCount()) + 1);

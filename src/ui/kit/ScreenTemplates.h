@@ -1,13 +1,18 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "ui/run/HudTemplates.h"
-#include "ui/menus/IAPShopLayout.h"
-#include "ui/run/RunScreensLayout.h"
+#include "ui/dialogs/UIRateGameLayout.h"
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIElements.h"
 #include "ui/kit/UIPalette.h"
 #include "ui/kit/UIType.h"
+#include "ui/menus/IAPShopLayout.h"
+#include "ui/menus/UIMissionLayout.h"
+#include "ui/menus/UIOptionsLayout.h"
+#include "ui/menus/UIShopLayout.h"
+#include "ui/run/HudTemplates.h"
+#include "ui/run/RunScreensLayout.h"
+#include "ui/run/UITutorialLayout.h"
 
 #include <array>
 #include <functional>
@@ -34,18 +39,11 @@ struct ScreenDef {
     bool dialog = false;
 };
 
-/// A block of colour with a darker inner block: the game's stone-and-ink panels, drawn without
-/// smoothing so their edges stay as sharp as the sprites'.
-struct UIFrameDef {
-    UIRectDef rect;
-    float border = 12.0f;
-    Color edge = UIPalette::kStone;
-    Color fill = UIPalette::kPanelInk;
-};
-
-/// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas.
-/// Until the screens are filled in, each is its title and a back button on a framed panel; the
-/// in-game screen's panel is the HUD.
+/// The canvas, the dimmed background and the fourteen screens on a 1080 x 1920 portrait canvas,
+/// as one table a test or the root can change part by part. The in-game screen's panel is the HUD;
+/// the others are a framed panel with a title and a back button (the parts below) that each
+/// screen's own layout fills and sizes (runScreens, iapShop, mission, shop, options, tutorial,
+/// rateGame).
 struct UIDef {
     HudDef hud;
     IAPShopDef iapShop;
@@ -67,8 +65,14 @@ struct UIDef {
     /// The run's screens: the HUD's extra parts, the menu, pause, continue, game over, credits and
     /// the two dialogs.
     RunScreensDef runScreens;
+    /// The progress screens and the rate prompt, each in a frame of its own size.
+    MissionScreenDef mission;
+    ShopScreenDef shop;
+    OptionsScreenDef options;
     /// The options screen's design: four image buttons instead of the sliders and check boxes.
     bool imageOptionsDesign = false;
+    TutorialScreenDef tutorial;
+    RateScreenDef rateGame;
 
     using Slide = UIAnimator::DisplayAnimationType;
     using Out = UIAnimator::HideAnimationType;
@@ -105,15 +109,8 @@ struct UIScreensBuilt {
 /// the animators that read its background.
 UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def = {});
 
-/// A plain block of colour (a panel's fill, the dimmed background).
-Image* MakeColourBlock(Scene& scene, Transform* parent, const UIRectDef& rect, Color colour);
-/// The framed block; returns the inner block, where the frame's content goes.
-Image* MakeFrame(Scene& scene, Transform* parent, const UIFrameDef& def);
-
-/// The stand-in screens' BACK button as a button definition.
+/// The framed panel's BACK button as a button definition.
 UIButtonDef BackButtonDef(const UIDef& def);
-/// A framed button with its word; `action` runs on a click (through AttachUIAction).
-UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def, std::function<void()> action);
 
 /// A screen's panel: the frame (a dialog's when the definition says so, or `size` when given) and
 /// its title; the content goes inside.
@@ -124,9 +121,11 @@ struct ScreenFrame {
 ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
                             Vector2 size = {});
 
-/// A screen's content under its object. This one is the framed stand-in (title, a line of text and
-/// a back button); a screen with a layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&,
-/// const ScreenDef&, const UIDef&)` beside its class, in its own file, and MakeUIScreens picks it.
-void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def);
+/// A screen's content under its object. This one is the framed panel (title, a line of text and a
+/// back button), in a frame of `frameSize` when given (the definition's otherwise); a screen with a
+/// layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&, const ScreenDef&, const UIDef&)`
+/// beside its class, in its own file, and MakeUIScreens picks it.
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
+                     Vector2 frameSize = {});
 
 }  // namespace bs

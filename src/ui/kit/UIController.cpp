@@ -16,6 +16,7 @@
 #include "services/AdController.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIAnimator.h"
+#include "ui/kit/UIScreens.h"
 
 #include <cmath>
 
@@ -84,16 +85,6 @@ constexpr Route kRoutes[] = {
 };
 // clang-format on
 
-/// The tutorial, the rate prompt and the confirm dialog open without a click of their own: the
-/// control or screen that opens them has played one.
-constexpr bool RouteClicks(T target) { return target != T::Tutorial && target != T::RateGame && target != T::Confirm; }
-
-/// The screens that show the dimmed background themselves, so a dialog over them hands it back.
-constexpr bool ShowsOwnBackground(T type) {
-    return type == T::Pause || type == T::GameOver || type == T::Tutorial || type == T::RateGame || type == T::Confirm ||
-           type == T::Info;
-}
-
 }  // namespace
 
 void UIController::SetUIBackgroundGO(GameObject* background) { uiBackgroundGO_ = background; }
@@ -108,6 +99,19 @@ void UIController::SetScreen(UIScreen* screen) {
 }
 
 UIScreen* UIController::Screen(UIType type) const { return screens_[static_cast<int>(type)].get(); }
+
+bs::UIGame* UIController::UIGame() const { return ScreenOf<bs::UIGame>(); }
+bs::UIMainMenu* UIController::UIMainMenu() const { return ScreenOf<bs::UIMainMenu>(); }
+bs::UIOptions* UIController::UIOptions() const { return ScreenOf<bs::UIOptions>(); }
+bs::UIShop* UIController::UIShop() const { return ScreenOf<bs::UIShop>(); }
+bs::UIMission* UIController::UIMission() const { return ScreenOf<bs::UIMission>(); }
+bs::UIPause* UIController::UIPause() const { return ScreenOf<bs::UIPause>(); }
+bs::UIGameContinue* UIController::UIGameContinue() const { return ScreenOf<bs::UIGameContinue>(); }
+bs::UIGameOver* UIController::UIGameOver() const { return ScreenOf<bs::UIGameOver>(); }
+bs::UITutorial* UIController::UITutorial() const { return ScreenOf<bs::UITutorial>(); }
+bs::UIRateGame* UIController::UIRateGame() const { return ScreenOf<bs::UIRateGame>(); }
+bs::UIConfirm* UIController::UIConfirm() const { return ScreenOf<bs::UIConfirm>(); }
+bs::UIInfo* UIController::UIInfo() const { return ScreenOf<bs::UIInfo>(); }
 
 void UIController::SetUICanvas(Canvas* canvas) { uiCanvas_ = canvas; }
 
@@ -191,7 +195,7 @@ void UIController::HideScreen(UIType type, bool hideUIBackground) const {
 
 void UIController::DisplayUI(UIType target) {
     if (target == T::Display) return;
-    if (RouteClicks(target)) PlayClick();
+    if (RulesOf(target).clicks) PlayClick();
     const UIType from = activeUI_;
     for (const Route& route : kRoutes) {
         if (route.target != target || route.from != from) continue;
@@ -227,7 +231,7 @@ void UIController::DisplayUIConfirm() { DisplayUI(T::Confirm); }
 void UIController::DisplayUIInfo() { DisplayUI(T::Info); }
 
 bool UIController::DialogHidesBackground(UIType dialog) const {
-    return !(previousUI_ != dialog && ShowsOwnBackground(previousUI_));
+    return !(previousUI_ != dialog && RulesOf(previousUI_).ownBackground);
 }
 
 void UIController::UIHide() {

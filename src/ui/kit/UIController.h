@@ -5,7 +5,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Vector2.h"
-#include "ui/kit/UIScreens.h"
 #include "ui/kit/UIType.h"
 
 #include <array>
@@ -18,6 +17,23 @@ namespace bs {
 class Canvas;
 class GameObject;
 class RectTransform;
+class UIScreen;
+// The screens, named only: a screen's header is included where its members are used, so an edit
+// of one screen's layout rebuilds that screen's files and not every user of the controller.
+class UIGame;
+class UIMainMenu;
+class UIOptions;
+class UICredits;
+class UIShop;
+class UIIAPShop;
+class UIMission;
+class UIPause;
+class UIGameContinue;
+class UIGameOver;
+class UITutorial;
+class UIRateGame;
+class UIConfirm;
+class UIInfo;
 
 /// The screen controller: the stack of screens whose top is the active one, the routing of every
 /// request to open a screen by the screen that is active now, the back action (the back key and
@@ -126,22 +142,22 @@ public:
 
     /// The screen of that type, or null (Display, or a scene built without it).
     UIScreen* Screen(UIType type) const;
+    /// The screen of class T (its header included by the caller), or null.
     template <class T>
     T* ScreenOf() const { return static_cast<T*>(Screen(T::kType)); }
-    bs::UIGame* UIGame() const { return ScreenOf<bs::UIGame>(); }
-    bs::UIMainMenu* UIMainMenu() const { return ScreenOf<bs::UIMainMenu>(); }
-    bs::UIOptions* UIOptions() const { return ScreenOf<bs::UIOptions>(); }
-    bs::UICredits* UICredits() const { return ScreenOf<bs::UICredits>(); }
-    bs::UIShop* UIShop() const { return ScreenOf<bs::UIShop>(); }
-    bs::UIIAPShop* UIIAPShop() const { return ScreenOf<bs::UIIAPShop>(); }
-    bs::UIMission* UIMission() const { return ScreenOf<bs::UIMission>(); }
-    bs::UIPause* UIPause() const { return ScreenOf<bs::UIPause>(); }
-    bs::UIGameContinue* UIGameContinue() const { return ScreenOf<bs::UIGameContinue>(); }
-    bs::UIGameOver* UIGameOver() const { return ScreenOf<bs::UIGameOver>(); }
-    bs::UITutorial* UITutorial() const { return ScreenOf<bs::UITutorial>(); }
-    bs::UIRateGame* UIRateGame() const { return ScreenOf<bs::UIRateGame>(); }
-    bs::UIConfirm* UIConfirm() const { return ScreenOf<bs::UIConfirm>(); }
-    bs::UIInfo* UIInfo() const { return ScreenOf<bs::UIInfo>(); }
+    /// The screens the game's own code asks for by class; any other through ScreenOf.
+    bs::UIGame* UIGame() const;
+    bs::UIMainMenu* UIMainMenu() const;
+    bs::UIOptions* UIOptions() const;
+    bs::UIShop* UIShop() const;
+    bs::UIMission* UIMission() const;
+    bs::UIPause* UIPause() const;
+    bs::UIGameContinue* UIGameContinue() const;
+    bs::UIGameOver* UIGameOver() const;
+    bs::UITutorial* UITutorial() const;
+    bs::UIRateGame* UIRateGame() const;
+    bs::UIConfirm* UIConfirm() const;
+    bs::UIInfo* UIInfo() const;
 
 private:
     void PlayClick() const;

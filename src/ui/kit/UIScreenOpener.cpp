@@ -2,7 +2,9 @@
 
 #include "debug/Debug.h"
 #include "platform/core/Clock.h"
+#include "ui/dialogs/UIRateGame.h"
 #include "ui/kit/UIController.h"
+#include "ui/run/UIGameContinue.h"
 
 #include <algorithm>
 #include <string>
@@ -10,18 +12,10 @@
 namespace bs {
 
 std::vector<UIType> RouteToScreen(UIType target) {
-    using T = UIType;
-    switch (target) {
-        case T::Display: return {};
-        case T::Game: return {T::Game};
-        case T::IAPShop: return {T::MainMenu, T::Shop, T::IAPShop};
-        case T::Pause:
-        case T::GameContinue:
-        case T::GameOver:
-        case T::Tutorial: return {T::Game, target};
-        case T::MainMenu: return {T::MainMenu};
-        default: return {T::MainMenu, target};
-    }
+    std::vector<UIType> route;
+    for (UIType t = target; t != UIType::Display; t = RulesOf(t).opensOver) route.push_back(t);
+    std::reverse(route.begin(), route.end());
+    return route;
 }
 
 void UIScreenOpener::OnUpdate() {

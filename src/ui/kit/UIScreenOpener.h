@@ -7,14 +7,9 @@
 
 namespace bs {
 
-/// The routing operations that lead from the stack's base entry to `target`, in order: the
-/// in-game screen first for the screens that open over a run, the main menu first for the rest.
+/// The routing operations that lead from the stack's base entry to `target`, in order: the chain
+/// of screens it opens over (its rules), the in-game screen first for the screens that need a run.
 std::vector<UIType> RouteToScreen(UIType target);
-/// The screen opens over a run (its route starts with the in-game screen).
-inline bool ScreenNeedsRun(UIType target) {
-    const std::vector<UIType> route = RouteToScreen(target);
-    return !route.empty() && route.front() == UIType::Game;
-}
 
 /// For designers and screenshots (--screen): walks the route to one screen from the first frame,
 /// one step as soon as the step before it shows. A step the active screen refuses (pause during

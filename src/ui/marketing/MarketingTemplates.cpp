@@ -5,9 +5,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/CrossPromotion.h"
-#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIController.h"
+#include "ui/kit/UIElements.h"
 #include "ui/kit/UIElements.h"
 
 namespace bs {

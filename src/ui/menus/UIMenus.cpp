@@ -46,9 +46,7 @@ void UIMainMenu::OnDisplayed() {
         // Back from a screen of the menu's own with the button still there: it stays put rather
         // than sliding in again.
         const UIType from = UIController::Get().PreviouslyUsedUI();
-        const bool fromMenuScreen = from == UIType::Options || from == UIType::Credits || from == UIType::Shop ||
-                                    from == UIType::IAPShop || from == UIType::Mission;
-        if (!(fromMenuScreen && marketing->RemoveAdsDisplayed())) marketing->DisplayRemoveAds();
+        if (!(RulesOf(from).menuPage && marketing->RemoveAdsDisplayed())) marketing->DisplayRemoveAds();
         marketing->DisplayCrossPromotion();
     }
     OnUpdate();

@@ -6,6 +6,7 @@
 #include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "services/IAPController.h"
+#include "ui/dialogs/UIConfirm.h"
 #include "ui/kit/UIController.h"
 
 namespace bs {

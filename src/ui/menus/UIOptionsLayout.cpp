@@ -7,8 +7,10 @@
 #include "platform/ui/TextLabel.h"
 #include "services/ObjectDisabledNotOnIOS.h"
 #include "services/ObjectDisabledOnUnderAge.h"
+#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIOptions.h"
+#include "ui/menus/UIOptionsLayout.h"
 #include "ui/menus/UIProgressLayout.h"
 
 #include <string>
@@ -17,35 +19,6 @@ namespace bs {
 namespace {
 
 using namespace UIProgressLayout;
-
-/// The options on the 1080 x 1920 canvas: four rows (music and effects with a slider each,
-/// vibration and tutorial with a check box), then the reset and restore buttons.
-struct OptionsScreenDef {
-    Vector2 frameSize{960.0f, 1500.0f};
-    float firstRowY = 440.0f;
-    float rowStep = -170.0f;
-    UILabelDef rowLabel{{"Label", &RectExtension::SetMiddleLeftAnchor, {340.0f, 100.0f}, {230.0f, 0.0f}}, 56.0f,
-                        TextLabel::Alignment::Left};
-    Vector2 rowSize{820.0f, 130.0f};
-    SliderDef slider{{"Slider", &RectExtension::SetMiddleRightAnchor, {400.0f, 80.0f}, {-220.0f, 0.0f}}};
-    UIRectDef toggle{"Toggle", &RectExtension::SetMiddleRightAnchor, {96.0f, 96.0f}, {-68.0f, 0.0f}};
-    /// The image design: one square button per setting at the row's right.
-    UIRectDef imageButton{"ImageButton", &RectExtension::SetMiddleRightAnchor, {160.0f, 110.0f}, {-100.0f, 0.0f}};
-    Color on = kGreen;
-    Color off{0.42f, 0.4f, 0.42f, 1.0f};
-    TextButtonDef reset = [] {
-        TextButtonDef b;
-        b.frame.rect = {"ResetButton", &RectExtension::SetMiddleCenterAnchor, {640.0f, 130.0f}, {0.0f, -230.0f}};
-        b.frame.edge = kRed;
-        return b;
-    }();
-    TextButtonDef restore = [] {
-        TextButtonDef b;
-        b.frame.rect = {"RestoreButton", &RectExtension::SetMiddleCenterAnchor, {640.0f, 130.0f}, {0.0f, -390.0f}};
-        b.fontSize = 46.0f;
-        return b;
-    }();
-};
 
 GameObject* MakeRow(Scene& scene, Transform* inside, const OptionsScreenDef& d, int row, const char* name, const char* text) {
     GameObject* g = MakeUIRect(scene, inside, {name, &RectExtension::SetMiddleCenterAnchor, d.rowSize,
@@ -87,7 +60,7 @@ Image* MakeImageButton(Scene& scene, GameObject* row, const OptionsScreenDef& d,
 }  // namespace
 
 void MakeScreenPanel(Scene& scene, UIOptions& screen, const ScreenDef& screenDef, const UIDef& def) {
-    const OptionsScreenDef d;
+    const OptionsScreenDef& d = def.options;
     screen.uiOptionsType = def.imageOptionsDesign ? UIOptions::UIOptionsType::Image : UIOptions::UIOptionsType::Default;
     Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
     Handle<UIOptions> self(&screen);

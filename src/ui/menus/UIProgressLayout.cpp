@@ -1,13 +1,14 @@
 #include "ui/menus/UIProgressLayout.h"
 
+#include "platform/app/Culture.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/app/Culture.h"
-#include "platform/tween/Tween.h"
 #include "progress/SaveGameController.h"
+#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIButtonRipple.h"
 #include "ui/kit/UIController.h"
@@ -18,10 +19,7 @@
 namespace bs::UIProgressLayout {
 
 Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize) {
-    UIDef sized = def;
-    sized.frame.rect.size = frameSize;
-    sized.dialogFrameSize = frameSize;
-    MakeScreenPanel(scene, screen, screenDef, sized);
+    MakeScreenPanel(scene, screen, screenDef, def, frameSize);
     return screen.Title() != nullptr ? screen.Title()->transform().parent() : &screen.transform();
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
-#include "ui/kit/ScreenTemplates.h"
+#include "ui/kit/UIElements.h"
 #include "ui/kit/UIPalette.h"
+#include "ui/kit/UIType.h"
 
 #include <functional>
 #include <string>
@@ -11,9 +12,16 @@
 namespace bs {
 
 class Component;
+class GameObject;
+class Image;
+class Scene;
 class Slider;
 class TextLabel;
+class Transform;
 class UIAction;
+class UIScreen;
+struct ScreenDef;
+struct UIDef;
 
 /// The pieces the mission, shop, options, tutorial and rate screens' layouts share.
 namespace UIProgressLayout {
@@ -31,7 +39,7 @@ inline constexpr Color kGreen{0.34f, 1.0f, 0.43f, 1.0f};
 inline constexpr Color kShortOfCoins{1.0f, 0.42f, 0.36f, 1.0f};
 inline constexpr Color kRed{1.0f, 0.34f, 0.4f, 1.0f};
 
-/// The screen's framed panel, its title and its back button (the stand-in's), in a frame of
+/// The screen's framed panel, its title and its back button (the plain panel's), in a frame of
 /// `frameSize`; returns the inside of the frame, where the screen's own parts go.
 Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize);
 

@@ -4,9 +4,10 @@
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
+#include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIController.h"
-#include "ui/menus/UIProgressLayout.h"
 #include "ui/kit/UIScrollRectSnapScroll.h"
+#include "ui/menus/UIProgressLayout.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/Color.h"
 #include "services/UIPrivacyController.h"
-#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIElements.h"
 #include "ui/kit/UIPalette.h"
 

@@ -6,17 +6,6 @@
 
 namespace bs {
 
-/// A framed button with a word on it (the stone-and-ink look of the panels, in a button's colours).
-struct UIButtonDef {
-    UIRectDef rect;
-    const char* text = "";
-    float fontSize = 60.0f;
-    Color edge = UIPalette::kGold;
-    Color fill = UIPalette::kBrown;
-    Color textColor = UIPalette::kGold;
-    float border = 10.0f;
-};
-
 /// The buttons' three looks: the way on (green), the way back (gold on brown), the refusal (red).
 namespace ButtonLook {
 inline constexpr Color kGoEdge{0.54f, 0.95f, 0.45f, 1.0f};

@@ -16,6 +16,7 @@
 #include "services/UIMarketingController.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIHooks.h"
+#include "ui/run/UIGameContinue.h"
 #include "ui/run/UITutorial.h"
 #include "util/ColorExtension.h"
 

@@ -10,6 +10,7 @@
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
 #include "ui/dialogs/UIConfirm.h"
+#include "ui/dialogs/UIRateGame.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIHooks.h"
 

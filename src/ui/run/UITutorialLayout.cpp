@@ -8,10 +8,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/SnapScrollTemplate.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIProgressLayout.h"
 #include "ui/run/UITutorial.h"
+#include "ui/run/UITutorialLayout.h"
 
 #include <functional>
 #include <iterator>
@@ -21,30 +23,6 @@ namespace bs {
 namespace {
 
 using namespace UIProgressLayout;
-
-/// The tutorial as a dialog over play on the 1080 x 1920 canvas: a picture and a line of text a
-/// page, the page buttons beside the pages, the markers under them and the close button.
-struct TutorialScreenDef {
-    Vector2 frameSize{940.0f, 1380.0f};
-    SnapScrollDef pager = [] {
-        SnapScrollDef d;
-        d.view = {"Pages", &RectExtension::SetMiddleCenterAnchor, {640.0f, 820.0f}, {0.0f, 40.0f}};
-        d.background = {0.07f, 0.06f, 0.09f, 1.0f};
-        return d;
-    }();
-    /// The page buttons beside the pages (the tutorial turns its pages itself).
-    UIRectDef previousButton{"PreviousPage", &RectExtension::SetMiddleLeftAnchor, {100.0f, 140.0f}, {80.0f, 40.0f}};
-    UIRectDef nextButton{"NextPage", &RectExtension::SetMiddleRightAnchor, {100.0f, 140.0f}, {-80.0f, 40.0f}};
-    UIRectDef buttonPicture{"Picture", &RectExtension::SetMiddleCenterAnchor, {44.0f, 44.0f}, {}};
-    UIRectDef picture{"Picture", &RectExtension::SetTopCenterAnchor, {560.0f, 520.0f}, {0.0f, -300.0f}};
-    UILabelDef text{{"Text", &RectExtension::SetBottomCenterAnchor, {600.0f, 230.0f}, {0.0f, 140.0f}}, 46.0f};
-    UIRectDef markers{"PageMarkers", &RectExtension::SetBottomCenterAnchor, {400.0f, 40.0f}, {0.0f, 290.0f}};
-    Vector2 markerSize{28.0f, 28.0f};
-    float markerStep = 56.0f;
-    TutorialPageIndexData marker{{}, {0.42f, 0.4f, 0.42f, 1.0f}, {1.0f, 1.0f}};
-    TutorialPageIndexData selectedMarker{{}, kGold, {1.4f, 1.4f}};
-    const char* closeText = "<b><#FFD54AFF>PLAY</color></b>";
-};
 
 RectTransform& RectOf(GameObject* g) { return static_cast<RectTransform&>(g->transform()); }
 
@@ -169,7 +147,7 @@ constexpr Lesson kLessons[] = {
 }  // namespace
 
 void MakeScreenPanel(Scene& scene, UITutorial& screen, const ScreenDef& screenDef, const UIDef& def) {
-    const TutorialScreenDef d;
+    const TutorialScreenDef& d = def.tutorial;
     Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
     if (UIAction* close = screen.BackButton()) {
         if (TextLabel* label = close->gameObject().GetComponentInChildren<TextLabel>(true)) label->SetText(d.closeText);
