@@ -151,12 +151,9 @@ constexpr Vector2 kOverlayReference{360.0f, 640.0f};
 /// Above every canvas of the game: an ad covers the screens and takes their clicks.
 constexpr int kOverlaySortingOrder = 30000;
 
-// The house colours: the dungeon's stone, the torchlight gold of the game's title.
-constexpr Color kStone{0.10f, 0.09f, 0.13f, 1.0f};
-constexpr Color kStoneEdge{0.35f, 0.30f, 0.22f, 1.0f};
-constexpr Color kAdGold{1.0f, 0.80f, 0.30f, 1.0f};
+// The house ads wear the game's own colours: its gold, a panel's stone and ink, a button's brown.
 // Opaque, as a full-screen ad is on a phone: nothing of the game beneath is drawn while it shows.
-constexpr Color kCurtain{0.03f, 0.03f, 0.05f, 1.0f};
+constexpr Color kCurtain = Palette::kShade;
 constexpr const char* kHeroArt = "sprites/hero_idle.png";
 constexpr const char* kTitle = "BLADESPIRE";
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
@@ -165,8 +162,8 @@ constexpr Vector2 kBottom{0.5f, 0.0f};
 
 /// The small gold tag every ad carries, so nobody takes it for part of the game.
 void MakeAdTag(Scene& scene, Transform* parent, Vector2 corner, Vector2 inset) {
-    auto* tag = UIKit::MakeFill(scene, parent, "AdTag", Box::At(corner, {22.0f, 12.0f}, inset), kAdGold, false);
-    UIKit::MakeLabel(scene, &tag->transform(), "Text", Box::Stretch(), "Ad", 9.0f, kStone);
+    auto* tag = UIKit::MakeFill(scene, parent, "AdTag", Box::At(corner, {22.0f, 12.0f}, inset), Palette::kGold, false);
+    UIKit::MakeLabel(scene, &tag->transform(), "Text", Box::Stretch(), "Ad", 9.0f, Palette::kInk);
 }
 
 Box BannerBox(AdPosition position, AdSize size) {
@@ -483,14 +480,14 @@ DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Tr
     });
     UIKit::MakeArt(scene, p, "Hero", Box::At(UIKit::kCentre, {160.0f, 160.0f}, {0.0f, 40.0f}), kHeroArt);
     UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {320.0f, 48.0f}, {0.0f, 170.0f}), kTitle, 36.0f,
-                     kAdGold);
+                     Palette::kGold);
     UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {300.0f, 40.0f}, {0.0f, -70.0f}),
                      "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, Palette::kPale);
     MakeAdTag(scene, p, kTopLeft, {10.0f, -10.0f});
     if (video) {
         const Box bar = Box::At(kBottom, {280.0f, 10.0f}, {0.0f, 60.0f});
-        UIKit::MakeFill(scene, p, "VideoTrack", bar, kStoneEdge, false);
-        Image* fill = UIKit::MakeFill(scene, p, "VideoProgress", bar, kAdGold, false);
+        UIKit::MakeFill(scene, p, "VideoTrack", bar, Palette::kBrown, false);
+        Image* fill = UIKit::MakeFill(scene, p, "VideoProgress", bar, Palette::kGold, false);
         fill->SetType(Image::Type::Filled);
         fill->SetFillMethod(Image::FillMethod::Horizontal);
         fill->SetFillAmount(0.0f);
@@ -499,7 +496,7 @@ DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Tr
                                           Palette::kPale);
     }
     GameObject* close = &UIKit::MakeButton(scene, p, "Close", Box::At(kTopRight, {36.0f, 36.0f}, {-10.0f, -10.0f}),
-                                           kStoneEdge, {"X", 18.0f, Palette::kPale}, [owner] {
+                                           Palette::kBrown, {"X", 18.0f, Palette::kPale}, [owner] {
                                                if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) {
                                                    o->service()->PressClose();
                                                }
@@ -537,14 +534,15 @@ void DesktopAdService::Refresh(State& s) {
 
     if (!s.visual) {
         if (s.kind == AdKind::Banner) {
+            // A game panel: stone framing ink.
             GameObject* banner = UIKit::MakePanel(scene, root, "HouseBanner", BannerBox(s.position, s.size),
-                                                  kStoneEdge, kStone, 2.0f, true)
+                                                  Palette::kStone, Palette::kInk, 2.0f, true)
                                      .frame;
             Transform* b = &banner->transform();
             UIKit::MakeArt(scene, b, "Hero", Box::At({0.0f, 0.5f}, {40.0f, 40.0f}, {8.0f, 0.0f}), kHeroArt);
             // The two lines share the width right of the hero, the title above the call.
             const Box line{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, 8.0f}, {-90.0f, -20.0f}};
-            UIKit::MakeLabel(scene, b, "Text", line, kTitle, 15.0f, kAdGold, TextLabel::Alignment::Left);
+            UIKit::MakeLabel(scene, b, "Text", line, kTitle, 15.0f, Palette::kGold, TextLabel::Alignment::Left);
             UIKit::MakeLabel(scene, b, "Text", {line.anchorMin, line.anchorMax, line.pivot, {56.0f, -10.0f}, {-90.0f, -30.0f}},
                              "How high can you climb?", 10.0f, Palette::kPale, TextLabel::Alignment::Left);
             MakeAdTag(scene, b, kTopRight, {-4.0f, -4.0f});
