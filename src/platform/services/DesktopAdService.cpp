@@ -541,10 +541,12 @@ void DesktopAdService::Refresh(State& s) {
             Transform* b = &banner->transform();
             UIKit::MakeArt(scene, b, "Hero", Box::At({0.0f, 0.5f}, {40.0f, 40.0f}, {8.0f, 0.0f}), kHeroArt);
             // The two lines share the width right of the hero, the title above the call.
-            const Box line{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, 8.0f}, {-90.0f, -20.0f}};
+            Box line{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, 8.0f}, {-90.0f, -20.0f}};
             UIKit::MakeLabel(scene, b, "Text", line, kTitle, 15.0f, Palette::kGold, TextLabel::Alignment::Left);
-            UIKit::MakeLabel(scene, b, "Text", {line.anchorMin, line.anchorMax, line.pivot, {56.0f, -10.0f}, {-90.0f, -30.0f}},
-                             "How high can you climb?", 10.0f, Palette::kPale, TextLabel::Alignment::Left);
+            line.position = {56.0f, -10.0f};
+            line.size = {-90.0f, -30.0f};
+            UIKit::MakeLabel(scene, b, "Text", line, "How high can you climb?", 10.0f, Palette::kPale,
+                             TextLabel::Alignment::Left);
             MakeAdTag(scene, b, kTopRight, {-4.0f, -4.0f});
             // A tap opens the ad's page over the game; on the desktop it is closed at once.
             banner->AddComponent<Button>()->onClick().AddListener([weak] {

@@ -15,6 +15,8 @@ inline constexpr Color kInk = Palette::kInk;
 inline constexpr Color kPanelInk = Palette::kPanelInk;
 inline constexpr Color kStone = Palette::kStone;
 inline constexpr Color kBrown = Palette::kBrown;
+inline constexpr Color kShade = Palette::kShade;
+using Palette::Faded;
 
 }  // namespace UIPalette
 }  // namespace bs
