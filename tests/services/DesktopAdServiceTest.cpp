@@ -1,12 +1,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +182,74 @@ TEST_F(DesktopAdServiceTest, AListenerMayDropTheAdThatIsTellingIt) {
     ad->LoadAd(Request());
     ad->Show();
     Frames(1);
+}
+
+// The three ads drawn by the software renderer over a game of one green, on a phone-shaped screen
+// (build/desktop_ad_banner.png, desktop_ad_interstitial.png, desktop_ad_video.png): a banner
+// hides only its own strip, a full-screen ad lets nothing of the game through.
+TEST_F(DesktopAdServiceTest, TheAdsAreDrawnOverTheGameAndTheFullScreenOnesHideAllOfIt) {
+    RenderBackendDef def;
+    def.kind = RenderBackendKind::Offscreen;
+    def.width = 540;
+    def.height = 960;
+    RenderSystem render(engine, CreateRenderBackend(def));
+    GameObject* canvas = scene().CreateObject<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* game = scene().CreateObject<RectTransform>("Game", &canvas->transform());
+    auto& rect = static_cast<RectTransform&>(game->transform());
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    game->AddComponent<Image>()->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    auto snap = [&](const char* name) {
+        Frames(2);
+        std::string error;
+        EXPECT_TRUE(render.backend().SaveScreenshot(std::string(BLADESPIRE_BINARY_DIR) + "/" + name, &error)) << error;
+        ASSERT_TRUE(render.backend().ReadPixels(rgba, width, height));
+    };
+    // Game pixels in a band of rows (from the top), counted on every tenth column.
+    auto gameIn = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < width; x += 10) {
+                const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                n += p[0] == 0 && p[1] == 255 && p[2] == 0;
+            }
+        }
+        return n;
+    };
+
+    auto banner = service->CreateBanner("unit-b", AdSize::Banner(), AdPosition::Bottom);
+    banner->LoadAd(Request());
+    banner->Show();
+    RunFor(1.1);
+    snap("desktop_ad_banner.png");
+    // 960 pixels show the 640 of the overlay's canvas at 1.5: the banner is the bottom 75 rows,
+    // 480 of the 540 columns.
+    EXPECT_EQ(gameIn(0, 880), 880 * 54);
+    EXPECT_EQ(gameIn(890, 960), 70 * 6) << "only the columns either side of the banner";
+
+    auto interstitial = service->CreateInterstitial("unit-i");
+    interstitial->LoadAd(Request());
+    RunFor(1.1);
+    interstitial->Show();
+    RunFor(3.1);
+    snap("desktop_ad_interstitial.png");
+    EXPECT_EQ(gameIn(0, height), 0);
+    EXPECT_TRUE(service->PressClose());
+
+    RewardBasedVideoAd& video = service->RewardBasedVideoInstance();
+    video.LoadAd(Request(), "unit-v");
+    RunFor(1.1);
+    video.Show();
+    RunFor(2.5);
+    snap("desktop_ad_video.png");
+    EXPECT_EQ(gameIn(0, height), 0);
+    EXPECT_TRUE(service->PressClose());
+    Frames(2);
 }
 
 }  // namespace

@@ -7,13 +7,11 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UIKit.h"
 
 #include <fmt/format.h>
 
@@ -136,6 +134,7 @@ struct DesktopAdService::OverlayLink {
 namespace {
 
 using Kind = DesktopAdService::AdKind;
+using UIKit::Box;
 
 const char* KindName(Kind kind) {
     switch (kind) {
@@ -152,86 +151,33 @@ constexpr Vector2 kOverlayReference{360.0f, 640.0f};
 /// Above every canvas of the game: an ad covers the screens and takes their clicks.
 constexpr int kOverlaySortingOrder = 30000;
 
-// The house colours: the dungeon's stone, the torchlight gold of the game's title.
-constexpr Color kStone{0.10f, 0.09f, 0.13f, 1.0f};
-constexpr Color kStoneEdge{0.35f, 0.30f, 0.22f, 1.0f};
-constexpr Color kGold{1.0f, 0.80f, 0.30f, 1.0f};
-constexpr Color kPale{0.85f, 0.85f, 0.90f, 1.0f};
+// The house ads wear the game's own colours: its gold, a panel's stone and ink, a button's brown.
 // Opaque, as a full-screen ad is on a phone: nothing of the game beneath is drawn while it shows.
-constexpr Color kCurtain{0.03f, 0.03f, 0.05f, 1.0f};
-
-Sprite LoadArt(const char* path) {
-    RenderSystem* rs = RenderSystem::Current();
-    return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
-}
-
-struct Box {
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 position{};
-    Vector2 size{};
-};
-
-GameObject* MakeBox(Scene& scene, Transform* parent, const char* name, const Box& box) {
-    GameObject* g = scene.CreateObject<RectTransform>(name, parent);
-    auto& rect = static_cast<RectTransform&>(g->transform());
-    rect.SetAnchorMin(box.anchorMin);
-    rect.SetAnchorMax(box.anchorMax);
-    rect.SetPivot(box.pivot);
-    rect.SetSizeDelta(box.size);
-    rect.SetAnchoredPosition({box.position.x, box.position.y, 0.0f});
-    return g;
-}
-
-Box Stretch() { return Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}; }
-
-Image* MakeFill(Scene& scene, Transform* parent, const char* name, const Box& box, Color color, bool catchesClicks) {
-    auto* image = MakeBox(scene, parent, name, box)->AddComponent<Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(catchesClicks);
-    return image;
-}
-
-Image* MakeArt(Scene& scene, Transform* parent, const char* name, const Box& box, const char* path) {
-    auto* image = MakeBox(scene, parent, name, box)->AddComponent<Image>(LoadArt(path));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-TextLabel* MakeText(Scene& scene, Transform* parent, const Box& box, std::string_view text, float size, Color color,
-                    TextLabel::Alignment alignment = TextLabel::Alignment::Center) {
-    auto* label = MakeBox(scene, parent, "Text", box)->AddComponent<TextLabel>(text, size);
-    label->SetColor(color);
-    label->SetAlignment(alignment);
-    label->SetRaycastTarget(false);
-    return label;
-}
+constexpr Color kCurtain = Palette::kShade;
+constexpr const char* kHeroArt = "sprites/hero_idle.png";
+constexpr const char* kTitle = "BLADESPIRE";
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
 
 /// The small gold tag every ad carries, so nobody takes it for part of the game.
-void MakeAdTag(Scene& scene, Transform* parent, Box box) {
-    box.size = {22.0f, 12.0f};
-    auto* tag = MakeFill(scene, parent, "AdTag", box, kGold, false);
-    MakeText(scene, &tag->transform(), Stretch(), "Ad", 9.0f, kStone);
+void MakeAdTag(Scene& scene, Transform* parent, Vector2 corner, Vector2 inset) {
+    auto* tag = UIKit::MakeFill(scene, parent, "AdTag", Box::At(corner, {22.0f, 12.0f}, inset), Palette::kGold, false);
+    UIKit::MakeLabel(scene, &tag->transform(), "Text", Box::Stretch(), "Ad", 9.0f, Palette::kInk);
 }
 
 Box BannerBox(AdPosition position, AdSize size) {
-    Box box;
-    box.size = {static_cast<float>(size.width), static_cast<float>(size.height)};
-    auto at = [&](float x, float y) {
-        box.anchorMin = box.anchorMax = box.pivot = {x, y};
-    };
+    const Vector2 extent{static_cast<float>(size.width), static_cast<float>(size.height)};
     switch (position) {
-        case AdPosition::Top: at(0.5f, 1.0f); break;
-        case AdPosition::Bottom: at(0.5f, 0.0f); break;
-        case AdPosition::TopLeft: at(0.0f, 1.0f); break;
-        case AdPosition::TopRight: at(1.0f, 1.0f); break;
-        case AdPosition::BottomLeft: at(0.0f, 0.0f); break;
-        case AdPosition::BottomRight: at(1.0f, 0.0f); break;
-        case AdPosition::Center: at(0.5f, 0.5f); break;
+        case AdPosition::Top: return Box::At({0.5f, 1.0f}, extent);
+        case AdPosition::Bottom: return Box::At({0.5f, 0.0f}, extent);
+        case AdPosition::TopLeft: return Box::At({0.0f, 1.0f}, extent);
+        case AdPosition::TopRight: return Box::At({1.0f, 1.0f}, extent);
+        case AdPosition::BottomLeft: return Box::At({0.0f, 0.0f}, extent);
+        case AdPosition::BottomRight: return Box::At({1.0f, 0.0f}, extent);
+        case AdPosition::Center: break;
     }
-    return box;
+    return Box::At(UIKit::kCentre, extent);
 }
 
 /// Raises an event with the state held, so a listener that drops the last ad object (a new
@@ -511,13 +457,8 @@ void DesktopAdService::EnsureOverlay() {
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return;  // nothing to draw on: loads wait for an engine
     Scene& scene = engine->activeScene();
-    GameObject* g = scene.CreateObject<RectTransform>("DesktopAds");
+    GameObject* g = UIKit::MakeCanvas(scene, nullptr, "DesktopAds", kOverlayReference, kOverlaySortingOrder);
     g->DontDestroyOnLoad();
-    auto* scaler = g->AddComponent<CanvasScaler>();
-    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kOverlayReference);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    g->AddComponent<Canvas>()->SetSortingOrder(kOverlaySortingOrder);
     Overlay* overlay = g->AddComponent<Overlay>(this);
     overlay_->overlay = overlay;
     // Both full-screen views now, while the game is being set up, not when the first one shows.
@@ -527,7 +468,8 @@ void DesktopAdService::EnsureOverlay() {
 
 DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Transform* root, Overlay& overlay, bool video) {
     KeptView view;
-    Image* curtain = MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Stretch(), kCurtain, true);
+    Image* curtain = UIKit::MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Box::Stretch(),
+                                     kCurtain, true);
     curtain->gameObject().SetActive(false);  // switched on by the show that asked for it
     Transform* p = &curtain->transform();
     // Through the overlay, which forgets the service when it goes: a click in the frame the
@@ -536,31 +478,30 @@ DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Tr
     curtain->gameObject().AddComponent<Button>()->onClick().AddListener([owner] {
         if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) o->service()->PressAdBody();
     });
-    MakeArt(scene, p, "Hero", Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {160.0f, 160.0f}},
-            "sprites/hero_idle.png");
-    MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 170.0f}, {320.0f, 48.0f}},
-             "BLADESPIRE", 36.0f, kGold);
-    MakeText(scene, p, Box{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -70.0f}, {300.0f, 40.0f}},
-             "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, kPale);
-    MakeAdTag(scene, p, Box{{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, -10.0f}, {}});
+    UIKit::MakeArt(scene, p, "Hero", Box::At(UIKit::kCentre, {160.0f, 160.0f}, {0.0f, 40.0f}), kHeroArt);
+    UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {320.0f, 48.0f}, {0.0f, 170.0f}), kTitle, 36.0f,
+                     Palette::kGold);
+    UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {300.0f, 40.0f}, {0.0f, -70.0f}),
+                     "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, Palette::kPale);
+    MakeAdTag(scene, p, kTopLeft, {10.0f, -10.0f});
     if (video) {
-        Box bar{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 10.0f}};
-        MakeFill(scene, p, "VideoTrack", bar, kStoneEdge, false);
-        Image* fill = MakeFill(scene, p, "VideoProgress", bar, kGold, false);
+        const Box bar = Box::At(kBottom, {280.0f, 10.0f}, {0.0f, 60.0f});
+        UIKit::MakeFill(scene, p, "VideoTrack", bar, Palette::kBrown, false);
+        Image* fill = UIKit::MakeFill(scene, p, "VideoProgress", bar, Palette::kGold, false);
         fill->SetType(Image::Type::Filled);
         fill->SetFillMethod(Image::FillMethod::Horizontal);
         fill->SetFillAmount(0.0f);
         view.progress = fill;
-        view.countdown = MakeText(scene, p, Box{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 24.0f}},
-                               "", 14.0f, kPale);
+        view.countdown = UIKit::MakeLabel(scene, p, "Text", Box::At(kBottom, {300.0f, 24.0f}, {0.0f, 80.0f}), "", 14.0f,
+                                          Palette::kPale);
     }
-    GameObject* close =
-        MakeBox(scene, p, "Close", Box{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {36.0f, 36.0f}});
-    close->AddComponent<Image>()->SetColor(kStoneEdge);
-    MakeText(scene, &close->transform(), Stretch(), "X", 18.0f, kPale);
-    close->AddComponent<Button>()->onClick().AddListener([owner] {
-        if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) o->service()->PressClose();
-    });
+    GameObject* close = &UIKit::MakeButton(scene, p, "Close", Box::At(kTopRight, {36.0f, 36.0f}, {-10.0f, -10.0f}),
+                                           Palette::kBrown, {"X", 18.0f, Palette::kPale}, [owner] {
+                                               if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) {
+                                                   o->service()->PressClose();
+                                               }
+                                           })
+                              ->gameObject();
     view.closeButton = close;
     view.visual = &curtain->gameObject();
     return view;
@@ -593,20 +534,20 @@ void DesktopAdService::Refresh(State& s) {
 
     if (!s.visual) {
         if (s.kind == AdKind::Banner) {
-            GameObject* banner = MakeBox(scene, root, "HouseBanner", BannerBox(s.position, s.size));
-            auto* frame = banner->AddComponent<Image>();
-            frame->SetColor(kStoneEdge);
+            // A game panel: stone framing ink.
+            GameObject* banner = UIKit::MakePanel(scene, root, "HouseBanner", BannerBox(s.position, s.size),
+                                                  Palette::kStone, Palette::kInk, 2.0f, true)
+                                     .frame;
             Transform* b = &banner->transform();
-            Box inner = Stretch();
-            inner.size = {-4.0f, -4.0f};
-            MakeFill(scene, b, "Stone", inner, kStone, false);
-            MakeArt(scene, b, "Hero", Box{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f}},
-                    "sprites/hero_idle.png");
-            MakeText(scene, b, Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, 8.0f}, {-90.0f, -20.0f}},
-                     "BLADESPIRE", 15.0f, kGold, TextLabel::Alignment::Left);
-            MakeText(scene, b, Box{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, -10.0f}, {-90.0f, -30.0f}},
-                     "How high can you climb?", 10.0f, kPale, TextLabel::Alignment::Left);
-            MakeAdTag(scene, b, Box{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-4.0f, -4.0f}, {}});
+            UIKit::MakeArt(scene, b, "Hero", Box::At({0.0f, 0.5f}, {40.0f, 40.0f}, {8.0f, 0.0f}), kHeroArt);
+            // The two lines share the width right of the hero, the title above the call.
+            Box line{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {56.0f, 8.0f}, {-90.0f, -20.0f}};
+            UIKit::MakeLabel(scene, b, "Text", line, kTitle, 15.0f, Palette::kGold, TextLabel::Alignment::Left);
+            line.position = {56.0f, -10.0f};
+            line.size = {-90.0f, -30.0f};
+            UIKit::MakeLabel(scene, b, "Text", line, "How high can you climb?", 10.0f, Palette::kPale,
+                             TextLabel::Alignment::Left);
+            MakeAdTag(scene, b, kTopRight, {-4.0f, -4.0f});
             // A tap opens the ad's page over the game; on the desktop it is closed at once.
             banner->AddComponent<Button>()->onClick().AddListener([weak] {
                 if (auto held = weak.lock()) {

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Palette.h"
 #include "platform/ui/RectTransform.h"
 
 #include <vector>
@@ -63,7 +64,7 @@ public:
     /// The ring drawn round the control while it has the keyboard's or the pad's focus
     /// (EventSystem::focusShown): its colour, and its width and gap outside the control's edge,
     /// in the control's units.
-    static constexpr Color kFocusRingColor{1.0f, 0.84f, 0.29f, 1.0f};
+    static constexpr Color kFocusRingColor = Palette::kBrightGold;
     static constexpr float kFocusRingWidth = 6.0f;
     static constexpr float kFocusRingGap = 6.0f;
     /// The ring's object while it shows, else null.

@@ -50,7 +50,7 @@ struct UIDef {
     /// Beyond every edge of the canvas (its longer side is 1920 units, and a taller phone adds
     /// some), so a slid-out panel or the put-away background shows nothing and takes no touch.
     float offscreenDistance = 4000.0f;
-    Color dimmedBackground{0.02f, 0.01f, 0.04f, 0.7f};
+    Color dimmedBackground = UIPalette::Faded(UIPalette::kShade, 0.7f);
     UIFrameDef frame{{"Frame", &RectExtension::SetMiddleCenterAnchor, {900.0f, 1080.0f}, {}}};
     Vector2 dialogFrameSize{780.0f, 760.0f};
     UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {820.0f, 140.0f}, {0.0f, -130.0f}}, 84.0f};

@@ -2,20 +2,15 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIKit.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIButtonRipple.h"
 
 namespace bs {
 
-// The game's art is drawn at 16 pixels a unit.
-Sprite LoadSprite(const char* path) {
-    if (path == nullptr || *path == '\0') return Sprite{};
-    RenderSystem* rs = RenderSystem::Current();
-    return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
-}
+Sprite LoadSprite(const char* path) { return UIKit::LoadArt(path); }
 
 GameObject* MakeUIRect(Scene& scene, Transform* parent, const UIRectDef& def) {
     GameObject* g = scene.CreateObject<RectTransform>(def.name, parent);

@@ -123,7 +123,7 @@ struct RunScreensDef {
 
     Color captionColor{0.79f, 0.75f, 0.70f, 1.0f};
     Color numberColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Color coinColor{1.0f, 0.84f, 0.29f, 1.0f};
+    Color coinColor = UIPalette::kBrightGold;
     Color badgeColor{1.0f, 0.34f, 0.4f, 1.0f};
 };
 

@@ -3,7 +3,8 @@
 // heart-loss bursts swelling past the screen's edges. Each frame is drawn
 // again with scaled copies handed to SDL whole, as before they were cut to what shows, and the two
 // must match byte for byte. Frame 0 keeps the hash taken from the drawing path before that change;
-// the others were retaken when play changed what they show. When it does again, take new ones from
+// the others were retaken when play changed what they show, and when the house banner under the
+// HUD took the game's colours. When what they show changes again, take new ones from
 // a build where the two ways match (a failure prints them) and check the frames still show what
 // their names say.
 #include "GameScene.h"
@@ -38,13 +39,13 @@ struct FrameCase {
 
 constexpr FrameCase kFrames[] = {
     {0, "the first frame", 0xd541a852beb66b83ull},
-    {600, "the first room, early", 0x66c73551beb9085aull},
-    {750, "the first room", 0xec975aa934aa1a6dull},
-    {900, "the first room, late", 0x70731b3c0ce66cddull},
-    {1345, "arriving in the next room", 0x366e5a44ed53ba0aull},
-    {8666, "a heart bursting", 0x3b5adf7a3bd449f7ull},
-    {9786, "a second heart bursting", 0x58ef7f3309480a7dull},
-    {9862, "the last heart bursting as the run ends", 0x96c61d2e9d2a901cull},
+    {600, "the first room, early", 0x8e5320e18eddc73cull},
+    {750, "the first room", 0x6ae460b934fc5ea7ull},
+    {900, "the first room, late", 0xabf193ed861215dbull},
+    {1345, "arriving in the next room", 0x01a0528acdca8ec4ull},
+    {8666, "a heart bursting", 0x73c6f17753e8dc31ull},
+    {9786, "a second heart bursting", 0x5e602e05f227d9e7ull},
+    {9862, "the last heart bursting as the run ends", 0x6bd3db83bce23d76ull},
 };
 
 std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
