@@ -4,9 +4,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/FaultExit.h"
 #include "platform/services/PurchaseSteps.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/UIPrivacyController.h"
+#include "util/Hook.h"
 #include "util/StringExtension.h"
 
 #include <algorithm>
@@ -153,7 +155,7 @@ void IAPController::BuyProductID(const std::string& productId) {
     std::string why;
     if (!SaveGameController::Get().SaveAndWait(&why)) {
         Debug::LogWarning("IAPController - the purchase of " + productId + " is refused before the store is asked: " + why);
-        if (hooks_.purchaseRefused) hooks_.purchaseRefused();
+        CallHook("IAPController::Hooks::purchaseRefused", hooks_.purchaseRefused);
         return;
     }
     ++asked_;
@@ -223,7 +225,7 @@ void IAPController::PayCoins(const Product& product, const IAPProductData& pack,
         if (credited.size() > SaveGameData::kMaxCreditedPurchases) credited.resize(SaveGameData::kMaxCreditedPurchases);
     }
     // AddCoin saves: the transaction is in the record before it.
-    if (hooks_.addCoin) hooks_.addCoin(pack.Amount, kCoinCountSeconds);
+    GameController::Get().AddCoin(pack.Amount, kCoinCountSeconds);
     Debug::Log("IAPController - " + product.definition.id + " paid " + std::to_string(pack.Amount) + " coins" +
                (transaction.empty() ? std::string() : " (transaction " + transaction + ")") +
                (earlier ? ", bought in an earlier session and not paid until now" : ""));

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "progress/AudioController.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/PoolController.h"
 
 namespace bs {

@@ -17,7 +17,7 @@
 #include "ui/menus/UIShop.h"
 #include "world/CameraFollow.h"
 #include "world/Enemy.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/JoystickController.h"
 #include "world/PoolController.h"
 #include "world/Projectile.h"

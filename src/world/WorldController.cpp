@@ -9,7 +9,7 @@
 #include "services/AnalyticsController.h"
 #include "ui/kit/UIController.h"
 #include "util/RandomExtension.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/JoystickController.h"
 #include "world/PlayerController.h"
 #include "world/PoolController.h"

@@ -3,7 +3,7 @@
 // last one shakes the camera, which then settles where it was.
 #include "platform/app/Vibration.h"
 #include "platform/render/Camera.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>

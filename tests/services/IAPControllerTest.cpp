@@ -15,7 +15,7 @@
 #include "ui/menus/UIIAPShop.h"
 #include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIScreens.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 
 #include <gmock/gmock.h>
 

@@ -1,13 +1,13 @@
 #include "platform/app/Application.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
 #include "ui/kit/UIAction.h"
 #include "ui/dialogs/UIConfirm.h"
 #include "ui/kit/UIController.h"
-#include "ui/kit/UIHooks.h"
 #include "ui/dialogs/UIInfo.h"
 #include "util/ColorExtension.h"
 #include "util/StringExtension.h"
@@ -30,10 +30,10 @@ void SetTexts(const UIScreen& screen, const std::string& title, const std::strin
 
 /// The currency's name in lower case and its colour as a tag: "<#RRGGBBAA>" + name.
 std::string CurrencyTag() {
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    std::string name = RunHook(hooks.currencyName);
+    const GameController& game = GameController::Get();
+    std::string name = game.CurrencyName();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const Color colour = hooks.currencyColor ? hooks.currencyColor() : Color::white();
+    const Color colour = game.CurrencyColor();
     return "<#" + ColorExtension::ColorToHex(colour) + ">" + name;
 }
 
@@ -152,15 +152,15 @@ void UIConfirm::MissionComplete() {
 
 void UIConfirm::Yes() {
     UIController& ui = UIController::Get();
-    const UIController::Hooks& hooks = ui.hooks();
     switch (confirm_) {
         case ConfirmType::QuitApplication:
             if (!OnEditor()) Application::Quit();
             break;
         case ConfirmType::ResetGame: {
-            RunHook(hooks.resetGameCounters);
-            RunHook(hooks.setScore, 0, 0.2f);
-            RunHook(hooks.setCoin, 0, 0.2f);
+            GameController& game = GameController::Get();
+            game.ResetGameCounters();
+            game.SetScore(0, 0.2f);
+            game.SetCoin(0, 0.2f);
             SaveGameController& saves = SaveGameController::Get();
             saves.SaveGameData().ResetGame();
             saves.SaveGame();
@@ -174,7 +174,7 @@ void UIConfirm::Yes() {
         case ConfirmType::RewardBasedVideoAdCurrency:
             ui.UIHide();
             if (OnEditor()) {
-                RunHook(hooks.addCoin, AdController::Get().NetworkRewardBasedVideoRewardAmount(), 0.25f);
+                GameController::Get().AddCoin(AdController::Get().NetworkRewardBasedVideoRewardAmount(), 0.25f);
             } else {
                 AdController::Get().DisplayRewardBasedVideo(AdController::RewardBasedVideoAdType::Currency);
             }

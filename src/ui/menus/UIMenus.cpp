@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
@@ -15,7 +16,6 @@
 #include "services/UIMarketingController.h"
 #include "ui/kit/UIController.h"
 #include "ui/menus/UICredits.h"
-#include "ui/kit/UIHooks.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/run/UIPause.h"
 
@@ -32,8 +32,7 @@ void UIMainMenu::SetMenuParts(GameObject* unclaimedMissionNotification, TextLabe
 }
 
 void UIMainMenu::OnDisplayed() {
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    if (RunHook(hooks.gamePlayCounter) > 0) RunHook(hooks.clearGame);
+    if (GameController::Get().GamePlayCounter() > 0) UIController::Get().hooks().ClearGame();
     SaveGameController& saves = SaveGameController::Get();
     SaveGameData& data = saves.SaveGameData();
     if (data.GamePlayCounter <= 0) AnalyticsController::CustomEvent("GameFirstPlay");

@@ -11,6 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
@@ -133,11 +134,8 @@ void UIMissionCard::ClaimReward() {
         record.Coin = static_cast<std::int32_t>(
             std::clamp<std::int64_t>(std::int64_t{record.Coin} + v, 0, std::numeric_limits<std::int32_t>::max()));
         AnimateCoinReward(v, animationDuration_);
-        UIMission* screen = screen_.get();
-        if (screen != nullptr) {
-            screen->Hooks().AddCoin(0, animationDuration_);
-            screen->UpdateCoinText(animationDuration_);
-        }
+        GameController::Get().AddCoin(0, animationDuration_);  // saves the reward, counts the HUD up
+        if (UIMission* screen = screen_.get()) screen->UpdateCoinText(animationDuration_);
         if (coinAnimationType_ == CoinAnimationType::OnlyText) {
             const float d = v <= 20 ? static_cast<float>(v) / 100.0f + 0.6f : static_cast<float>(v - 20) / 400.0f + 0.8f;
             animationDuration_ = d;

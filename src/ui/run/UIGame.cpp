@@ -8,6 +8,7 @@
 #include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionAsset.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
@@ -15,7 +16,6 @@
 #include "services/AnalyticsController.h"
 #include "services/UIMarketingController.h"
 #include "ui/kit/UIController.h"
-#include "ui/kit/UIHooks.h"
 #include "ui/run/UITutorial.h"
 #include "util/ColorExtension.h"
 
@@ -72,11 +72,10 @@ GameObject* UIGame::RewardButton() const {
 }
 
 void UIGame::OnDisplayed() {
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    RunHook(hooks.incrementGamePlayCounter);
+    GameController::Get().IncrementGamePlayCounter();
     // Before the run starts: the tutorial stops time, so the start animation waits for it.
     if (bs::UITutorial* tutorial = UIController::Get().UITutorial()) tutorial->DisplayTutorial();
-    RunHook(hooks.startGame);
+    UIController::Get().hooks().StartGame();
     if (UIMarketingController* marketing = UIMarketingController::Instance) {
         // Each run leads to another game being promoted on the next visit to the menu.
         marketing->UpdateCrossPromotionGame();

@@ -1,4 +1,4 @@
-#include "world/GameController.h"
+#include "progress/GameController.h"
 
 #include "debug/Debug.h"
 #include "platform/app/Application.h"
@@ -8,6 +8,7 @@
 #include "platform/app/Vibration.h"
 #include "platform/core/Clock.h"
 #include "platform/render/Camera.h"
+#include "progress/AssetController.h"
 #include "progress/AudioController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
@@ -63,16 +64,26 @@ void GameController::OnStart() {
     Application::SetMultiTouchEnabled(multiTouchEnabled_);
 }
 
-void GameController::SetCounterViews(UIViewCoin* coin, UIViewScore* score) {
-    uiViewCoin_ = coin;
-    uiViewScore_ = score;
-}
-
 // --- coins and score ---------------------------------------------------------------------------
+
+void GameController::Tell(std::vector<CounterListener>& listeners, float duration) {
+    // A listener may add another while it is told (a screen built on a change): the new one
+    // hears the next change, and the ones that answer false are dropped after the round.
+    const std::size_t count = listeners.size();
+    std::vector<bool> gone(count, false);
+    for (std::size_t i = 0; i < count; ++i) gone[i] = !listeners[i](duration);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        if (i < count && gone[i]) continue;
+        if (kept != i) listeners[kept] = std::move(listeners[i]);
+        ++kept;
+    }
+    listeners.resize(kept);
+}
 
 void GameController::SaveAndShowCoins(float duration) {
     SaveGameController::Get().SaveGame();
-    if (UIViewCoin* view = uiViewCoin_.get()) view->UpdateCoinText(duration);
+    Tell(coinListeners_, duration);
 }
 
 void GameController::AddCoin(int amount, float duration) {
@@ -100,7 +111,7 @@ void GameController::AddScore(int amount, float duration) {
     SaveGameData* d = Record();
     if (d == nullptr) return;
     d->Score = Saturate(std::int64_t{d->Score} + amount);
-    if (UIViewScore* view = uiViewScore_.get()) view->UpdateScoreText(duration);
+    Tell(scoreListeners_, duration);
     if (MissionController* missions = MissionController::Instance) {
         missions->UpdateMissionGroupCounter(missions->ScoreMissionTypeGroupList(), d->Score,
                                             MissionController::MissionCounterType::SetToCounter);
@@ -111,7 +122,22 @@ void GameController::SetScore(int amount, float duration) {
     SaveGameData* d = Record();
     if (d == nullptr) return;
     d->Score = std::max(0, amount);
-    if (UIViewScore* view = uiViewScore_.get()) view->UpdateScoreText(duration);
+    Tell(scoreListeners_, duration);
+}
+
+GameController::PurchaseOutcome GameController::BuyShopItem(ShopItemType item, float duration) {
+    const int index = static_cast<int>(item);
+    const ShopItemAsset& items = AssetController::Get().ShopItemAsset();
+    if (index < 0 || index >= kShopItemCount || !items.Contains(item)) return PurchaseOutcome::NoSuchItem;
+    SaveGameData& d = SaveGameController::Get().SaveGameData();
+    auto& owned = d.OwnShopItemArray[static_cast<std::size_t>(index)];
+    if (owned) return PurchaseOutcome::AlreadyOwned;
+    const int price = items.Get(item).Price;
+    if (d.Coin < price) return PurchaseOutcome::TooFewCoins;
+    d.Coin = Saturate(std::int64_t{d.Coin} - std::max(0, price));
+    owned = true;
+    SaveAndShowCoins(duration);
+    return PurchaseOutcome::Bought;
 }
 
 void GameController::ResetGameCounters() {
