@@ -140,6 +140,18 @@ GameController::PurchaseOutcome GameController::BuyShopItem(ShopItemType item, f
     return PurchaseOutcome::Bought;
 }
 
+void GameController::ResetProgress() {
+    constexpr float kCountSeconds = 0.2f;
+    ResetGameCounters();
+    SetScore(0, kCountSeconds);
+    SetCoin(0, kCountSeconds);
+    SaveGameController& saves = SaveGameController::Get();
+    saves.SaveGameData().ResetGame();
+    MissionController::Get().ResetAllMissionsAndStartAtFirstMission();
+    saves.ReEquipShopItem();
+    saves.SaveGame();
+}
+
 void GameController::ResetGameCounters() {
     gamePlayCounter_ = 0;
     gameOverCounter_ = 0;

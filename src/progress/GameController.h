@@ -57,6 +57,9 @@ public:
     void IncrementGamePlayCounter() { ++gamePlayCounter_; }
     void IncrementGameOverCounter() { ++gameOverCounter_; }
     void ResetGameCounters();
+    /// The options' reset: the numbers to 0 on their labels, the record to a fresh start
+    /// (SaveGameData::ResetGame), the missions from the first, the hero in the first item; saved.
+    void ResetProgress();
     int GamePlayCounter() const { return gamePlayCounter_; }
     int GameOverCounter() const { return gameOverCounter_; }
 

@@ -60,10 +60,10 @@ SaveGameData& Save() { return SaveGameController::Get().SaveGameData(); }
 
 // The music may be missing (silent runs, tests); an ad then has nothing to quiet.
 void StopAudio() {
-    if (AudioController::Instance != nullptr) AudioController::Instance->StopAudio();
+    AudioController::Get().StopAudio();
 }
 void SetAudioToNormalValue() {
-    if (AudioController::Instance != nullptr) AudioController::Instance->SetAudioToNormalValue();
+    AudioController::Get().SetAudioToNormalValue();
 }
 
 /// The culture's AM and PM; English ones where it has none. Only read back: saves written before

@@ -192,7 +192,7 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const Product& product) 
     if (asked_ > 0) --asked_;
     if (!removeAdsProductID_.empty() && id == removeAdsProductID_) {
         save.SaveGameData().AdsEnabled = false;
-        if (AdController* ads = AdController::Instance) ads->HideAllAds();
+        AdController::Get().HideAllAds();
     } else {
         for (const auto& [key, data] : currencyProductDictionary_) {
             if (!data.ID.empty() && data.ID == id && data.Currency == IAPProductData::CurrencyType::Coin) {

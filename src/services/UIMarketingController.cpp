@@ -325,7 +325,7 @@ void UIMarketingController::HideRemoveAds() {
 
 void UIMarketingController::RemoveAdsClicked() {
     PlayClick();
-    if (IAPController::Instance != nullptr) IAPController::Instance->BuyNoAdsProduct();
+    IAPController::Get().BuyNoAdsProduct();
     HideRemoveAds();
 }
 

@@ -94,7 +94,7 @@ constexpr SceneService kSceneServices[] = {
 
 UIPrivacyController::AgeRangeType UIPrivacyController::CurrentAgeRange() {
     if (Instance != nullptr) return Instance->AgeRange();
-    if (SaveGameController::Instance != nullptr) return SaveGameController::Instance->SaveGameData().AgeRangeType;
+    return SaveGameController::Get().SaveGameData().AgeRangeType;
     return Age::None;
 }
 
@@ -122,7 +122,7 @@ void UIPrivacyController::OnCreate() {
         if (form.container) form.container->SetActive(false);
         if (form.monthText) form.monthText->SetText(kMonthCaption);
     });
-    if (AudioController::Instance != nullptr) AudioController::Instance->StopAudio();
+    AudioController::Get().StopAudio();
     ageRangeType = SaveGameController::Get().SaveGameData().AgeRangeType;
     const Application::BuildKind build = Application::buildKind();
     if (build == Application::BuildKind::Debug || build == Application::BuildKind::QA) ageRangeType = debugAgeRangeType;

@@ -27,7 +27,7 @@ GameObject* TakeFromPool(PoolController::PoolType type) {
 }
 
 void GiveToPool(PoolController::PoolType type, GameObject* object) {
-    if (PoolController::Instance != nullptr) PoolController::Instance->ReturnPooledObject(type, object);
+    PoolController::Get().ReturnPooledObject(type, object);
 }
 
 Vector2 Flat(const Transform& t) {
@@ -215,7 +215,7 @@ void Dungeon::OnUpdate() {
 
 void Dungeon::ReturnToPool() {
     ReturnLivingEnemies();
-    if (WorldController::Instance != nullptr) WorldController::Instance->RemoveDungeonFromList(this);
+    WorldController::Get().RemoveDungeonFromList(this);
     GiveToPool(PoolController::PoolType::Dungeon, &gameObject());
 }
 

@@ -56,7 +56,7 @@ void Projectile::OnTriggerEnter(Collider2D& other) {
 }
 
 void Projectile::ReturnToPool() {
-    if (WorldController::Instance != nullptr) WorldController::Instance->RemoveProjectile(this);
+    WorldController::Get().RemoveProjectile(this);
     if (PoolController::Instance != nullptr) {
         PoolController::Instance->ReturnPooledObject(PoolController::PoolType::Projectile, &gameObject());
     }

@@ -109,7 +109,7 @@ void WorldController::EnterState() {
             SetPauseAllowed(false);
             SaveGameController::Get().SaveGameData().NewGameReset();
             GameController::Get().SetScore(1, 0.0f);
-            if (MissionController::Instance != nullptr) MissionController::Instance->ResetCurrentMissionCheckOnGameplay();
+            MissionController::Get().ResetCurrentMissionCheckOnGameplay();
             if (pools != nullptr) pools->ReturnEverything();
             if (PlayerController::Instance != nullptr) PlayerController::Instance->ResetValues();
             if (JoystickController::Instance != nullptr) JoystickController::Instance->EnableJoystick();

@@ -4,6 +4,8 @@
 #include "platform/app/Network.h"
 #include "platform/core/Clock.h"
 #include "platform/services/DesktopAdService.h"
+#include "progress/AudioAsset.h"
+#include "progress/AudioController.h"
 #include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
@@ -45,6 +47,8 @@ protected:
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
         AdService::SetCurrent(&service);
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
+        // An ad silences the game while it plays; a soundless asset is enough.
+        scene().CreateObject("AudioController")->AddComponent<AudioController>(sounds);
         ads = scene().CreateObject("AdController")->AddComponent<AdController>();
         AdController::Hooks hooks;
         hooks.uiHide = [this] { said.push_back("UIHide"); };
@@ -87,6 +91,7 @@ protected:
 
     test::TempDir dir;
     DesktopAdService service{QuickNetwork()};
+    AudioAsset sounds;
     SaveGameController* save = nullptr;
     GameController* game = nullptr;
     int coins = 0;

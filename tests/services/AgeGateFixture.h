@@ -8,6 +8,8 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
+#include "progress/AudioAsset.h"
+#include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -52,6 +54,8 @@ protected:
         Application::SetBuildKind(Application::BuildKind::Publish);
         AnalyticsService::SetCurrent(&analytics);
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
+        // The gate stops the music while it asks; a soundless asset is enough.
+        scene().CreateObject("AudioController")->AddComponent<AudioController>(sounds);
         scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
         scene().CreateObject("AttributionController")->AddComponent<AttributionController>();
         scene().CreateObject("AdController")->AddComponent<AdController>();
@@ -106,6 +110,7 @@ protected:
 
     TempDir dir;
     RecordingAnalytics analytics;
+    AudioAsset sounds;
     SaveGameController* save = nullptr;
     UIPrivacyController* gate = nullptr;
     UIPrivacyBuilt built;

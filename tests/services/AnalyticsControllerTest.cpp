@@ -2,6 +2,8 @@
 #include "platform/app/FileSystem.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DesktopAnalyticsService.h"
+#include "progress/AudioAsset.h"
+#include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
 #include "services/AttributionController.h"
@@ -25,12 +27,14 @@ protected:
         Application::SetPersistentDataPath(dir.path());
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
         scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
+        scene().CreateObject("AudioController")->AddComponent<AudioController>(sounds);  // the age gate's
     }
     ~AnalyticsControllerTest() override { AnalyticsService::SetCurrent(nullptr); }
     std::vector<std::string> Lines() const {
         return FileSystem::ReadAllLines(dir.file(DesktopAnalyticsService::kFileName)).value_or(std::vector<std::string>{});
     }
     test::TempDir dir;
+    AudioAsset sounds;
     SaveGameController* save = nullptr;
 };
 

@@ -157,13 +157,7 @@ void UIConfirm::Yes() {
             if (!OnEditor()) Application::Quit();
             break;
         case ConfirmType::ResetGame: {
-            GameController& game = GameController::Get();
-            game.ResetGameCounters();
-            game.SetScore(0, 0.2f);
-            game.SetCoin(0, 0.2f);
-            SaveGameController& saves = SaveGameController::Get();
-            saves.SaveGameData().ResetGame();
-            saves.SaveGame();
+            GameController::Get().ResetProgress();
             Hide(true);
             if (bs::UIOptions* options = ui.UIOptions()) options->Hide(false);
             if (bs::UIMainMenu* menu = ui.UIMainMenu()) menu->Display(false);

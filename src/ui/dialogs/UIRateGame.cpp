@@ -161,7 +161,7 @@ void UIRateGame::Yes() {
     if (StarsLit() >= 3) {
         GameController::Get().RateGame();  // clicks, and opens the store page of the platform
     } else {
-        if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+        AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
         const SaveGameData& record = SaveGameController::Get().SaveGameData();
         const std::string version = record.Version ? *record.Version : std::string(Application::version());
         std::string subject;

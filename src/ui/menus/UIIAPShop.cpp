@@ -15,7 +15,7 @@ namespace bs {
 
 void UIIAPShop::BuySlot(int slot) const {
     if (slot < 0 || slot >= kPackSlots) return;
-    if (IAPController* iap = IAPController::Instance) iap->BuyCurrencyProduct(rows_[slot].type);
+    IAPController::Get().BuyCurrencyProduct(rows_[slot].type);
 }
 
 void UIIAPShop::OnDisplayed() { Refresh(); }
@@ -83,7 +83,7 @@ void MakeScreenPanel(Scene& scene, UIIAPShop& screen, const ScreenDef& screenDef
     if (auto* edge = backControl.GetComponent<Image>()) edge->SetRaycastTarget(true);
     MakeUILabel(scene, &back->transform(), def.backLabel)->SetText(def.backText);
     UIAction* backAction = AttachUIAction(backControl, [] {
-        if (UIController* ui = UIController::Instance) ui->UIHide();
+        UIController::Get().UIHide();
     });
     screen.SetParts(title, nullptr, backAction);
     screen.SetRows(std::move(rows), shop.amountFormat, shop.priceFormat);

@@ -113,7 +113,7 @@ void UIMainMenu::IsMissionUnclaimed() {
 // the screen sets the time scale itself.
 void UIPause::OnDisplayed() {
     Time::SetTimeScale(0.0f);
-    if (AdController* ads = AdController::Instance) ads->CheckInternetConnectionAndRequest();
+    AdController::Get().CheckInternetConnectionAndRequest();
 }
 
 void UIPause::OnHidden() { Time::SetTimeScale(1.0f); }

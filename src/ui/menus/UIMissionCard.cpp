@@ -261,7 +261,7 @@ void UIMissionCard::AnimateIncompleteText() {
 }
 
 void UIMissionCard::PlayCoinSoundEffect() {
-    if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::MissionClaim);
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::MissionClaim);
 }
 
 void UIMissionCard::SetScrollEnabled(bool enabled) const {
@@ -278,7 +278,7 @@ void UIMissionCard::UpdateMissionAsClaimed() {
     SetActive(parts_.claimedTextObject, true);
     SetScrollEnabled(true);
     if (UIMission* screen = screen_.get()) screen->ReturnAllCoins();
-    if (UIController* ui = UIController::Instance) ui->EnableUIHide();
+    UIController::Get().EnableUIHide();
 }
 
 void UIMissionCard::After(float seconds, void (UIMissionCard::*call)()) {

@@ -30,7 +30,7 @@ void UIOptions::Show(Image* image, const Look& look) {
 }
 
 void UIOptions::Click() {
-    if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
 }
 
 void UIOptions::UpdateGameUI() {
@@ -81,12 +81,12 @@ void UIOptions::SetupTutorial() {
 }
 
 void UIOptions::SetBackgroundMusicVolume(float volume) {
-    if (AudioController* audio = AudioController::Instance) audio->SetBackgroundMusicVolume(volume);
+    AudioController::Get().SetBackgroundMusicVolume(volume);
     Record().BackgroundMusicVolume = volume;
 }
 
 void UIOptions::SetSoundEffectsVolume(float volume) {
-    if (AudioController* audio = AudioController::Instance) audio->SetSoundEffectsVolume(volume);
+    AudioController::Get().SetSoundEffectsVolume(volume);
     Record().SoundEffectsVolume = volume;
 }
 
@@ -121,7 +121,7 @@ void UIOptions::ConfirmResetGame() {
 }
 
 void UIOptions::RestoreIAP() {
-    if (IAPController* iap = IAPController::Instance) iap->RestorePurchases();
+    IAPController::Get().RestorePurchases();
 }
 
 // The switches show the saved settings from the first frame on, and again whenever the screen

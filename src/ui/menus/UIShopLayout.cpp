@@ -75,7 +75,7 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
     parts.coinText->SetColor(kGold);
     // Coin packs are purchases, which a player under 13 never reaches.
     UIAction* coinShop = MakeTextButton(scene, inside, d.coinShop, "<b>COIN SHOP</b>", [] {
-        if (UIController* ui = UIController::Instance) ui->DisplayUIIAPShop();
+        UIController::Get().DisplayUIIAPShop();
     });
     coinShop->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
 

@@ -83,7 +83,7 @@ void UIGame::OnDisplayed() {
     }
     if (bs::UIGameContinue* offer = UIController::Get().UIGameContinue()) offer->GameContinueReset();
     if (GameObject* button = RewardButton()) button->SetActive(false);
-    if (MissionController* missions = MissionController::Instance) missions->ResetMissionCompleteDuringGameplay();
+    MissionController::Get().ResetMissionCompleteDuringGameplay();
     UpdateMissionInfo();
     AdController::Get().DisplayBanner();
     AnalyticsController::CustomEvent("UIGame");
