@@ -112,10 +112,9 @@ void GameController::AddScore(int amount, float duration) {
     if (d == nullptr) return;
     d->Score = Saturate(std::int64_t{d->Score} + amount);
     Tell(scoreListeners_, duration);
-    if (MissionController* missions = MissionController::Instance) {
-        missions->UpdateMissionGroupCounter(missions->ScoreMissionTypeGroupList(), d->Score,
-                                            MissionController::MissionCounterType::SetToCounter);
-    }
+    MissionController& missions = MissionController::Get();
+    missions.UpdateMissionGroupCounter(missions.ScoreMissionTypeGroupList(), d->Score,
+                                       MissionController::MissionCounterType::SetToCounter);
 }
 
 void GameController::SetScore(int amount, float duration) {

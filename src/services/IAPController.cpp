@@ -26,12 +26,8 @@ bool YoungerThanThirteen() { return IAPController::PlayerYoungerThanThirteen(); 
 
 bool IAPController::PlayerYoungerThanThirteen() {
     // Before the age gate exists the saved answer still holds.
-    AgeRangeType age = AgeRangeType::None;
-    if (UIPrivacyController::Instance != nullptr) {
-        age = UIPrivacyController::Instance->AgeRange();
-    } else if (const SaveGameController* save = SaveGameController::Instance) {
-        age = save->SaveGameData().AgeRangeType;
-    }
+    const AgeRangeType age = UIPrivacyController::Instance != nullptr ? UIPrivacyController::Instance->AgeRange()
+                                                                       : SaveGameController::Get().SaveGameData().AgeRangeType;
     return age == AgeRangeType::YoungerThanThirteen;
 }
 
@@ -60,14 +56,14 @@ void IAPController::OnUpdate() { CompleteSaved(); }
 // A phone may end a paused game without another frame, and a game that ends has no next frame:
 // what is saved by then is completed now rather than handed over again at the next start.
 void IAPController::OnApplicationPause(bool paused) {
-    if (!paused || awaiting_.empty() || SaveGameController::Instance == nullptr) return;
-    SaveGameController::Instance->FlushSaves();
+    if (!paused || awaiting_.empty()) return;
+    SaveGameController::Get().FlushSaves();
     CompleteSaved();
 }
 
 void IAPController::CompleteSaved() {
-    if (awaiting_.empty() || SaveGameController::Instance == nullptr) return;
-    const std::uint64_t saved = SaveGameController::Instance->SavedNumber();
+    if (awaiting_.empty()) return;
+    const std::uint64_t saved = SaveGameController::Get().SavedNumber();
     std::vector<Awaiting> due;
     for (auto it = awaiting_.begin(); it != awaiting_.end();) {
         if (it->save <= saved) {

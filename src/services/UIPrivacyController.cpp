@@ -67,7 +67,8 @@ std::chrono::year_month_day LocalToday() {
 /// What an age range may set up, in the order it is set up. Under 13 nothing that talks to an ad
 /// or marketing server: nothing they send may be shown to a child, so not even child-directed
 /// ads are asked for; only the check that keeps the own banner off runs. Purchases and
-/// attribution wait for 13 too. A service whose controller the scene lacks is passed over.
+/// attribution wait for 13 too. The ads and purchases are always built; the own banner or the
+/// attribution, which a scene may leave out, is passed over when it is missing.
 struct SceneService {
     const char* name;
     bool underThirteen;
@@ -75,11 +76,11 @@ struct SceneService {
 };
 constexpr SceneService kSceneServices[] = {
     {"AdController.SetupAdNetwork", false,
-     [] { return AdController::Instance != nullptr && (AdController::Instance->SetupAdNetwork(), true); }},
+     [] { return AdController::Get().SetupAdNetwork(), true; }},
     {"CustomBanner.CustomBannerPrivacyCheck", true,
      [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->CustomBannerPrivacyCheck(), true); }},
     {"IAPController.Setup", false,
-     [] { return IAPController::Instance != nullptr && (IAPController::Instance->Setup(), true); }},
+     [] { return IAPController::Get().Setup(), true; }},
     {"AttributionController.Setup", false,
      [] { return AttributionController::Instance != nullptr && (AttributionController::Instance->Setup(), true); }},
     // The own banner's feed (adults only: it refuses anyone younger) and the cross-promotion list
@@ -167,12 +168,11 @@ void UIPrivacyController::SetupScene() {
         }
     }
     if (hooks_.updateGameUI) hooks_.updateGameUI();
-    if (AudioController* audio = AudioController::Instance) {
-        // The gate silenced everything at its creation; the saved volumes come back with the music.
-        audio->SetAudioToNormalValue();
-        audio->StopAllBackgroundMusic();
-        audio->PlayBackgroundMusic(audio->FirstBackgroundMusicToPlay());
-    }
+    // The gate silenced everything at its creation; the saved volumes come back with the music.
+    AudioController& audio = AudioController::Get();
+    audio.SetAudioToNormalValue();
+    audio.StopAllBackgroundMusic();
+    audio.PlayBackgroundMusic(audio.FirstBackgroundMusicToPlay());
 }
 
 void UIPrivacyController::SetupPrivacy() {

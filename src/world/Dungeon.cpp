@@ -190,9 +190,7 @@ Enemy::EnemyType Dungeon::RandomEnemyType() const {
 void Dungeon::PoolEnemy(GameObject* enemyObject) {
     GiveToPool(PoolController::PoolType::Enemy, enemyObject);
     --enemiesRemaining_;
-    if (WorldController::Instance != nullptr) {
-        WorldController::Instance->SetWaveProgressSlider(enemiesRemaining_, numberOfEnemiesToSpawn_);
-    }
+    WorldController::Get().SetWaveProgressSlider(enemiesRemaining_, numberOfEnemiesToSpawn_);
     if (enemiesRemaining_ <= 0) {
         PlaySound(AudioController::SoundEffectType::DoorUnlock);
         if (Door* top = topDoor()) top->Open();

@@ -81,9 +81,7 @@ void GameCoin::AnimateCoin() {
 }
 
 void GameCoin::ReturnToPool() {
-    if (PoolController::Instance != nullptr) {
-        PoolController::Instance->ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject());
-    }
+    PoolController::Get().ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject());
 }
 
 }  // namespace bs

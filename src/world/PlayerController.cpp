@@ -193,9 +193,9 @@ void PlayerController::LoseHealth(int damage, HurtCause cause) {
 }
 
 int PlayerController::FullHealth() {
-    // A bare hero in a test has no data: the HUD's hearts, which is what the game ships.
-    const AssetController* assets = AssetController::Instance;
-    return assets != nullptr && assets->loaded() ? assets->DifficultyAsset().Hearts : DifficultyAsset::kMostHearts;
+    // Data not loaded: the HUD's hearts, which is what the game ships.
+    const AssetController& assets = AssetController::Get();
+    return assets.loaded() ? assets.DifficultyAsset().Hearts : DifficultyAsset::kMostHearts;
 }
 
 void PlayerController::UpdateHearts() {
@@ -286,16 +286,15 @@ void PlayerController::EquipShopItem() {
         if (item) item->SetActive(false);
     }
     int k = SaveGameController::Get().SaveGameData().CurrentEquippedShopItem;
-    const AssetController* assets = AssetController::Instance;
-    const bool haveShop = assets != nullptr && assets->loaded();
+    const AssetController& assets = AssetController::Get();
     // A saved item the shop no longer has (an older save, a shorter list) falls back to the first.
-    const int itemCount = haveShop ? assets->ShopItemAsset().Count() : static_cast<int>(shopItemObjectArray_.size());
+    const int itemCount = assets.loaded() ? assets.ShopItemAsset().Count() : static_cast<int>(shopItemObjectArray_.size());
     if (k < 0 || (itemCount > 0 && k >= itemCount)) {
         Debug::LogWarning("Equipped shop item " + std::to_string(k) + " is not in the shop; the first is used");
         k = 0;
     }
-    if (haveShop && assets->ShopItemAsset().Contains(static_cast<UIShop::ShopItemType>(k))) {
-        const ShopItemData& data = assets->ShopItemAsset().Get(static_cast<UIShop::ShopItemType>(k));
+    if (assets.loaded() && assets.ShopItemAsset().Contains(static_cast<UIShop::ShopItemType>(k))) {
+        const ShopItemData& data = assets.ShopItemAsset().Get(static_cast<UIShop::ShopItemType>(k));
         movementSpeed = data.MovementSpeed;
         turnRate = data.TurnSpeed;
     }

@@ -57,9 +57,7 @@ void Projectile::OnTriggerEnter(Collider2D& other) {
 
 void Projectile::ReturnToPool() {
     WorldController::Get().RemoveProjectile(this);
-    if (PoolController::Instance != nullptr) {
-        PoolController::Instance->ReturnPooledObject(PoolController::PoolType::Projectile, &gameObject());
-    }
+    PoolController::Get().ReturnPooledObject(PoolController::PoolType::Projectile, &gameObject());
 }
 
 }  // namespace bs

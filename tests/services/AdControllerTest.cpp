@@ -4,13 +4,12 @@
 #include "platform/app/Network.h"
 #include "platform/core/Clock.h"
 #include "platform/services/DesktopAdService.h"
-#include "progress/AudioAsset.h"
-#include "progress/AudioController.h"
 #include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -48,7 +47,7 @@ protected:
         AdService::SetCurrent(&service);
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
         // An ad silences the game while it plays; a soundless asset is enough.
-        scene().CreateObject("AudioController")->AddComponent<AudioController>(sounds);
+        test::AddSoundlessAudio(scene());
         ads = scene().CreateObject("AdController")->AddComponent<AdController>();
         AdController::Hooks hooks;
         hooks.uiHide = [this] { said.push_back("UIHide"); };
@@ -91,7 +90,6 @@ protected:
 
     test::TempDir dir;
     DesktopAdService service{QuickNetwork()};
-    AudioAsset sounds;
     SaveGameController* save = nullptr;
     GameController* game = nullptr;
     int coins = 0;

@@ -8,8 +8,6 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
-#include "progress/AudioAsset.h"
-#include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -17,6 +15,7 @@
 #include "services/IAPController.h"
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 #include "ui/privacy/UIPrivacyLayout.h"
 
@@ -55,7 +54,7 @@ protected:
         AnalyticsService::SetCurrent(&analytics);
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
         // The gate stops the music while it asks; a soundless asset is enough.
-        scene().CreateObject("AudioController")->AddComponent<AudioController>(sounds);
+        AddSoundlessAudio(scene());
         scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
         scene().CreateObject("AttributionController")->AddComponent<AttributionController>();
         scene().CreateObject("AdController")->AddComponent<AdController>();
@@ -110,7 +109,6 @@ protected:
 
     TempDir dir;
     RecordingAnalytics analytics;
-    AudioAsset sounds;
     SaveGameController* save = nullptr;
     UIPrivacyController* gate = nullptr;
     UIPrivacyBuilt built;

@@ -2,13 +2,12 @@
 #include "platform/app/FileSystem.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DesktopAnalyticsService.h"
-#include "progress/AudioAsset.h"
-#include "progress/AudioController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
 #include "services/AttributionController.h"
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -27,14 +26,13 @@ protected:
         Application::SetPersistentDataPath(dir.path());
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
         scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
-        scene().CreateObject("AudioController")->AddComponent<AudioController>(sounds);  // the age gate's
+        test::AddSoundlessAudio(scene());  // the age gate silences it
     }
     ~AnalyticsControllerTest() override { AnalyticsService::SetCurrent(nullptr); }
     std::vector<std::string> Lines() const {
         return FileSystem::ReadAllLines(dir.file(DesktopAnalyticsService::kFileName)).value_or(std::vector<std::string>{});
     }
     test::TempDir dir;
-    AudioAsset sounds;
     SaveGameController* save = nullptr;
 };
 

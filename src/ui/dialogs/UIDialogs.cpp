@@ -55,8 +55,7 @@ Texts ConfirmTexts(UIConfirm::ConfirmType confirm) {
         case C::QuitApplication: return {"Exit Game", "Would you like to <#FF5765FF>exit the game</color>?"};
         case C::ResetGame: return {"Reset Game", "Are you sure you want to <#FF5765FF>reset the game</color>?"};
         case C::RewardBasedVideoAdCurrency: {
-            const int amount =
-                AdController::Instance != nullptr ? AdController::Instance->NetworkRewardBasedVideoRewardAmount() : 0;
+            const int amount = AdController::Get().NetworkRewardBasedVideoRewardAmount();
             const std::string tag = CurrencyTag();
             // The colour tag opens before the amount: "<#FFD54AFF>20 coins</color>".
             const std::size_t nameAt = tag.find('>') + 1;
@@ -84,8 +83,7 @@ Texts InfoTexts(UIInfo::InfoType info) {
         case I::FailedSaveGame: {
             // Saving off for the whole run (a save file the game may not touch) is said apart from
             // a write that failed once and is tried again: the player may want to stop and look.
-            const SaveGameController* saves = SaveGameController::Instance;
-            if (saves != nullptr && !saves->savingOffReason().empty()) {
+            if (!SaveGameController::Get().savingOffReason().empty()) {
                 return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color>: the save file could not be opened."};
             }
             return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
@@ -225,8 +223,7 @@ void UIInfo::FailedSaveGame() { failedSaveGamePending_ = true; }
 
 void UIInfo::OnUpdate() {
     if (!failedSaveGamePending_) return;
-    UIController* ui = UIController::Instance;
-    if (ui == nullptr || !TakesSaveNotice(ui->ActiveUI())) return;
+    if (!TakesSaveNotice(UIController::Get().ActiveUI())) return;
     failedSaveGamePending_ = false;
     Open(InfoType::FailedSaveGame);
 }

@@ -21,13 +21,13 @@ void UIIAPShop::BuySlot(int slot) const {
 void UIIAPShop::OnDisplayed() { Refresh(); }
 
 void UIIAPShop::Refresh() {
-    const IAPController* iap = IAPController::Instance;
+    const IAPController::CurrencyProductDictionary& packs = IAPController::Get().CurrencyProducts();
     for (int slot = 0; slot < kPackSlots; ++slot) {
         PackRow& row = rows_[slot];
-        const bool shown = iap != nullptr && slot < static_cast<int>(iap->CurrencyProducts().size());
+        const bool shown = slot < static_cast<int>(packs.size());
         if (GameObject* g = row.row.get()) g->SetActive(shown);
         if (!shown) continue;
-        const auto& [type, pack] = iap->CurrencyProducts()[static_cast<std::size_t>(slot)];
+        const auto& [type, pack] = packs[static_cast<std::size_t>(slot)];
         row.type = type;
         if (TextLabel* amount = row.amount.get()) {
             amount->SetText(fmt::format(fmt::runtime(amountFormat_), Culture::FormatGroupedInteger(pack.Amount)));

@@ -97,8 +97,7 @@ void UIMainMenu::OnUpdate() {
 void UIMainMenu::IsMissionUnclaimed() {
     GameObject* badge = unclaimedMissionNotificationContainerObject_.get();
     UIRectScaleAnimator* pulse = badge != nullptr ? badge->GetComponent<UIRectScaleAnimator>() : nullptr;
-    const MissionController* missions = MissionController::Instance;
-    if (missionEnabled && missions != nullptr && missions->IsMissionUnclaimed()) {
+    if (missionEnabled && MissionController::Get().IsMissionUnclaimed()) {
         if (badge != nullptr) badge->SetActive(true);
         if (pulse != nullptr) pulse->StartAnimation();
         return;

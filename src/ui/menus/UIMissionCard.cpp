@@ -75,9 +75,7 @@ void UIMissionCard::UpdateDisplay(bool isLocked, bool isClaimed) {
     if (UIAction* button = parts_.missionButton) button->SetInteractable(!isLocked && !isClaimed);
     SetActive(parts_.lockedBackgroundObject, isLocked);
     if (isLocked) {
-        const int current = MissionController::Instance != nullptr
-                                ? static_cast<int>(MissionController::Instance->CurrentMissionType())
-                                : static_cast<int>(SaveGameController::Get().SaveGameData().CurrentMissionType);
+        const int current = static_cast<int>(MissionController::Get().CurrentMissionType());
         const bool next = index_ == current + 1;
         SetActive(parts_.lockedImageObject, !next);
         SetActive(parts_.lockedInfoTextObject, next);

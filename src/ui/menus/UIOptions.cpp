@@ -44,7 +44,7 @@ void UIOptions::UpdateGameUI() {
 // the slider design at the saved volume.
 void UIOptions::SetupVolume(bool enabled, float volume, void (AudioController::*apply)(float), Slider* slider, Image* image,
                             const Look& on, const Look& off) const {
-    AudioController* audio = applyToAudio_ ? AudioController::Instance : nullptr;
+    AudioController* audio = applyToAudio_ ? &AudioController::Get() : nullptr;
     if (uiOptionsType == UIOptionsType::Image) {
         if (audio != nullptr) (audio->*apply)(enabled ? 1.0f : 0.0f);
         Show(image, enabled ? on : off);

@@ -15,8 +15,8 @@ namespace bs {
 namespace {
 
 int ItemCount() {
-    const AssetController* assets = AssetController::Instance;
-    return assets != nullptr && assets->loaded() ? assets->ShopItemAsset().Count() : 0;
+    const AssetController& assets = AssetController::Get();
+    return assets.loaded() ? assets.ShopItemAsset().Count() : 0;
 }
 
 }  // namespace

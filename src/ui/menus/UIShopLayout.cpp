@@ -63,10 +63,8 @@ struct ShopScreenDef {
 void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, const UIDef& def) {
     const ShopScreenDef d;
     Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
-    const AssetController* assets = AssetController::Instance;
-    const int items = assets != nullptr && assets->loaded()
-                          ? std::min(assets->ShopItemAsset().Count(), UIShop::kShopItemCount)
-                          : 1;
+    const AssetController& assets = AssetController::Get();
+    const int items = assets.loaded() ? std::min(assets.ShopItemAsset().Count(), UIShop::kShopItemCount) : 1;
 
     UIShop::Parts parts;
     GameObject* coins = MakeUIRect(scene, inside, d.coins);

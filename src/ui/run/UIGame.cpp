@@ -116,23 +116,21 @@ void UIGame::OnUpdate() {
 }
 
 void UIGame::UpdateMissionInfo() {
-    const MissionController* missions = MissionController::Instance;
+    const MissionController& missions = MissionController::Get();
     const auto write = [](const Handle<TextLabel>& label, const std::string& text) {
         if (TextLabel* l = label.get()) l->SetText(text);
     };
-    const bool completed = missions != nullptr && missions->MissionCompleteDuringGameplay();
+    const bool completed = missions.MissionCompleteDuringGameplay();
     if (TextLabel* done = missionCompleteText_.get()) done->gameObject().SetActive(completed);
     std::string content;
     std::string current;
     std::string max;
-    if (missions == nullptr) {
-        // A scene without the ladder shows no mission line.
-    } else if (completed) {
-        content = CompletedMission(*missions).Content;
-    } else if (missions->MissionsComplete()) {
+    if (completed) {
+        content = CompletedMission(missions).Content;
+    } else if (missions.MissionsComplete()) {
         content = kMissionsCompleteText;
     } else {
-        const MissionData& data = missions->CurrentMissionData();
+        const MissionData& data = missions.CurrentMissionData();
         content = data.Content;
         current = std::to_string(data.CurrentCounter);
         // Built whole and moved in: GCC 12 at -O3 takes a replace into the string (what "/" + text
@@ -148,8 +146,7 @@ void UIGame::UpdateMissionInfo() {
 
 void UIGame::FlairMissionInfo() {
     const Color green = ColorExtension::HexToColor(kFlairGreen);
-    const MissionController* missions = MissionController::Instance;
-    if (missions == nullptr || !missions->MissionCompleteDuringGameplay()) {
+    if (!MissionController::Get().MissionCompleteDuringGameplay()) {
         if (TextLabel* counter = missionCurrentCounterText_.get()) {
             Sequence::Create()
                 .Append(Tween::ToColor(*counter, green, 0.01f))

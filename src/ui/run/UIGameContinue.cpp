@@ -34,7 +34,7 @@ void UIGameContinue::SetOfferParts(Image* progressBarImage, GameObject* noButton
 bool UIGameContinue::CanDisplay() const {
     if (gameContinueUsed_ || !Network::IsReachable()) return false;
     if (UIPrivacyController::CurrentAgeRange() == AgeRangeType::YoungerThanThirteen) return false;
-    if (OnPhone() && (AdController::Instance == nullptr || !AdController::Instance->IsRewardBasedVideoAdLoaded())) {
+    if (OnPhone() && !AdController::Get().IsRewardBasedVideoAdLoaded()) {
         return false;
     }
     return true;

@@ -65,9 +65,9 @@ void UIGameOver::OnDisplayed() {
     }
     AdController& ads = AdController::Get();
     ads.CheckInternetConnectionAndRequest();
-    if (MissionController* missions = MissionController::Instance; missions != nullptr && missions->MissionCompleteDuringGameplay()) {
+    if (MissionController& missions = MissionController::Get(); missions.MissionCompleteDuringGameplay()) {
         if (bs::UIConfirm* confirm = ui.UIConfirm()) confirm->MissionComplete();
-        missions->ResetMissionCompleteDuringGameplay();
+        missions.ResetMissionCompleteDuringGameplay();
     }
     bs::UIRateGame* rate = ui.UIRateGame();
     if (rate != nullptr && rate->Due()) {
