@@ -172,10 +172,7 @@ AudioController::MasterVolumes AudioController::NormalVolumes(const SaveGameData
 bool AudioController::UsesImageOptionsDesign() const { return usesImageOptionsDesign_ && usesImageOptionsDesign_(); }
 
 void AudioController::SetAudioToNormalValue() {
-    // Before the save controller exists (start-up order, tests) the record's defaults apply.
-    static const SaveGameData kDefaults{};
-    const SaveGameData& data =
-        SaveGameController::Instance != nullptr ? SaveGameController::Instance->SaveGameData() : kDefaults;
+    const SaveGameData& data = SaveGameController::Get().SaveGameData();
     const MasterVolumes volumes = NormalVolumes(data, UsesImageOptionsDesign());
     SetBackgroundMusicVolume(volumes.backgroundMusic);
     SetSoundEffectsVolume(volumes.soundEffects);

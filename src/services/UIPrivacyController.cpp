@@ -67,8 +67,8 @@ std::chrono::year_month_day LocalToday() {
 /// What an age range may set up, in the order it is set up. Under 13 nothing that talks to an ad
 /// or marketing server: nothing they send may be shown to a child, so not even child-directed
 /// ads are asked for; only the check that keeps the own banner off runs. Purchases and
-/// attribution wait for 13 too. The ads and purchases are always built; the own banner or the
-/// attribution, which a scene may leave out, is passed over when it is missing.
+/// attribution wait for 13 too. The ads, purchases and attribution are always built; the own
+/// banner or the marketing, which a scene may leave out, is passed over when it is missing.
 struct SceneService {
     const char* name;
     bool underThirteen;
@@ -82,7 +82,7 @@ constexpr SceneService kSceneServices[] = {
     {"IAPController.Setup", false,
      [] { return IAPController::Get().Setup(), true; }},
     {"AttributionController.Setup", false,
-     [] { return AttributionController::Instance != nullptr && (AttributionController::Instance->Setup(), true); }},
+     [] { return AttributionController::Get().Setup(), true; }},
     // The own banner's feed (adults only: it refuses anyone younger) and the cross-promotion list
     // are asked for here and not at their controllers' creation, which comes before the answer.
     {"CustomBanner.RequestFeed", false,

@@ -209,12 +209,9 @@ void UIInfo::OnCreate() {
     Setup(info_, texts.title, texts.content);
     // The save controller is made first and loads at its creation: a save file that cannot be
     // opened is told to us at once, and waits here for the first screen.
-    if (SaveGameController* saves = SaveGameController::Instance) {
-        Handle<UIInfo> self(this);
-        saves->AddSaveFailureListener([self](const std::string&) {
-            if (UIInfo* info = self.get()) info->FailedSaveGame();
-        });
-    }
+    SaveGameController::Get().AddSaveFailureListener([self = Handle<UIInfo>(this)](const std::string&) {
+        if (UIInfo* info = self.get()) info->FailedSaveGame();
+    });
 }
 
 // Told in the middle of a save (the game-over screen saves while it opens), so never opened at
