@@ -9,6 +9,7 @@
 #include "progress/AudioAsset.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameData.h"
+#include "util/Hook.h"
 
 #include <cmath>
 
@@ -169,7 +170,9 @@ AudioController::MasterVolumes AudioController::NormalVolumes(const SaveGameData
     return {data.BackgroundMusicVolume, data.SoundEffectsVolume};
 }
 
-bool AudioController::UsesImageOptionsDesign() const { return usesImageOptionsDesign_ && usesImageOptionsDesign_(); }
+bool AudioController::UsesImageOptionsDesign() const {
+    return CallHook("AudioController::SetUsesImageOptionsDesign", usesImageOptionsDesign_);
+}
 
 void AudioController::SetAudioToNormalValue() {
     const SaveGameData& data = SaveGameController::Get().SaveGameData();

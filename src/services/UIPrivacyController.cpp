@@ -21,6 +21,7 @@
 #include "services/ObjectDisabledOnUnderAge.h"
 #include "services/UIMarketingController.h"
 #include "util/ColorExtension.h"
+#include "util/Hook.h"
 
 #include <charconv>
 #include <optional>
@@ -167,7 +168,7 @@ void UIPrivacyController::SetupScene() {
             if (service.run()) servicesSetUp_.emplace_back(service.name);
         }
     }
-    if (hooks_.updateGameUI) hooks_.updateGameUI();
+    CallHook("UIPrivacyController::Hooks::updateGameUI", hooks_.updateGameUI);
     // The gate silenced everything at its creation; the saved volumes come back with the music.
     AudioController& audio = AudioController::Get();
     audio.SetAudioToNormalValue();
@@ -293,7 +294,7 @@ bool UIPrivacyController::SubmitInteractable() const {
 }
 
 UIPrivacyController::Form& UIPrivacyController::Live() {
-    return hooks_.landscape && hooks_.landscape() ? landscape_ : portrait_;
+    return CallHook("UIPrivacyController::Hooks::landscape", hooks_.landscape) ? landscape_ : portrait_;
 }
 
 void UIPrivacyController::ForBoth(const std::function<void(Form&)>& apply) {
@@ -317,7 +318,7 @@ void UIPrivacyController::SetSubmitInteractable(bool interactable) {
 }
 
 void UIPrivacyController::DisplayFirstUI() {
-    if (hooks_.displayFirstUI) hooks_.displayFirstUI();
+    CallHook("UIPrivacyController::Hooks::displayFirstUI", hooks_.displayFirstUI);
 }
 
 int UIPrivacyController::ThisYear() const {

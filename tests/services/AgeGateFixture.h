@@ -75,6 +75,7 @@ protected:
         gate->SetToday([] { return std::chrono::year{kThisYear} / 6 / 15; });
         UIPrivacyController::Hooks hooks;
         hooks.displayFirstUI = [this] { ++firstUIOpened; };
+        hooks.updateGameUI = [] {};  // no options screen to refresh
         hooks.landscape = [landscape] { return landscape; };
         gate->SetHooks(std::move(hooks));
         g->SetActive(true);

@@ -11,7 +11,9 @@ namespace bs::test {
 /// few parts whose clicks, ads or age gate reach for it.
 inline AudioController& AddSoundlessAudio(Scene& scene) {
     static const AudioAsset kNoSounds{};
-    return *scene.CreateObject("AudioController")->AddComponent<AudioController>(kNoSounds);
+    auto& audio = *scene.CreateObject("AudioController")->AddComponent<AudioController>(kNoSounds);
+    audio.SetUsesImageOptionsDesign([] { return false; });  // no options screen: the sliders' fields
+    return audio;
 }
 
 }  // namespace bs::test
