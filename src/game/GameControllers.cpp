@@ -259,7 +259,6 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     Camera& camera = AddMainCamera(scene);
     auto& follow = *camera.gameObject().AddComponent<CameraFollow>();
     follow.SetHudBand(HudBandShare(), HeroTemplates::kSolidRadius);
-    game.SetMainCameraTransform(&camera.transform());
 
     Transform* dungeons = &scene.CreateObject("Dungeons")->transform();
     Transform* coins = &scene.CreateObject("GameCoins")->transform();

@@ -7,7 +7,6 @@
 #include "platform/app/Settings.h"
 #include "platform/app/Vibration.h"
 #include "platform/core/Clock.h"
-#include "platform/render/Camera.h"
 #include "progress/AssetController.h"
 #include "progress/AudioController.h"
 #include "progress/MissionController.h"
@@ -156,7 +155,7 @@ void GameController::ResetGameCounters() {
     gameOverCounter_ = 0;
 }
 
-// --- time, vibration, camera -------------------------------------------------------------------
+// --- time, vibration --------------------------------------------------------------------------
 
 void GameController::PauseGame() { Time::SetTimeScale(0.0f); }
 void GameController::ResumeGame() { Time::SetTimeScale(1.0f); }
@@ -164,32 +163,6 @@ void GameController::ResumeGame() { Time::SetTimeScale(1.0f); }
 void GameController::Vibrate() {
     const SaveGameData* d = Record();
     if (d != nullptr && d->VibrateEnabled) Vibration::Vibrate();
-}
-
-void GameController::SetMainCameraTransform(Transform* cameraTransform) {
-    cameraObject_ = cameraTransform != nullptr ? &cameraTransform->gameObject() : nullptr;
-}
-
-Transform* GameController::ShakeTarget() const {
-    if (GameObject* g = cameraObject_.get()) return &g->transform();
-    if (cameraObject_.wasSet()) return nullptr;  // the registered camera is gone: shake nothing
-    if (Camera* cam = Camera::main()) return &cam->transform();
-    return nullptr;
-}
-
-void GameController::ShakeCamera(float duration, float strength, int vibrato, float randomness) {
-    // A shake whose camera was destroyed ends without its completion call; the flag must not
-    // then keep every later shake out.
-    if (shakingCamera_ && shakeTween_.IsActive()) return;
-    Transform* target = ShakeTarget();
-    if (target == nullptr) return;
-    shakingCamera_ = true;
-    // Tied to the camera only (SetLink would replace that tie): the completion reaches this
-    // controller through a handle instead.
-    shakeTween_ = Tween::ShakePosition(*target, duration, strength, vibrato, randomness, /*fadeOut=*/true)
-                      .OnComplete([self = Handle<GameController>(this)] {
-                          if (GameController* controller = self.get()) controller->DoneShaking();
-                      });
 }
 
 // --- store links -------------------------------------------------------------------------------

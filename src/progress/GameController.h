@@ -20,7 +20,7 @@ class Transform;
 
 /// Game-wide settings and the two numbers everything changes: the coin bank and the run's score
 /// (both live in the save record; this is the only class that changes them outside a reset).
-/// Also pause and resume, vibration, the camera shake, the rate link and number formatting.
+/// Also pause and resume, vibration, the rate link and number formatting.
 /// It sits below the screens: the labels that show the two numbers join its listener lists.
 class GameController : public Component, public SingleInstance<GameController> {
 public:
@@ -69,13 +69,6 @@ public:
 
     /// One device vibration, if the player allows it.
     void Vibrate();
-    /// Shakes the main camera's position; a shake never restarts or stacks while one runs.
-    /// `strength` in world units, `vibrato` jolts, `randomness` in degrees.
-    void ShakeCamera(float duration, float strength, int vibrato, float randomness);
-    void DoneShaking() { shakingCamera_ = false; }
-    bool shakingCamera() const { return shakingCamera_; }
-    /// The transform the shake moves. Without one, the main camera's (Camera::main()).
-    void SetMainCameraTransform(Transform* cameraTransform);
 
     /// Opens the store page to rate the game (Android and editor: the Android page; iPhone: the
     /// iOS page with "&action=write-review").
@@ -121,7 +114,6 @@ public:
 private:
     void SaveAndShowCoins(float duration);
     static void Tell(std::vector<CounterListener>& listeners, float duration);
-    Transform* ShakeTarget() const;
 
     std::vector<CounterListener> coinListeners_;
     std::vector<CounterListener> scoreListeners_;
@@ -136,10 +128,6 @@ private:
     std::string appleID_;
     std::string androidURL_;
     std::string iOSURL_;
-    bool shakingCamera_ = false;
-
-    Handle<GameObject> cameraObject_;
-    Tween shakeTween_;
 };
 
 }  // namespace bs

@@ -181,7 +181,9 @@ void PlayerController::LoseHealth(int damage, HurtCause cause) {
         PlaySound(AudioController::SoundEffectType::PlayerDeath);
         // The last heart shakes the room: the hero stands still now, so the camera that follows it
         // is at rest and the shake reads clearly.
-        GameController::Get().ShakeCamera(kDeathShakeSeconds, kDeathShakeStrength, kDeathShakeVibrato, kDeathShakeRandomness);
+        if (CameraFollow* camera = CameraFollow::OfMainCamera()) {
+            camera->Shake(kDeathShakeSeconds, kDeathShakeStrength, kDeathShakeVibrato, kDeathShakeRandomness);
+        }
         isDead = true;
         if (sword != nullptr) sword->SetSortingOrder(kSwordSortingOrder);
         DisableJoystick();
