@@ -132,9 +132,10 @@ GameController::PurchaseOutcome GameController::BuyShopItem(ShopItemType item, f
     if (owned) return PurchaseOutcome::AlreadyOwned;
     const int price = items.Get(item).Price;
     if (d.Coin < price) return PurchaseOutcome::TooFewCoins;
-    d.Coin = Saturate(std::int64_t{d.Coin} - std::max(0, price));
+    // Owned, then paid, before the one save and before anyone is told: nothing sees one without
+    // the other.
     owned = true;
-    SaveAndShowCoins(duration);
+    RemoveCoin(std::max(0, price), duration);
     return PurchaseOutcome::Bought;
 }
 
