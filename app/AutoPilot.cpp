@@ -64,11 +64,10 @@ Vector2 Rotated(Vector2 v, float degrees) {
 }  // namespace
 
 const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) {
-    const WorldController* world = WorldController::Instance;
-    if (world == nullptr) return nullptr;
+    const WorldController& world = WorldController::Get();
     const Dungeon* best = nullptr;
     float bestGap = std::numeric_limits<float>::max();
-    for (const Dungeon* room : world->DungeonList()) {
+    for (const Dungeon* room : world.DungeonList()) {
         if (room == nullptr || !room->gameObject().activeInHierarchy()) continue;
         const float gap = std::fabs(room->transform().position().y - hero.y);
         if (gap < bestGap) {
@@ -151,8 +150,8 @@ bool AutoPilot::ChooseDirection(Vector2& direction) {
             coinScanCountdown_ = 15;
             coins_.clear();
             // Room for the whole coin pool at the first scan: the list used to grow in play.
-            if (coins_.capacity() == 0 && PoolController::Instance != nullptr) {
-                if (const PoolData* pool = PoolController::Instance->Pool(PoolController::PoolType::GameCoin)) {
+            if (coins_.capacity() == 0) {
+                if (const PoolData* pool = PoolController::Get().Pool(PoolController::PoolType::GameCoin)) {
                     coins_.reserve(static_cast<std::size_t>(std::max(0, pool->Amount)));
                 }
             }
@@ -350,11 +349,10 @@ bool AutoPilot::DragStep() {
 }
 
 int AutoPilot::ShopErrand() {
-    const SaveGameController* save = SaveGameController::Instance;
-    const AssetController* assets = AssetController::Instance;
-    if (save == nullptr || assets == nullptr || !assets->loaded()) return -1;
-    const SaveGameData& record = save->SaveGameData();
-    const ShopItemAsset& items = assets->ShopItemAsset();
+    const AssetController& assets = AssetController::Get();
+    if (!assets.loaded()) return -1;
+    const SaveGameData& record = SaveGameController::Get().SaveGameData();
+    const ShopItemAsset& items = assets.ShopItemAsset();
     int buy = -1;
     int buyPrice = -1;
     int best = -1;
@@ -379,14 +377,12 @@ int AutoPilot::ShopErrand() {
 }
 
 bool AutoPilot::MissionRewardWaiting() {
-    const MissionController* missions = MissionController::Instance;
-    return missions != nullptr && missions->IsMissionUnclaimed();
+    return MissionController::Get().IsMissionUnclaimed();
 }
 
 const GameObject* AutoPilot::MissionControl(const UIScreen& screen) {
-    const UIController* ui = UIController::Instance;
     // A claim is paying out: the screen will not let go until its coins have landed.
-    if (ui == nullptr || !ui->UIHideEnabled()) return nullptr;
+    if (!UIController::Get().UIHideEnabled()) return nullptr;
     const GameObject* back = screen.BackButton() != nullptr ? &screen.BackButton()->gameObject() : nullptr;
     const auto* missions = dynamic_cast<const UIMission*>(&screen);
     if (missions == nullptr || tapsThisLook_ >= kTapsPerLook) return back;
@@ -526,9 +522,8 @@ bool AutoPilot::UseScreens() {
     }
     if (DragStep()) return true;
     if (UseAgeForm() || UseFullScreenAd()) return true;
-    UIController* ui = UIController::Instance;
-    if (ui == nullptr) return false;
-    const UIType active = ui->ActiveUI();
+    UIController& ui = UIController::Get();
+    const UIType active = ui.ActiveUI();
     const double now = Time::unscaledTime();
     if (static_cast<int>(active) != shownScreen_) {
         shownScreen_ = static_cast<int>(active);
@@ -540,7 +535,7 @@ bool AutoPilot::UseScreens() {
         if (active == UIType::Game && pauseAfter_ >= 0.0 && playedSeconds_ >= pauseAfter_ &&
             now - shownSince_ >= kReadSeconds) {
             pauseAfter_ = -1.0;
-            if (const UIGame* hud = ui->UIGame()) {
+            if (const UIGame* hud = ui.UIGame()) {
                 for (const Transform* part : hud->transform().GetChild(0)->children()) {
                     if (part->gameObject().name() == "PauseButton" && part->gameObject().activeInHierarchy()) {
                         Tap(part->gameObject());
@@ -552,7 +547,7 @@ bool AutoPilot::UseScreens() {
         return false;
     }
     if (now - shownSince_ < kReadSeconds) return true;
-    const UIScreen* screen = ui->Screen(active);
+    const UIScreen* screen = ui.Screen(active);
     const auto named = [this, screen](const char* name) -> const GameObject* {
         if (screen == nullptr) return nullptr;
         actions_.clear();
@@ -584,7 +579,7 @@ bool AutoPilot::UseScreens() {
             break;
         case UIType::Confirm:
             // A mission finished in the run: yes, to the missions screen for the reward.
-            if (ui->UIConfirm() != nullptr && ui->UIConfirm()->Confirm() == UIConfirm::ConfirmType::MissionComplete) {
+            if (ui.UIConfirm() != nullptr && ui.UIConfirm()->Confirm() == UIConfirm::ConfirmType::MissionComplete) {
                 missionsLooked_ = true;
                 control = named("YesButton");
             } else if (screen != nullptr && screen->BackButton() != nullptr) {
@@ -628,11 +623,11 @@ void AutoPilot::OnUpdate() {
     }
     if (!runPlanned_) PlanRun();
     playedSeconds_ += Time::deltaTime();
-    const WorldController* world = WorldController::Instance;
+    const WorldController& world = WorldController::Get();
     const PlayerController* hero = PlayerController::Instance;
     using State = WorldController::GameStateType;
-    const bool playing = world != nullptr && hero != nullptr && !hero->isDead && !hero->RoomAnimation() &&
-                         (world->GameState() == State::GamePlaying || world->GameState() == State::GameContinuePlaying);
+    const bool playing = hero != nullptr && !hero->isDead && !hero->RoomAnimation() &&
+                         (world.GameState() == State::GamePlaying || world.GameState() == State::GameContinuePlaying);
     Vector2 direction;
     if (!playing || !ChooseDirection(direction) || !ThumbOnStick()) {
         Release();

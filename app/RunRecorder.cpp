@@ -32,8 +32,7 @@ void RunRecorder::OnDestroy() {
 void RunRecorder::WatchEnemies() {
     // Every enemy comes from its pool, which lists each one it ever made: looked at again only
     // when the pool has grown (a walk of the whole scene, screens and all, cost the frame dearly).
-    const PoolController* pools = PoolController::Instance;
-    const PoolData* pool = pools != nullptr ? pools->Pool(PoolController::PoolType::Enemy) : nullptr;
+    const PoolData* pool = PoolController::Get().Pool(PoolController::PoolType::Enemy);
     if (pool == nullptr || pool->PooledObjectList.size() == enemiesMadeSeen_) return;
     enemiesMadeSeen_ = pool->PooledObjectList.size();
     enemies_.clear();
@@ -46,9 +45,7 @@ void RunRecorder::WatchEnemies() {
 }
 
 void RunRecorder::WatchClaims() {
-    const SaveGameController* save = SaveGameController::Instance;
-    if (save == nullptr) return;
-    const auto& flags = save->SaveGameData().MissionClaimedCounterArray;
+    const auto& flags = SaveGameController::Get().SaveGameData().MissionClaimedCounterArray;
     const int claimed = static_cast<int>(std::count(flags.begin(), flags.end(), 1));
     // The flags the session started with were claimed before it; a reset clears them, and what is
     // claimed after it counts again.
@@ -108,12 +105,10 @@ void RunRecorder::WatchHero(Run& run) {
 void RunRecorder::OnLateUpdate() {
     WatchClaims();
     WatchAds();
-    WorldController* world = WorldController::Instance;
-    SaveGameController* save = SaveGameController::Instance;
-    if (world == nullptr || save == nullptr) return;
+    WorldController& world = WorldController::Get();
     using State = WorldController::GameStateType;
-    const State state = world->GameState();
-    const SaveGameData& data = save->SaveGameData();
+    const State state = world.GameState();
+    const SaveGameData& data = SaveGameController::Get().SaveGameData();
 
     if (state == State::GameStartAnimation && (!inRun_ || (!runs_.empty() && runs_.back().finished))) {
         runs_.push_back({});
@@ -146,8 +141,7 @@ void RunRecorder::OnLateUpdate() {
     }
     WatchHero(run);
     // The continue offer stands in the game-over state too; a continued run is the same run.
-    const UIController* ui = UIController::Instance;
-    const bool offerUp = ui != nullptr && ui->ActiveUI() == UIType::GameContinue;
+    const bool offerUp = UIController::Get().ActiveUI() == UIType::GameContinue;
     if (offerUp && state == State::GameOver) run.continued = Continue::Offered;
     if (state == State::GameContinueAnimation && run.continued == Continue::Offered) {
         run.continued = Continue::Taken;

@@ -32,8 +32,8 @@
 #include "world/EnemyTemplates.h"
 #include "ui/run/HudTemplates.h"
 #include "ui/kit/UIAnimator.h"
-#include "world/FairnessController.h"
-#include "world/GameController.h"
+#include "progress/FairnessController.h"
+#include "progress/GameController.h"
 #include "world/HeroTemplates.h"
 #include "world/PlayerController.h"
 #include "world/RoomTemplates.h"
@@ -200,31 +200,16 @@ MissionController& AddMissions(Scene& scene) {
     return missions;
 }
 
-/// The mission, shop, options, tutorial and rate screens reach play through one set of hooks.
-void ShareProgressHooks(UIController& ui, GameController& game) {
-    UIProgressHooks hooks;
-    hooks.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); };
-    hooks.removeCoin = [&game](int amount, float duration) { game.RemoveCoin(amount, duration); };
-    hooks.equipShopItem = [] {
+/// The shop dresses the hero, who sits in the layer above it; a game reset asks the shop again.
+void ShareShopHooks(UIController& ui, SaveGameController& save) {
+    UIShop* shop = ui.UIShop();
+    if (shop == nullptr) return;
+    shop->SetHooks({.equipShopItem = [] {
         if (PlayerController* hero = PlayerController::Instance) hero->EquipShopItem();
-    };
-    hooks.gamePlayCounter = [&game] { return game.GamePlayCounter(); };
-    hooks.pauseGame = [&game] { game.PauseGame(); };
-    hooks.resumeGame = [&game] { game.ResumeGame(); };
-    hooks.rateGame = [&game] { game.RateGame(); };
-    hooks.currencyName = [&game] { return game.CurrencyName(); };
-    hooks.currencyColor = [&game] { return game.CurrencyColor(); };
-    if (auto* screen = ui.UIMission()) screen->SetHooks(hooks);
-    if (auto* screen = ui.UIShop()) screen->SetHooks(hooks);
-    if (auto* screen = ui.UIOptions()) screen->SetHooks(hooks);
-    if (auto* screen = ui.UITutorial()) screen->SetHooks(hooks);
-    if (auto* screen = ui.UIRateGame()) screen->SetHooks(hooks);
-    if (SaveGameController* save = SaveGameController::Instance) {
-        Handle<UIShop> shop(ui.UIShop());
-        save->SetReEquipShopItem([shop] {
-            if (UIShop* s = shop.get()) s->EquipShopItem();
-        });
-    }
+    }});
+    save.SetReEquipShopItem([handle = Handle<UIShop>(shop)] {
+        if (UIShop* s = handle.get()) s->EquipShopItem();
+    });
 }
 
 }  // namespace
@@ -266,7 +251,6 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     auto& ads = AddAds(scene);
     auto& iap = Controller<IAPController>(scene, "IAPController");
     auto& game = Controller<GameController>(scene, "GameController");
-    game.SetDebugControllerObject(&debug);
     auto& fairness = Controller<FairnessController>(scene, "FairnessController");
     fairness.SetTargetScore(options.fairnessTargetScore);
 
@@ -275,7 +259,6 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     Camera& camera = AddMainCamera(scene);
     auto& follow = *camera.gameObject().AddComponent<CameraFollow>();
     follow.SetHudBand(HudBandShare(), HeroTemplates::kSolidRadius);
-    game.SetMainCameraTransform(&camera.transform());
 
     Transform* dungeons = &scene.CreateObject("Dungeons")->transform();
     Transform* coins = &scene.CreateObject("GameCoins")->transform();
@@ -299,7 +282,7 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     Transform& menuContent = menuAnimator != nullptr && menuAnimator->UIRect() != nullptr ? *menuAnimator->UIRect() : menu.transform();
     auto& marketing = *MakeMarketingElements(scene, menuContent, ownPublisherId, options.marketing).controller;
 
-    // The ads pay into screens and the coin bank above their layer.
+    // The ads close and open the screens above their layer.
     AdController::Hooks adHooks;
     adHooks.uiHide = [&ui] { ui.UIHide(); };
     adHooks.displayUIGameOver = [&ui] { ui.DisplayUIGameOver(); };
@@ -312,36 +295,21 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.failedInternetConnection = [&ui] {
         if (UIInfo* info = ui.UIInfo()) info->FailedInternetConnection();
     };
-    adHooks.addCoin = [&game](int amount) { game.AddCoin(amount, 0.25f); };
     adHooks.gameOverActive = [&ui] { return ui.ActiveUI() == UIType::GameOver; };
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
     ads.SetHooks(std::move(adHooks));
-    iap.SetHooks({.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); },
-                  .purchaseRefused = [&ui] {
+    iap.SetHooks({.purchaseRefused = [&ui] {
                       if (UIInfo* info = ui.UIInfo()) info->PurchaseRefusedNoSave();
                   }});
 
-    // The screens start and end runs and change the numbers through the layer above them.
+    // The screens start and end runs through the layer above them.
     UIController::Hooks uiHooks;
     uiHooks.startGame = [&world] { world.StartGame(); };
     uiHooks.clearGame = [&world] { world.ClearGame(); };
     uiHooks.gameContinuePassed = [&world] { world.UIGameContinuePassed(); };
     uiHooks.gameContinueFailed = [&world] { world.UIGameContinueFailed(); };
-    uiHooks.adjustFairness = [&fairness] { fairness.AdjustFairness(); };
-    uiHooks.setScore = [&game](int amount, float duration) { game.SetScore(amount, duration); };
-    uiHooks.setCoin = [&game](int amount, float duration) { game.SetCoin(amount, duration); };
-    uiHooks.addCoin = [&game](int amount, float duration) { game.AddCoin(amount, duration); };
-    uiHooks.resetGameCounters = [&game] { game.ResetGameCounters(); };
-    uiHooks.incrementGamePlayCounter = [&game] { game.IncrementGamePlayCounter(); };
-    uiHooks.incrementGameOverCounter = [&game] { game.IncrementGameOverCounter(); };
-    uiHooks.gamePlayCounter = [&game] { return game.GamePlayCounter(); };
-    uiHooks.debugBuild = [&game] { return game.Build() == GameController::BuildType::DebugBuild; };
-    uiHooks.currencyName = [&game] { return game.CurrencyName(); };
-    uiHooks.currencyColor = [&game] { return game.CurrencyColor(); };
     ui.SetHooks(std::move(uiHooks));
-    game.SetCounterViews(screens.hud.coins, screens.hud.score);
-
-    ShareProgressHooks(ui, game);
+    ShareShopHooks(ui, save);
     // The ladder sits below the screens: it tells the HUD's mission line through its hook.
     missions.SetMissionInfoChanged([&ui] {
         if (UIGame* hud = ui.UIGame()) {

@@ -9,6 +9,7 @@
 #include "progress/AudioAsset.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameData.h"
+#include "util/Hook.h"
 
 #include <cmath>
 
@@ -169,13 +170,12 @@ AudioController::MasterVolumes AudioController::NormalVolumes(const SaveGameData
     return {data.BackgroundMusicVolume, data.SoundEffectsVolume};
 }
 
-bool AudioController::UsesImageOptionsDesign() const { return usesImageOptionsDesign_ && usesImageOptionsDesign_(); }
+bool AudioController::UsesImageOptionsDesign() const {
+    return CallHook("AudioController::SetUsesImageOptionsDesign", usesImageOptionsDesign_);
+}
 
 void AudioController::SetAudioToNormalValue() {
-    // Before the save controller exists (start-up order, tests) the record's defaults apply.
-    static const SaveGameData kDefaults{};
-    const SaveGameData& data =
-        SaveGameController::Instance != nullptr ? SaveGameController::Instance->SaveGameData() : kDefaults;
+    const SaveGameData& data = SaveGameController::Get().SaveGameData();
     const MasterVolumes volumes = NormalVolumes(data, UsesImageOptionsDesign());
     SetBackgroundMusicVolume(volumes.backgroundMusic);
     SetSoundEffectsVolume(volumes.soundEffects);

@@ -104,7 +104,8 @@ public:
     static MasterVolumes NormalVolumes(const SaveGameData& data, bool imageOptionsDesign);
 
     /// The options screen sits in a layer above; the composition root tells us which design it
-    /// shows, since that decides which saved settings the volumes come back to.
+    /// shows, since that decides which saved settings the volumes come back to. Required: the
+    /// volumes' return throws while it is unset.
     void SetUsesImageOptionsDesign(std::function<bool()> question) { usesImageOptionsDesign_ = std::move(question); }
 
     BackgroundMusicType FirstBackgroundMusicToPlay() const { return settings_.firstBackgroundMusicToPlay; }

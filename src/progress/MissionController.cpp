@@ -2,6 +2,7 @@
 
 #include "progress/AssetController.h"
 #include "progress/SaveGameController.h"
+#include "util/Hook.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,7 @@ void MissionController::UpdateMissionCounter(MissionType missionType, int amount
         SetToNextMissionAndResetMission();
         missionCompleteDuringGameplay_ = true;
     }
-    if (missionInfoChanged_) missionInfoChanged_();
+    CallHook("MissionController::SetMissionInfoChanged", missionInfoChanged_);
 }
 
 void MissionController::UpdateMissionGroupCounter(const std::vector<MissionType>& missions, int amount,

@@ -32,7 +32,7 @@ public:
         resetMissionGroupOnGameplayList_ = std::move(list);
     }
     /// Runs after every accepted change of a counter: the HUD's mission line lives in a layer
-    /// above this one, so it is told through here.
+    /// above this one, so it is told through here. Required: a change throws while it is unset.
     void SetMissionInfoChanged(std::function<void()> changed) { missionInfoChanged_ = std::move(changed); }
 
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/SingleInstance.h"
 #include "progress/SaveGameData.h"
+#include "util/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -92,11 +93,9 @@ public:
     /// A listener added while saving is off is told the reason at once.
     void AddSaveFailureListener(SaveFailureListener listener);
     /// What a game reset asks of the shop, a layer above the record: the hero wears the record's
-    /// item (the first, after a reset) again.
+    /// item (the first, after a reset) again. Required: a reset throws while it is unset.
     void SetReEquipShopItem(std::function<void()> reEquip) { reEquipShopItem_ = std::move(reEquip); }
-    void ReEquipShopItem() const {
-        if (reEquipShopItem_) reEquipShopItem_();
-    }
+    void ReEquipShopItem() const { CallHook("SaveGameController::SetReEquipShopItem", reEquipShopItem_); }
 
 private:
     /// `mayErase` bounds the load-erase cycle: the load that follows an erase does not erase again.

@@ -1,7 +1,5 @@
 #include "progress/SaveGameData.h"
 
-#include "progress/MissionController.h"
-#include "progress/SaveGameController.h"
 
 namespace bs {
 
@@ -26,12 +24,9 @@ void SaveGameData::ResetGame() {
     CurrentMissionType = fresh.CurrentMissionType;
     MissionCounterArray = fresh.MissionCounterArray;
     MissionClaimedCounterArray = fresh.MissionClaimedCounterArray;
-
-    if (MissionController::Instance != nullptr) MissionController::Instance->ResetAllMissionsAndStartAtFirstMission();
     // A reset also ends a running ads pause: the pause was a reward of the progress just wiped.
     AdsTemporarilyDisabled = false;
     AdsTemporarilyDisabledTimeLeft = kAdsPausedSince;
-    if (SaveGameController::Instance != nullptr) SaveGameController::Instance->ReEquipShopItem();
 }
 
 }  // namespace bs

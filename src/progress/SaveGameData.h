@@ -67,8 +67,8 @@ public:
     std::optional<std::string> HashOfContents;
 
     /// Back to a fresh start, keeping the version, the rate-prompt state, a bought removal of ads,
-    /// the interstitial delay and the digest; resets the missions and re-equips item 0. Does not
-    /// save (the caller does).
+    /// the interstitial delay and the digest. The record only: GameController::ResetProgress also
+    /// starts the missions over, dresses the hero again and saves.
     void ResetGame();
     /// Called at the start of every run; changes no field.
     void NewGameReset() {}

@@ -8,9 +8,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/web/WebView.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/CustomBanner.h"
 #include "services/UIPrivacyController.h"
+#include "util/Hook.h"
 #include "util/StringExtension.h"
 
 #include <algorithm>
@@ -28,6 +30,8 @@ namespace bs {
 namespace {
 
 using Platform = Application::RuntimePlatform;
+/// A rewarded video's coins count up on the HUD over this long.
+constexpr float kRewardCountSeconds = 0.25f;
 using IdMember = std::string AdController::NetworkIds::*;
 using Ids = AdController::NetworkIds;
 
@@ -43,10 +47,6 @@ constexpr std::array<std::pair<const char*, IdMember>, 8> kNetworkIdMembers{{
     {"iOSNetworkRewardBasedVideoId", &Ids::iOSNetworkRewardBasedVideoId},
 }};
 
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-bool Ask(const std::function<bool()>& hook) { return hook ? hook() : false; }
 
 bool OnIPhone() { return Application::platform() == Platform::IPhonePlayer; }
 
@@ -60,10 +60,10 @@ SaveGameData& Save() { return SaveGameController::Get().SaveGameData(); }
 
 // The music may be missing (silent runs, tests); an ad then has nothing to quiet.
 void StopAudio() {
-    if (AudioController::Instance != nullptr) AudioController::Instance->StopAudio();
+    AudioController::Get().StopAudio();
 }
 void SetAudioToNormalValue() {
-    if (AudioController::Instance != nullptr) AudioController::Instance->SetAudioToNormalValue();
+    AudioController::Get().SetAudioToNormalValue();
 }
 
 /// The culture's AM and PM; English ones where it has none. Only read back: saves written before
@@ -368,10 +368,10 @@ void AdController::DisplayRewardBasedVideo(RewardBasedVideoAdType type) {
     }
     if (!IsRewardBasedVideoAdLoaded()) {
         if (type == RewardBasedVideoAdType::GameContinue) {
-            Run(hooks_.uiHide);
-            Run(hooks_.displayUIGameOver);
+            CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
+            CallHook("AdController::Hooks::displayUIGameOver", hooks_.displayUIGameOver);
         }
-        Run(hooks_.failedToLoadRewardBasedVideoAd);
+        CallHook("AdController::Hooks::failedToLoadRewardBasedVideoAd", hooks_.failedToLoadRewardBasedVideoAd);
         return;
     }
     if (rewardBasedVideoAd_ != nullptr && Network::IsReachable()) {
@@ -384,44 +384,44 @@ void AdController::DisplayRewardBasedVideo(RewardBasedVideoAdType type) {
     // the player who said yes is told why instead of left waiting (a continue ends as it would
     // without a video).
     if (type == RewardBasedVideoAdType::GameContinue) {
-        Run(hooks_.uiHide);
-        Run(hooks_.displayUIGameOver);
+        CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
+        CallHook("AdController::Hooks::displayUIGameOver", hooks_.displayUIGameOver);
     }
-    Run(hooks_.failedInternetConnection);
+    CallHook("AdController::Hooks::failedInternetConnection", hooks_.failedInternetConnection);
 }
 
 void AdController::HandleRewardBasedVideoRewarded() {
     switch (rewardBasedVideoAdType_) {
         case RewardBasedVideoAdType::Currency:
-            if (hooks_.addCoin) hooks_.addCoin(settings_.networkRewardBasedVideoRewardAmount);
+            GameController::Get().AddCoin(settings_.networkRewardBasedVideoRewardAmount, kRewardCountSeconds);
             break;
         case RewardBasedVideoAdType::AdsTemporarilyDisabled:
             AdsTemporarilyDisabled();
             break;
         case RewardBasedVideoAdType::GameContinue:
             rewardBasedVideoAdGameContinueRewarded_ = true;
-            Run(hooks_.uiHide);
-            Run(hooks_.gameContinue);
+            CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
+            CallHook("AdController::Hooks::gameContinue", hooks_.gameContinue);
             break;
     }
 }
 
 void AdController::HandleRewardBasedVideoClosed() {
     // Play stays silent behind the game-over and continue screens; elsewhere the music returns.
-    if (!Ask(hooks_.gameOverActive) && !Ask(hooks_.gameContinueActive)) SetAudioToNormalValue();
+    if (!CallHook("AdController::Hooks::gameOverActive", hooks_.gameOverActive) && !CallHook("AdController::Hooks::gameContinueActive", hooks_.gameContinueActive)) SetAudioToNormalValue();
     if (Application::platform() != Platform::Editor) RequestRewardBasedVideo();
     if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue && !rewardBasedVideoAdGameContinueRewarded_) {
-        Run(hooks_.uiHide);
-        Run(hooks_.displayUIGameOver);
+        CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
+        CallHook("AdController::Hooks::displayUIGameOver", hooks_.displayUIGameOver);
     }
     rewardBasedVideoAdGameContinueRewarded_ = false;
 }
 
 void AdController::HandleRewardBasedVideoFailedToLoad() {
     if (!Network::IsReachable()) return;
-    if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue && Ask(hooks_.gameContinueActive)) {
-        Run(hooks_.uiHide);
-        Run(hooks_.displayUIGameOver);
+    if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue && CallHook("AdController::Hooks::gameContinueActive", hooks_.gameContinueActive)) {
+        CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
+        CallHook("AdController::Hooks::displayUIGameOver", hooks_.displayUIGameOver);
     }
     SetAudioToNormalValue();
 }

@@ -18,21 +18,21 @@ class CustomBanner;
 
 /// Banners, interstitials and rewarded videos: the one door every screen goes through to show an
 /// advertisement or to be paid for watching one. It talks to the installed ad service
-/// (AdService::Current()), and to the screens and the coin bank above its layer through Hooks.
+/// (AdService::Current()), pays into the coin bank (GameController) and reaches the screens above
+/// its layer through Hooks.
 class AdController : public Component, public SingleInstance<AdController> {
 public:
     /// What a rewarded video pays out.
     enum class RewardBasedVideoAdType { Currency = 0, AdsTemporarilyDisabled = 1, GameContinue = 2 };
 
-    /// The screens and the coin bank sit in layers above this one; the composition root hands
-    /// them in. An unset hook is skipped (an unset question answers false).
+    /// The screens sit in the layer above this one; the composition root hands them in. Every
+    /// one is required: an unset one throws when it is called.
     struct Hooks {
         std::function<void()> uiHide;             // closes the active screen
         std::function<void()> displayUIGameOver;  // opens the game-over screen
         std::function<void()> gameContinue;       // grants the continue (the continue screen)
         std::function<void()> failedToLoadRewardBasedVideoAd;  // the info dialog's notice
         std::function<void()> failedInternetConnection;        // the info dialog's notice
-        std::function<void(int amount)> addCoin;  // pays coins, counting the display up
         std::function<bool()> gameOverActive;     // the active screen is the game-over screen
         std::function<bool()> gameContinueActive; // the active screen is the continue offer
     };

@@ -4,9 +4,11 @@
 #include "platform/app/Application.h"
 #include "platform/app/FaultExit.h"
 #include "platform/services/PurchaseSteps.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/UIPrivacyController.h"
+#include "util/Hook.h"
 #include "util/StringExtension.h"
 
 #include <algorithm>
@@ -24,12 +26,8 @@ bool YoungerThanThirteen() { return IAPController::PlayerYoungerThanThirteen(); 
 
 bool IAPController::PlayerYoungerThanThirteen() {
     // Before the age gate exists the saved answer still holds.
-    AgeRangeType age = AgeRangeType::None;
-    if (UIPrivacyController::Instance != nullptr) {
-        age = UIPrivacyController::Instance->AgeRange();
-    } else if (const SaveGameController* save = SaveGameController::Instance) {
-        age = save->SaveGameData().AgeRangeType;
-    }
+    const AgeRangeType age = UIPrivacyController::Instance != nullptr ? UIPrivacyController::Instance->AgeRange()
+                                                                       : SaveGameController::Get().SaveGameData().AgeRangeType;
     return age == AgeRangeType::YoungerThanThirteen;
 }
 
@@ -58,14 +56,14 @@ void IAPController::OnUpdate() { CompleteSaved(); }
 // A phone may end a paused game without another frame, and a game that ends has no next frame:
 // what is saved by then is completed now rather than handed over again at the next start.
 void IAPController::OnApplicationPause(bool paused) {
-    if (!paused || awaiting_.empty() || SaveGameController::Instance == nullptr) return;
-    SaveGameController::Instance->FlushSaves();
+    if (!paused || awaiting_.empty()) return;
+    SaveGameController::Get().FlushSaves();
     CompleteSaved();
 }
 
 void IAPController::CompleteSaved() {
-    if (awaiting_.empty() || SaveGameController::Instance == nullptr) return;
-    const std::uint64_t saved = SaveGameController::Instance->SavedNumber();
+    if (awaiting_.empty()) return;
+    const std::uint64_t saved = SaveGameController::Get().SavedNumber();
     std::vector<Awaiting> due;
     for (auto it = awaiting_.begin(); it != awaiting_.end();) {
         if (it->save <= saved) {
@@ -153,7 +151,7 @@ void IAPController::BuyProductID(const std::string& productId) {
     std::string why;
     if (!SaveGameController::Get().SaveAndWait(&why)) {
         Debug::LogWarning("IAPController - the purchase of " + productId + " is refused before the store is asked: " + why);
-        if (hooks_.purchaseRefused) hooks_.purchaseRefused();
+        CallHook("IAPController::Hooks::purchaseRefused", hooks_.purchaseRefused);
         return;
     }
     ++asked_;
@@ -190,7 +188,7 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const Product& product) 
     if (asked_ > 0) --asked_;
     if (!removeAdsProductID_.empty() && id == removeAdsProductID_) {
         save.SaveGameData().AdsEnabled = false;
-        if (AdController* ads = AdController::Instance) ads->HideAllAds();
+        AdController::Get().HideAllAds();
     } else {
         for (const auto& [key, data] : currencyProductDictionary_) {
             if (!data.ID.empty() && data.ID == id && data.Currency == IAPProductData::CurrencyType::Coin) {
@@ -223,7 +221,7 @@ void IAPController::PayCoins(const Product& product, const IAPProductData& pack,
         if (credited.size() > SaveGameData::kMaxCreditedPurchases) credited.resize(SaveGameData::kMaxCreditedPurchases);
     }
     // AddCoin saves: the transaction is in the record before it.
-    if (hooks_.addCoin) hooks_.addCoin(pack.Amount, kCoinCountSeconds);
+    GameController::Get().AddCoin(pack.Amount, kCoinCountSeconds);
     Debug::Log("IAPController - " + product.definition.id + " paid " + std::to_string(pack.Amount) + " coins" +
                (transaction.empty() ? std::string() : " (transaction " + transaction + ")") +
                (earlier ? ", bought in an earlier session and not paid until now" : ""));

@@ -25,9 +25,9 @@ public:
     /// The game's packs.
     static CurrencyProductDictionary GameCurrencyProducts();
 
-    /// The coin bank and the dialogs sit in layers above this one; the composition root hands them in.
+    /// The dialogs sit in the layer above this one; the composition root hands them in. Required:
+    /// an unset one throws when it is called.
     struct Hooks {
-        std::function<void(int amount, float duration)> addCoin;  // pays coins, counting the display up
         std::function<void()> purchaseRefused;  // tells the player nothing was bought: progress cannot be saved
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }

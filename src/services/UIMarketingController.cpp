@@ -78,11 +78,7 @@ bool YoungerThanThirteen() { return UIPrivacyController::CurrentAgeRange() == Ag
 
 bool InternetAvailable() { return Network::reachability() != Network::Reachability::NotReachable; }
 
-void PlayClick() {
-    if (AudioController::Instance != nullptr) {
-        AudioController::Instance->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-    }
-}
+void PlayClick() { AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick); }
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& item) {
@@ -203,10 +199,10 @@ void UIMarketingController::AddCrossPromotionData(const bs::CrossPromotionData& 
 
 void UIMarketingController::SetupAvailablePidList() {
     availablePidList_.clear();
-    const auto* save = SaveGameController::Instance;
+    const auto& used = SaveGameController::Get().SaveGameData().CrossPromotionUsedPidList;
     for (int pid : pidList_) {
         if (Contains(availablePidList_, pid)) continue;
-        if (save != nullptr && Contains(save->SaveGameData().CrossPromotionUsedPidList, static_cast<std::int32_t>(pid))) continue;
+        if (Contains(used, static_cast<std::int32_t>(pid))) continue;
         availablePidList_.push_back(pid);
     }
 }
@@ -289,10 +285,9 @@ void UIMarketingController::CrossPromotionClicked() {
     }
     const int pid = selectedCrossPromotionGameData_->Pid;
     std::erase(availablePidList_, pid);
-    if (auto* save = SaveGameController::Instance) {
-        save->SaveGameData().CrossPromotionUsedPidList.push_back(pid);
-        save->SaveGame();
-    }
+    SaveGameController& save = SaveGameController::Get();
+    save.SaveGameData().CrossPromotionUsedPidList.push_back(pid);
+    save.SaveGame();
     std::string url = selectedCrossPromotionGameData_->RedirectURL;
     if (Application::platform() == Application::RuntimePlatform::IPhonePlayer) url = IPhoneRedirectURL(std::move(url));
     AnalyticsController::CustomEvent("UIMarketingCrossPromotionClicked");
@@ -303,8 +298,7 @@ void UIMarketingController::CrossPromotionClicked() {
 }
 
 void UIMarketingController::DisplayRemoveAds() {
-    const auto* save = SaveGameController::Instance;
-    if (save == nullptr || !save->SaveGameData().AdsEnabled || !MayShow()) return;
+    if (!SaveGameController::Get().SaveGameData().AdsEnabled || !MayShow()) return;
     GameObject* button = removeAdsObject_.get();
     if (button == nullptr) return;
     button->SetActive(true);
@@ -325,7 +319,7 @@ void UIMarketingController::HideRemoveAds() {
 
 void UIMarketingController::RemoveAdsClicked() {
     PlayClick();
-    if (IAPController::Instance != nullptr) IAPController::Instance->BuyNoAdsProduct();
+    IAPController::Get().BuyNoAdsProduct();
     HideRemoveAds();
 }
 

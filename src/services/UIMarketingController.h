@@ -4,6 +4,7 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/net/HttpClient.h"
 #include "platform/tween/Tween.h"
+#include "util/Hook.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +43,8 @@ public:
     enum class CrossPromotionType { Bottom = 0, LeftSide = 1, RightSide = 2 };
     enum class RemoveAdsType { TopLeft = 0, TopRight = 1 };
 
-    /// What lives in layers above this one. An unset hook answers false or 0.
+    /// What lives in layers above this one; the marketing template hands them in. Both are
+    /// required: an unset one throws when it is asked.
     struct Hooks {
         std::function<bool()> mainMenuActive;  // the active screen is the main menu
         std::function<int()> ownPublisherId;   // our id on the maker's ad platform, for this platform
@@ -123,8 +125,8 @@ private:
     /// Network, age and screen allow a marketing element now.
     bool MayShow() const;
     static void Run(const AnimatorHooks& hooks, bool start);
-    int OwnPublisherId() const { return hooks_.ownPublisherId ? hooks_.ownPublisherId() : 0; }
-    bool MainMenuActive() const { return hooks_.mainMenuActive && hooks_.mainMenuActive(); }
+    int OwnPublisherId() const { return CallHook("UIMarketingController::Hooks::ownPublisherId", hooks_.ownPublisherId); }
+    bool MainMenuActive() const { return CallHook("UIMarketingController::Hooks::mainMenuActive", hooks_.mainMenuActive); }
 
     Hooks hooks_;
     Elements elements_;

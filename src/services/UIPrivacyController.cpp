@@ -21,6 +21,7 @@
 #include "services/ObjectDisabledOnUnderAge.h"
 #include "services/UIMarketingController.h"
 #include "util/ColorExtension.h"
+#include "util/Hook.h"
 
 #include <charconv>
 #include <optional>
@@ -67,7 +68,8 @@ std::chrono::year_month_day LocalToday() {
 /// What an age range may set up, in the order it is set up. Under 13 nothing that talks to an ad
 /// or marketing server: nothing they send may be shown to a child, so not even child-directed
 /// ads are asked for; only the check that keeps the own banner off runs. Purchases and
-/// attribution wait for 13 too. A service whose controller the scene lacks is passed over.
+/// attribution wait for 13 too. The ads, purchases and attribution are always built; the own
+/// banner or the marketing, which a scene may leave out, is passed over when it is missing.
 struct SceneService {
     const char* name;
     bool underThirteen;
@@ -75,13 +77,13 @@ struct SceneService {
 };
 constexpr SceneService kSceneServices[] = {
     {"AdController.SetupAdNetwork", false,
-     [] { return AdController::Instance != nullptr && (AdController::Instance->SetupAdNetwork(), true); }},
+     [] { return AdController::Get().SetupAdNetwork(), true; }},
     {"CustomBanner.CustomBannerPrivacyCheck", true,
      [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->CustomBannerPrivacyCheck(), true); }},
     {"IAPController.Setup", false,
-     [] { return IAPController::Instance != nullptr && (IAPController::Instance->Setup(), true); }},
+     [] { return IAPController::Get().Setup(), true; }},
     {"AttributionController.Setup", false,
-     [] { return AttributionController::Instance != nullptr && (AttributionController::Instance->Setup(), true); }},
+     [] { return AttributionController::Get().Setup(), true; }},
     // The own banner's feed (adults only: it refuses anyone younger) and the cross-promotion list
     // are asked for here and not at their controllers' creation, which comes before the answer.
     {"CustomBanner.RequestFeed", false,
@@ -94,7 +96,7 @@ constexpr SceneService kSceneServices[] = {
 
 UIPrivacyController::AgeRangeType UIPrivacyController::CurrentAgeRange() {
     if (Instance != nullptr) return Instance->AgeRange();
-    if (SaveGameController::Instance != nullptr) return SaveGameController::Instance->SaveGameData().AgeRangeType;
+    return SaveGameController::Get().SaveGameData().AgeRangeType;
     return Age::None;
 }
 
@@ -122,7 +124,7 @@ void UIPrivacyController::OnCreate() {
         if (form.container) form.container->SetActive(false);
         if (form.monthText) form.monthText->SetText(kMonthCaption);
     });
-    if (AudioController::Instance != nullptr) AudioController::Instance->StopAudio();
+    AudioController::Get().StopAudio();
     ageRangeType = SaveGameController::Get().SaveGameData().AgeRangeType;
     const Application::BuildKind build = Application::buildKind();
     if (build == Application::BuildKind::Debug || build == Application::BuildKind::QA) ageRangeType = debugAgeRangeType;
@@ -166,13 +168,12 @@ void UIPrivacyController::SetupScene() {
             if (service.run()) servicesSetUp_.emplace_back(service.name);
         }
     }
-    if (hooks_.updateGameUI) hooks_.updateGameUI();
-    if (AudioController* audio = AudioController::Instance) {
-        // The gate silenced everything at its creation; the saved volumes come back with the music.
-        audio->SetAudioToNormalValue();
-        audio->StopAllBackgroundMusic();
-        audio->PlayBackgroundMusic(audio->FirstBackgroundMusicToPlay());
-    }
+    CallHook("UIPrivacyController::Hooks::updateGameUI", hooks_.updateGameUI);
+    // The gate silenced everything at its creation; the saved volumes come back with the music.
+    AudioController& audio = AudioController::Get();
+    audio.SetAudioToNormalValue();
+    audio.StopAllBackgroundMusic();
+    audio.PlayBackgroundMusic(audio.FirstBackgroundMusicToPlay());
 }
 
 void UIPrivacyController::SetupPrivacy() {
@@ -293,7 +294,7 @@ bool UIPrivacyController::SubmitInteractable() const {
 }
 
 UIPrivacyController::Form& UIPrivacyController::Live() {
-    return hooks_.landscape && hooks_.landscape() ? landscape_ : portrait_;
+    return CallHook("UIPrivacyController::Hooks::landscape", hooks_.landscape) ? landscape_ : portrait_;
 }
 
 void UIPrivacyController::ForBoth(const std::function<void(Form&)>& apply) {
@@ -317,7 +318,7 @@ void UIPrivacyController::SetSubmitInteractable(bool interactable) {
 }
 
 void UIPrivacyController::DisplayFirstUI() {
-    if (hooks_.displayFirstUI) hooks_.displayFirstUI();
+    CallHook("UIPrivacyController::Hooks::displayFirstUI", hooks_.displayFirstUI);
 }
 
 int UIPrivacyController::ThisYear() const {

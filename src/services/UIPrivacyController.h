@@ -37,12 +37,12 @@ public:
     /// Deployment setting (assets/settings.json): the privacy-policy page.
     static constexpr const char* kPrivacyPolicyUrlSetting = "privacy/policy_url";
 
-    /// The screens sit in the layer above; the composition root hands them in. Unset hooks are
-    /// skipped.
+    /// The screens sit in the layer above; the composition root hands them in. Every one is
+    /// required: an unset one throws when it is called.
     struct Hooks {
         std::function<void()> displayFirstUI;  // the main menu or the in-game screen, as set up
         std::function<void()> updateGameUI;    // the options screen's refresh
-        std::function<bool()> landscape;       // the device's orientation; portrait when unset
+        std::function<bool()> landscape;       // the device's orientation: landscape, or portrait
     };
     /// One layout of the form. Both layouts are kept in step; the live one follows the
     /// orientation.

@@ -19,6 +19,22 @@ void CameraFollow::OnPhysicsTick() {
     transform().SetPosition(Vector3::Lerp(current, target, Time::deltaTime() * lerpSpeed_));
 }
 
+CameraFollow* CameraFollow::OfMainCamera() {
+    Camera* camera = Camera::main();
+    return camera != nullptr ? camera->GetComponent<CameraFollow>() : nullptr;
+}
+
+void CameraFollow::Shake(float duration, float strength, int vibrato, float randomness) {
+    if (shaking_ && shakeTween_.IsActive()) return;
+    shaking_ = true;
+    // Tied to the camera (SetLink would replace that tie): the completion reaches this follow
+    // through a handle instead.
+    shakeTween_ = Tween::ShakePosition(transform(), duration, strength, vibrato, randomness, /*fadeOut=*/true)
+                      .OnComplete([self = Handle<CameraFollow>(this)] {
+                          if (CameraFollow* follow = self.get()) follow->shaking_ = false;
+                      });
+}
+
 Vector3 CameraFollow::TargetPosition(Vector3 playerPosition, Vector3 current) const {
     float y = std::clamp(playerPosition.y, cameraYOffset_ - kBelowFloorBound, cameraYOffset_ + kAboveFloorBound);
     // Near the floor the bound would put the hero behind the HUD: the camera goes lower, and

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
+#include "platform/tween/Tween.h"
 
 namespace bs {
 
@@ -36,6 +37,13 @@ public:
     /// Where the camera heads for with the hero at `playerPosition` (z kept from `current`).
     Vector3 TargetPosition(Vector3 playerPosition, Vector3 current) const;
 
+    /// Shakes the camera's position; a shake never restarts or stacks while one runs.
+    /// `strength` in world units, `vibrato` jolts, `randomness` in degrees.
+    void Shake(float duration, float strength, int vibrato, float randomness);
+    bool shaking() const { return shaking_; }
+    /// The main camera's follow, which the hero's last heart shakes; null without one.
+    static CameraFollow* OfMainCamera();
+
     void SetPlayerObject(GameObject* player);
     GameObject* playerObject() const { return playerObject_.get(); }
     /// Fraction of the gap closed per second (per tick: step × lerpSpeed).
@@ -56,6 +64,8 @@ private:
     float cameraYOffset_ = 0.0f;
     float hudShare_ = 0.0f;
     float heroRadius_ = 0.0f;
+    bool shaking_ = false;
+    Tween shakeTween_;
 };
 
 }  // namespace bs

@@ -20,10 +20,8 @@ float Pressed(int pad, Gamepad::Button button) { return Input::GetGamepadButton(
 /// controls: a finger pressed on the stick's place there would press whatever lies under it and
 /// take the focus away.
 bool ArrowsBelongToTheUI() {
-    if (const UIController* ui = UIController::Instance) {
-        const UIType active = ui->ActiveUI();
-        if (active != UIType::Game && active != UIType::Display) return true;
-    }
+    const UIType active = UIController::Get().ActiveUI();
+    if (active != UIType::Game && active != UIType::Display) return true;
     // The birth-date form, up before any screen opens.
     const UIPrivacyController* gate = UIPrivacyController::Instance;
     return gate != nullptr && gate->AgeRange() == AgeRangeType::None;

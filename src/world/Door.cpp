@@ -56,9 +56,8 @@ const Sprite& Door::DoorSprite(bool open) {
     if (!spritesLoaded_) {
         std::string opened = openedSprite_;
         std::string closed = closedSprite_;
-        if ((opened.empty() || closed.empty()) && AssetController::Instance != nullptr &&
-            AssetController::Instance->loaded()) {
-            const SpriteAsset& asset = AssetController::Instance->SpriteAsset();
+        if ((opened.empty() || closed.empty()) && AssetController::Get().loaded()) {
+            const SpriteAsset& asset = AssetController::Get().SpriteAsset();
             if (opened.empty()) opened = asset.OpenedDoorSprite;
             if (closed.empty()) closed = asset.ClosedDoorSprite;
         }

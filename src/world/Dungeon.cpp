@@ -27,7 +27,7 @@ GameObject* TakeFromPool(PoolController::PoolType type) {
 }
 
 void GiveToPool(PoolController::PoolType type, GameObject* object) {
-    if (PoolController::Instance != nullptr) PoolController::Instance->ReturnPooledObject(type, object);
+    PoolController::Get().ReturnPooledObject(type, object);
 }
 
 Vector2 Flat(const Transform& t) {
@@ -190,9 +190,7 @@ Enemy::EnemyType Dungeon::RandomEnemyType() const {
 void Dungeon::PoolEnemy(GameObject* enemyObject) {
     GiveToPool(PoolController::PoolType::Enemy, enemyObject);
     --enemiesRemaining_;
-    if (WorldController::Instance != nullptr) {
-        WorldController::Instance->SetWaveProgressSlider(enemiesRemaining_, numberOfEnemiesToSpawn_);
-    }
+    WorldController::Get().SetWaveProgressSlider(enemiesRemaining_, numberOfEnemiesToSpawn_);
     if (enemiesRemaining_ <= 0) {
         PlaySound(AudioController::SoundEffectType::DoorUnlock);
         if (Door* top = topDoor()) top->Open();
@@ -215,7 +213,7 @@ void Dungeon::OnUpdate() {
 
 void Dungeon::ReturnToPool() {
     ReturnLivingEnemies();
-    if (WorldController::Instance != nullptr) WorldController::Instance->RemoveDungeonFromList(this);
+    WorldController::Get().RemoveDungeonFromList(this);
     GiveToPool(PoolController::PoolType::Dungeon, &gameObject());
 }
 

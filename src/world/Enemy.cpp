@@ -284,8 +284,8 @@ void Enemy::ReturnToPool() {
     stateType_ = StateType::Idle;
     if (parentDungeon_ != nullptr) {
         parentDungeon_->PoolEnemy(&gameObject());
-    } else if (PoolController::Instance != nullptr && PoolController::Instance->Pool(PoolController::PoolType::Enemy) != nullptr) {
-        PoolController::Instance->ReturnPooledObject(PoolController::PoolType::Enemy, &gameObject());
+    } else if (PoolController::Get().Pool(PoolController::PoolType::Enemy) != nullptr) {
+        PoolController::Get().ReturnPooledObject(PoolController::PoolType::Enemy, &gameObject());
     } else {
         gameObject().SetActive(false);
     }

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "progress/AudioController.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/PoolController.h"
 
 namespace bs {
@@ -81,9 +81,7 @@ void GameCoin::AnimateCoin() {
 }
 
 void GameCoin::ReturnToPool() {
-    if (PoolController::Instance != nullptr) {
-        PoolController::Instance->ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject());
-    }
+    PoolController::Get().ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject());
 }
 
 }  // namespace bs

@@ -58,9 +58,8 @@ std::shared_ptr<const AnimatorController> MakeHeroAnimator() {
 }
 
 int SwordCount() {
-    const AssetController* assets = AssetController::Instance;
-    if (assets == nullptr || !assets->loaded()) return kFallbackSwordCount;
-    return assets->ShopItemAsset().Count();
+    const AssetController& assets = AssetController::Get();
+    return assets.loaded() ? assets.ShopItemAsset().Count() : kFallbackSwordCount;
 }
 
 }  // namespace

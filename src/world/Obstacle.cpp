@@ -19,8 +19,8 @@ constexpr std::string_view kPlayerTag = "Player";
 
 Sprite SpikeSprite(bool visible) {
     RenderSystem* render = RenderSystem::Current();
-    if (render == nullptr || AssetController::Instance == nullptr || !AssetController::Instance->loaded()) return {};
-    const SpriteAsset& asset = AssetController::Instance->SpriteAsset();
+    if (render == nullptr || !AssetController::Get().loaded()) return {};
+    const SpriteAsset& asset = AssetController::Get().SpriteAsset();
     return render->LoadSprite(visible ? asset.VisibleSpikeSprite : asset.HiddenSpikeSprite, kPixelsPerUnit);
 }
 

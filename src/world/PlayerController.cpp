@@ -18,7 +18,7 @@
 #include "ui/run/UIPause.h"
 #include "world/CameraFollow.h"
 #include "world/Enemy.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/JoystickController.h"
 #include "world/PoolController.h"
 #include "world/Projectile.h"
@@ -182,7 +182,9 @@ void PlayerController::LoseHealth(int damage, HurtCause cause) {
         PlaySound(AudioController::SoundEffectType::PlayerDeath);
         // The last heart shakes the room: the hero stands still now, so the camera that follows it
         // is at rest and the shake reads clearly.
-        GameController::Get().ShakeCamera(kDeathShakeSeconds, kDeathShakeStrength, kDeathShakeVibrato, kDeathShakeRandomness);
+        if (CameraFollow* camera = CameraFollow::OfMainCamera()) {
+            camera->Shake(kDeathShakeSeconds, kDeathShakeStrength, kDeathShakeVibrato, kDeathShakeRandomness);
+        }
         isDead = true;
         if (sword != nullptr) sword->SetSortingOrder(kSwordSortingOrder);
         DisableJoystick();
@@ -194,9 +196,9 @@ void PlayerController::LoseHealth(int damage, HurtCause cause) {
 }
 
 int PlayerController::FullHealth() {
-    // A bare hero in a test has no data: the HUD's hearts, which is what the game ships.
-    const AssetController* assets = AssetController::Instance;
-    return assets != nullptr && assets->loaded() ? assets->DifficultyAsset().Hearts : DifficultyAsset::kMostHearts;
+    // Data not loaded: the HUD's hearts, which is what the game ships.
+    const AssetController& assets = AssetController::Get();
+    return assets.loaded() ? assets.DifficultyAsset().Hearts : DifficultyAsset::kMostHearts;
 }
 
 void PlayerController::UpdateHearts() {
@@ -287,16 +289,15 @@ void PlayerController::EquipShopItem() {
         if (item) item->SetActive(false);
     }
     int k = SaveGameController::Get().SaveGameData().CurrentEquippedShopItem;
-    const AssetController* assets = AssetController::Instance;
-    const bool haveShop = assets != nullptr && assets->loaded();
+    const AssetController& assets = AssetController::Get();
     // A saved item the shop no longer has (an older save, a shorter list) falls back to the first.
-    const int itemCount = haveShop ? assets->ShopItemAsset().Count() : static_cast<int>(shopItemObjectArray_.size());
+    const int itemCount = assets.loaded() ? assets.ShopItemAsset().Count() : static_cast<int>(shopItemObjectArray_.size());
     if (k < 0 || (itemCount > 0 && k >= itemCount)) {
         Debug::LogWarning("Equipped shop item " + std::to_string(k) + " is not in the shop; the first is used");
         k = 0;
     }
-    if (haveShop && assets->ShopItemAsset().Contains(static_cast<UIShop::ShopItemType>(k))) {
-        const ShopItemData& data = assets->ShopItemAsset().Get(static_cast<UIShop::ShopItemType>(k));
+    if (assets.loaded() && assets.ShopItemAsset().Contains(static_cast<UIShop::ShopItemType>(k))) {
+        const ShopItemData& data = assets.ShopItemAsset().Get(static_cast<UIShop::ShopItemType>(k));
         movementSpeed = data.MovementSpeed;
         turnRate = data.TurnSpeed;
     }

@@ -56,10 +56,8 @@ void Projectile::OnTriggerEnter(Collider2D& other) {
 }
 
 void Projectile::ReturnToPool() {
-    if (WorldController::Instance != nullptr) WorldController::Instance->RemoveProjectile(this);
-    if (PoolController::Instance != nullptr) {
-        PoolController::Instance->ReturnPooledObject(PoolController::PoolType::Projectile, &gameObject());
-    }
+    WorldController::Get().RemoveProjectile(this);
+    PoolController::Get().ReturnPooledObject(PoolController::PoolType::Projectile, &gameObject());
 }
 
 }  // namespace bs

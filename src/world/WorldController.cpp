@@ -11,7 +11,7 @@
 #include "ui/run/UIGameContinue.h"
 #include "ui/run/UIPause.h"
 #include "util/RandomExtension.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/JoystickController.h"
 #include "world/PlayerController.h"
 #include "world/PoolController.h"
@@ -39,7 +39,7 @@ void WorldController::SetContainers(Transform* dungeons, Transform* gameCoins, T
     projectileContainerTransform_ = projectiles;
     // At most a whole pool is ever out in one of these: room for it now keeps play free of allocations.
     const auto amount = [](PoolController::PoolType type) -> std::size_t {
-        const PoolData* pool = PoolController::Instance != nullptr ? PoolController::Instance->Pool(type) : nullptr;
+        const PoolData* pool = PoolController::Get().Pool(type);
         return pool != nullptr ? static_cast<std::size_t>(std::max(0, pool->Amount)) : 0;
     };
     if (dungeons != nullptr) dungeons->ReserveChildren(amount(PoolController::PoolType::Dungeon));
@@ -99,11 +99,10 @@ void WorldController::ClearLists() {
 }
 
 void WorldController::EnterState() {
-    PoolController* pools = PoolController::Instance;
     switch (gameStatetype_) {
         case GameStateType::GameNotPlaying:
             SetPauseAllowed(true);
-            if (pools != nullptr) pools->ReturnEverything();
+            PoolController::Get().ReturnEverything();
             ClearLists();
             ShowInGameGOs(false);
             break;
@@ -111,8 +110,8 @@ void WorldController::EnterState() {
             SetPauseAllowed(false);
             SaveGameController::Get().SaveGameData().NewGameReset();
             GameController::Get().SetScore(1, 0.0f);
-            if (MissionController::Instance != nullptr) MissionController::Instance->ResetCurrentMissionCheckOnGameplay();
-            if (pools != nullptr) pools->ReturnEverything();
+            MissionController::Get().ResetCurrentMissionCheckOnGameplay();
+            PoolController::Get().ReturnEverything();
             if (PlayerController::Instance != nullptr) PlayerController::Instance->ResetValues();
             if (JoystickController::Instance != nullptr) JoystickController::Instance->EnableJoystick();
             ApplySlider(0.0f);
@@ -131,7 +130,7 @@ void WorldController::EnterState() {
         case GameStateType::GameContinueAnimation:
             SetPauseAllowed(false);
             AnalyticsController::CustomEvent("UIGameContinueYes");
-            if (pools != nullptr) pools->ReturnAllPooledParticleSystems();
+            PoolController::Get().ReturnAllPooledParticleSystems();
             PoolAllProjectiles();
             if (JoystickController::Instance != nullptr) JoystickController::Instance->EnableJoystick();
             if (PlayerController::Instance != nullptr) PlayerController::Instance->GameContinue();

@@ -2,7 +2,7 @@
 // floats up over the HUD in the currency's colour, then goes back to its pool.
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/PlayerFixture.h"
 #include "world/PoolController.h"
 

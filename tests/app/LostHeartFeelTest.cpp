@@ -3,7 +3,9 @@
 // last one shakes the camera, which then settles where it was.
 #include "platform/app/Vibration.h"
 #include "platform/render/Camera.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
+#include "support/Need.h"
+#include "world/CameraFollow.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,8 @@ TEST_F(LostHeartFeelTest, TheLastHeartShakesTheCameraAndItSettlesBack) {
     Transform& camera = Camera::main()->transform();
     const Vector3 rest = camera.position();
     hero->LoseHealth(3);
-    EXPECT_TRUE(GameController::Get().shakingCamera());
+    CameraFollow& follow = test::Need(CameraFollow::OfMainCamera());
+    EXPECT_TRUE(follow.shaking());
     float furthest = 0.0f;
     for (int i = 0; i < 20; ++i) {
         Frames(1, kDt);
@@ -59,7 +62,7 @@ TEST_F(LostHeartFeelTest, TheLastHeartShakesTheCameraAndItSettlesBack) {
     EXPECT_GT(furthest, 0.05f) << "the camera shook";
     EXPECT_LE(furthest, 0.5f + 1e-3f);
     RunFor(0.5, kDt);
-    EXPECT_FALSE(GameController::Get().shakingCamera());
+    EXPECT_FALSE(follow.shaking());
     EXPECT_NEAR((camera.position() - rest).magnitude(), 0.0f, 0.02f) << "and settled where it was";
 }
 

@@ -9,8 +9,8 @@
 #include "support/GameSceneFixture.h"
 #include "ui/kit/UIController.h"
 #include "world/CameraFollow.h"
-#include "world/FairnessController.h"
-#include "world/GameController.h"
+#include "progress/FairnessController.h"
+#include "progress/GameController.h"
 #include "world/PoolController.h"
 #include "world/WorldController.h"
 

@@ -46,6 +46,7 @@ protected:
     AudioControllerTest() {
         engine.RegisterScene("Next", [](Scene&) {});
         controller = scene().CreateObject("AudioController")->AddComponent<AudioController>(asset);
+        controller->SetUsesImageOptionsDesign([] { return false; });  // the sliders' saved fields
         Frames(1);  // past the first 0.01 s of the start-up scene
     }
 

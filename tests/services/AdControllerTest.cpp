@@ -4,10 +4,12 @@
 #include "platform/app/Network.h"
 #include "platform/core/Clock.h"
 #include "platform/services/DesktopAdService.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -44,15 +46,26 @@ protected:
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
         AdService::SetCurrent(&service);
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
+        // An ad silences the game while it plays; a soundless asset is enough.
+        test::AddSoundlessAudio(scene());
         ads = scene().CreateObject("AdController")->AddComponent<AdController>();
         AdController::Hooks hooks;
         hooks.uiHide = [this] { said.push_back("UIHide"); };
         hooks.displayUIGameOver = [this] { said.push_back("DisplayUIGameOver"); };
         hooks.gameContinue = [this] { said.push_back("GameContinue"); };
         hooks.failedToLoadRewardBasedVideoAd = [this] { said.push_back("FailedToLoadRewardBasedVideoAd"); };
-        hooks.addCoin = [this](int amount) { said.push_back("AddCoin " + std::to_string(amount)); };
+        hooks.failedInternetConnection = [this] { said.push_back("FailedInternetConnection"); };
+        hooks.gameOverActive = [] { return false; };
         hooks.gameContinueActive = [this] { return continueScreenUp; };
         ads->SetHooks(std::move(hooks));
+        // A reward is paid into the bank, which tells its coin listeners what it now holds.
+        game = scene().CreateObject("GameController")->AddComponent<GameController>();
+        game->AddCoinListener([this](float) {
+            said.push_back("AddCoin " + std::to_string(data().Coin - coins));
+            coins = data().Coin;
+            return true;
+        });
+        coins = data().Coin;
     }
     ~AdControllerTest() override {
         AdService::SetCurrent(nullptr);
@@ -78,6 +91,8 @@ protected:
     test::TempDir dir;
     DesktopAdService service{QuickNetwork()};
     SaveGameController* save = nullptr;
+    GameController* game = nullptr;
+    int coins = 0;
     AdController* ads = nullptr;
     std::vector<std::string> said;
     bool continueScreenUp = false;
@@ -218,9 +233,9 @@ TEST_F(AdControllerTest, NoBannerOrInterstitialWithoutAdsOrNetworkButRewardedVid
             WatchAndClose(5.1);
             EXPECT_THAT(said, ElementsAre("AddCoin 20")) << k.what;
         } else {
-            // A loaded video is not shown offline, and nothing is said.
+            // A loaded video is not shown offline; the player is told the connection is missing.
             EXPECT_FALSE(service.RewardBasedVideoShowing()) << k.what;
-            EXPECT_TRUE(said.empty()) << k.what;
+            EXPECT_THAT(said, ElementsAre("FailedInternetConnection")) << k.what;
         }
         Network::SetReachabilityOverride(Network::Reachability::ReachableViaLocalAreaNetwork);
         Frames(1);

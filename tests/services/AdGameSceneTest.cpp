@@ -3,7 +3,7 @@
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "support/GameSceneFixture.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 
 #include <gmock/gmock.h>
 

@@ -15,6 +15,7 @@
 #include "services/IAPController.h"
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 #include "ui/privacy/UIPrivacyLayout.h"
 
@@ -52,6 +53,8 @@ protected:
         Application::SetBuildKind(Application::BuildKind::Publish);
         AnalyticsService::SetCurrent(&analytics);
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
+        // The gate stops the music while it asks; a soundless asset is enough.
+        AddSoundlessAudio(scene());
         scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
         scene().CreateObject("AttributionController")->AddComponent<AttributionController>();
         scene().CreateObject("AdController")->AddComponent<AdController>();
@@ -72,6 +75,7 @@ protected:
         gate->SetToday([] { return std::chrono::year{kThisYear} / 6 / 15; });
         UIPrivacyController::Hooks hooks;
         hooks.displayFirstUI = [this] { ++firstUIOpened; };
+        hooks.updateGameUI = [] {};  // no options screen to refresh
         hooks.landscape = [landscape] { return landscape; };
         gate->SetHooks(std::move(hooks));
         g->SetActive(true);

@@ -7,6 +7,7 @@
 #include "services/AttributionController.h"
 #include "services/UIPrivacyController.h"
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ protected:
         Application::SetPersistentDataPath(dir.path());
         save = scene().CreateObject("SaveGameController")->AddComponent<SaveGameController>();
         scene().CreateObject("AnalyticsController")->AddComponent<AnalyticsController>();
+        test::AddSoundlessAudio(scene());  // the age gate silences it
     }
     ~AnalyticsControllerTest() override { AnalyticsService::SetCurrent(nullptr); }
     std::vector<std::string> Lines() const {

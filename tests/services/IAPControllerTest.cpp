@@ -14,8 +14,8 @@
 #include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIScreens.h"
+#include "progress/GameController.h"
 #include "ui/menus/UIIAPShop.h"
-#include "world/GameController.h"
 
 #include <gmock/gmock.h>
 

@@ -10,7 +10,7 @@
 #include "ui/run/HudTemplates.h"
 #include "ui/kit/UIViewCoin.h"
 #include "ui/kit/UIViewScore.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 
 #include <gtest/gtest.h>
 

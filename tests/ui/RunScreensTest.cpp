@@ -16,7 +16,8 @@
 #include "support/Need.h"
 #include "ui/ScreenFixture.h"
 #include "ui/kit/UIScreens.h"
-#include "world/GameController.h"
+#include "ui/kit/UIViewCoin.h"
+#include "progress/GameController.h"
 #include "world/WorldController.h"
 
 #include <gtest/gtest.h>

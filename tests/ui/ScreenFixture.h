@@ -14,7 +14,7 @@
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIScreenOpener.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/WorldController.h"
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "ui/kit/UIScrollRectSnapScroll.h"
 
 #include "support/EngineFixture.h"
+#include "support/SoundlessAudio.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@ protected:
         def.width = 360;
         def.height = 480;
         render = std::make_unique<RenderSystem>(engine, CreateRenderBackend(def));
+        AddSoundlessAudio(scene());  // a page turn clicks
     }
     /// Red, green and blue at a pixel, counted from the top-left.
     std::vector<int> At(int x, int yFromTop) {

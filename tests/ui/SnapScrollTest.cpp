@@ -10,6 +10,7 @@
 #include "ui/kit/UIScrollRectSnapScroll.h"
 
 #include "platform/ui/UiFixture.h"
+#include "support/SoundlessAudio.h"
 #include "support/TempDir.h"
 
 #include <string>
@@ -22,7 +23,10 @@ namespace {
 // centre is the screen's (200, 400).
 class SnapScrollTest : public UiTest {
 protected:
-    SnapScrollTest() { EventSystem::Get().SetDragThreshold(1.0f); }
+    SnapScrollTest() {
+        EventSystem::Get().SetDragThreshold(1.0f);
+        AddSoundlessAudio(scene());  // a page turn clicks
+    }
     ~SnapScrollTest() override { Time::SetTimeScale(1.0f); }
     TempDir dir;
 

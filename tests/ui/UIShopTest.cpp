@@ -149,8 +149,7 @@ TEST_F(UIShopTest, AResetClearsMissionsAndShopAndTheHeroWearsTheFirstItemAgain) 
     missions.SetMission(MissionController::MissionType::Mission4);
     record().AdsEnabled = false;
 
-    record().ResetGame();
-    save->SaveGame();
+    game->ResetProgress();
     const SaveGameData saved = SaveGameFile::Parse(FileText());
     const SaveGameData* both[] = {&record(), &saved};
     for (const SaveGameData* d : both) {

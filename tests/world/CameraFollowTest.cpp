@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/tween/Tween.h"
 #include "world/CameraFollow.h"
 #include "world/PlayFixture.h"
 
@@ -110,6 +111,35 @@ TEST_F(CameraFollowTest, TheHeroOnTheFloorStaysAboveTheHudsBand) {
     PlaceHero(0.0f, 0.0f);
     Settle();
     EXPECT_NEAR(CameraAt().y, 23.25f - 10.125f + half - clearance, 1e-2f);
+}
+
+TEST_F(CameraFollowTest, ShakeNeverStacksAndEndsOnItsStartPosition) {
+    follow->SetPlayerObject(nullptr);  // nothing else moves the camera
+    follow->transform().SetPosition({0.0f, 5.0f, -10.0f});
+    follow->Shake(0.5f, 1.0f, 10, 90.0f);
+    EXPECT_TRUE(follow->shaking());
+    Frames(3);
+    follow->Shake(5.0f, 1.0f, 10, 90.0f);  // ignored: a shake runs
+    RunFor(0.6);
+    EXPECT_FALSE(follow->shaking());
+    EXPECT_EQ(CameraAt(), Vector3(0.0f, 5.0f, -10.0f));
+    follow->Shake(0.5f, 1.0f, 10, 90.0f);
+    EXPECT_TRUE(follow->shaking());
+}
+
+TEST_F(CameraFollowTest, AShakeCutShortDoesNotBlockLaterShakes) {
+    follow->SetPlayerObject(nullptr);
+    follow->Shake(1.0f, 1.0f, 10, 90.0f);
+    Tween::KillTarget(follow->transform());  // ends without its completion call
+    Frames(2);
+    const Vector3 rest = CameraAt();
+    follow->Shake(0.5f, 1.0f, 10, 90.0f);
+    bool moved = false;
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        moved = moved || CameraAt() != rest;
+    }
+    EXPECT_TRUE(moved);
 }
 
 TEST_F(CameraFollowTest, WithoutAHeroTheCameraStays) {

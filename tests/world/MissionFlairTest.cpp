@@ -1,6 +1,6 @@
 // The score that completes a mission reaches the HUD through the game's own wiring: the mission's
 // counter flashes at each rise, and the completion plays its sound once.
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/RoomFixture.h"
 
 #include <gtest/gtest.h>

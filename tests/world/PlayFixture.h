@@ -10,7 +10,7 @@
 #include "ui/kit/UIController.h"
 #include "world/Dungeon.h"
 #include "world/GameCoin.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/PoolController.h"
 #include "world/Projectile.h"
 #include "world/WorldController.h"

@@ -22,7 +22,7 @@
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
 #include "world/GameCoin.h"
-#include "world/GameController.h"
+#include "progress/GameController.h"
 #include "world/Obstacle.h"
 #include "world/PlayerController.h"
 #include "world/PoolController.h"

@@ -16,8 +16,9 @@ namespace bs {
 /// ClaimInstanceIfUnset is for the two controllers that only take the slot when it is free and
 /// never destroy copies. The slot empties itself when the instance is destroyed.
 ///
-/// `Instance` may be null: read it for a controller that may legitimately be absent, and during
-/// teardown. A controller the scene always has is reached with Get.
+/// `Instance` may be null: read it only for a controller that may legitimately be absent from a
+/// scene (the list is OPTIONAL_CONTROLLERS in cmake/CheckInstanceReads.cmake, which the test
+/// instance_reads_check holds). A controller the scene always has is reached with Get.
 template <class T>
 class SingleInstance {
 public:

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -8,7 +9,7 @@
 #include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIController.h"
-#include "ui/kit/UIHooks.h"
+#include "ui/dialogs/UIInfo.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIMission.h"
 #include "ui/menus/UIOptions.h"
@@ -35,10 +36,10 @@ void SetTexts(const UIScreen& screen, const std::string& title, const std::strin
 
 /// The currency's name in lower case and its colour as a tag: "<#RRGGBBAA>" + name.
 std::string CurrencyTag() {
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    std::string name = RunHook(hooks.currencyName);
+    const GameController& game = GameController::Get();
+    std::string name = game.CurrencyName();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const Color colour = hooks.currencyColor ? hooks.currencyColor() : Color::white();
+    const Color colour = game.CurrencyColor();
     return "<#" + ColorExtension::ColorToHex(colour) + ">" + name;
 }
 
@@ -60,8 +61,7 @@ Texts ConfirmTexts(UIConfirm::ConfirmType confirm) {
         case C::QuitApplication: return {"Exit Game", "Would you like to <#FF5765FF>exit the game</color>?"};
         case C::ResetGame: return {"Reset Game", "Are you sure you want to <#FF5765FF>reset the game</color>?"};
         case C::RewardBasedVideoAdCurrency: {
-            const int amount =
-                AdController::Instance != nullptr ? AdController::Instance->NetworkRewardBasedVideoRewardAmount() : 0;
+            const int amount = AdController::Get().NetworkRewardBasedVideoRewardAmount();
             const std::string tag = CurrencyTag();
             // The colour tag opens before the amount: "<#FFD54AFF>20 coins</color>".
             const std::size_t nameAt = tag.find('>') + 1;
@@ -89,8 +89,7 @@ Texts InfoTexts(UIInfo::InfoType info) {
         case I::FailedSaveGame: {
             // Saving off for the whole run (a save file the game may not touch) is said apart from
             // a write that failed once and is tried again: the player may want to stop and look.
-            const SaveGameController* saves = SaveGameController::Instance;
-            if (saves != nullptr && !saves->savingOffReason().empty()) {
+            if (!SaveGameController::Get().savingOffReason().empty()) {
                 return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color>: the save file could not be opened."};
             }
             return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
@@ -150,18 +149,12 @@ void UIConfirm::MissionComplete() {
 
 void UIConfirm::Yes() {
     UIController& ui = UIController::Get();
-    const UIController::Hooks& hooks = ui.hooks();
     switch (confirm_) {
         case ConfirmType::QuitApplication:
             if (!OnEditor()) Application::Quit();
             break;
         case ConfirmType::ResetGame: {
-            RunHook(hooks.resetGameCounters);
-            RunHook(hooks.setScore, 0, 0.2f);
-            RunHook(hooks.setCoin, 0, 0.2f);
-            SaveGameController& saves = SaveGameController::Get();
-            saves.SaveGameData().ResetGame();
-            saves.SaveGame();
+            GameController::Get().ResetProgress();
             Hide(true);
             if (bs::UIOptions* options = ui.UIOptions()) options->Hide(false);
             if (bs::UIMainMenu* menu = ui.UIMainMenu()) menu->Display(false);
@@ -172,7 +165,7 @@ void UIConfirm::Yes() {
         case ConfirmType::RewardBasedVideoAdCurrency:
             ui.UIHide();
             if (OnEditor()) {
-                RunHook(hooks.addCoin, AdController::Get().NetworkRewardBasedVideoRewardAmount(), 0.25f);
+                GameController::Get().AddCoin(AdController::Get().NetworkRewardBasedVideoRewardAmount(), 0.25f);
             } else {
                 AdController::Get().DisplayRewardBasedVideo(AdController::RewardBasedVideoAdType::Currency);
             }
@@ -215,12 +208,9 @@ void UIInfo::OnCreate() {
     Setup(info_, texts.title, texts.content);
     // The save controller is made first and loads at its creation: a save file that cannot be
     // opened is told to us at once, and waits here for the first screen.
-    if (SaveGameController* saves = SaveGameController::Instance) {
-        Handle<UIInfo> self(this);
-        saves->AddSaveFailureListener([self](const std::string&) {
-            if (UIInfo* info = self.get()) info->FailedSaveGame();
-        });
-    }
+    SaveGameController::Get().AddSaveFailureListener([self = Handle<UIInfo>(this)](const std::string&) {
+        if (UIInfo* info = self.get()) info->FailedSaveGame();
+    });
 }
 
 // Told in the middle of a save (the game-over screen saves while it opens), so never opened at
@@ -229,8 +219,7 @@ void UIInfo::FailedSaveGame() { failedSaveGamePending_ = true; }
 
 void UIInfo::OnUpdate() {
     if (!failedSaveGamePending_) return;
-    UIController* ui = UIController::Instance;
-    if (ui == nullptr || !RulesOf(ui->ActiveUI()).takesSaveNotice) return;
+    if (!RulesOf(UIController::Get().ActiveUI()).takesSaveNotice) return;
     failedSaveGamePending_ = false;
     Open(InfoType::FailedSaveGame);
 }

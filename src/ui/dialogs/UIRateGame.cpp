@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/UIPrivacyController.h"
 #include "ui/kit/UIAction.h"
@@ -123,7 +124,7 @@ bool UIRateGame::Due() const {
     if (age == AgeRangeType::YoungerThanThirteen) return false;
     // Any time still to wait, to the tick; a clock set back keeps the prompt away until it gets there.
     if (record.UIRateGameNextShowTime > Now()) return false;
-    return hooks_.GamePlayCounter() > 4;
+    return GameController::Get().GamePlayCounter() > 4;
 }
 
 int UIRateGame::StarsFor(float v) {
@@ -158,9 +159,9 @@ void UIRateGame::AndroidSliderValueChangeCheck() {
 
 void UIRateGame::Yes() {
     if (StarsLit() >= 3) {
-        hooks_.RateGame();  // clicks, and opens the store page of the platform
+        GameController::Get().RateGame();  // clicks, and opens the store page of the platform
     } else {
-        if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+        AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
         const SaveGameData& record = SaveGameController::Get().SaveGameData();
         const std::string version = record.Version ? *record.Version : std::string(Application::version());
         std::string subject;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "ui/menus/UIProgressHooks.h"
 #include "ui/kit/UIScreen.h"
 
 #include <array>
@@ -24,7 +23,7 @@ struct UIDef;
 /// feedback e-mail. Offered after a game over from the fifth run of a launch on, never to
 /// players under 13, not for a day after a "not now", and not again once answered (until an
 /// update of the game).
-class UIRateGame final : public UIScreen, public UIProgressScreen {
+class UIRateGame final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::RateGame;
     static constexpr int kStarCount = 5;

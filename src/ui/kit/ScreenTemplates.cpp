@@ -64,7 +64,7 @@ void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef,
     const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def, frameSize);
     TextLabel* message = MakeUILabel(scene, frame.inside, def.message);
     UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] {
-        if (UIController* ui = UIController::Instance) ui->UIHide();
+        UIController::Get().UIHide();
     });
     screen.SetParts(frame.title, message, action);
 }
@@ -112,7 +112,7 @@ UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def) {
     static_cast<RectTransform&>(background->transform()).SetAnchoredPosition({0.0f, -def.offscreenDistance, 0.0f});
     built.background = &background->gameObject();
     AttachUIAction(*built.background, [] {
-        if (UIController* controller = UIController::Instance) controller->UIBackground();
+        UIController::Get().UIBackground();
     })->SetInteractable(false);
     // A tap on it closes a dialog; Tab goes to the dialog's own buttons.
     if (auto* button = built.background->GetComponent<Button>()) button->SetNavigable(false);

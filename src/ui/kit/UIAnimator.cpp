@@ -29,10 +29,8 @@ GameObject* ObjectOf(RectTransform* rect) { return rect != nullptr ? &rect->game
 }  // namespace
 
 void UIAnimator::OnCreate() {
-    if (UIController* ui = UIController::Instance) {
-        backgroundObject_ = ui->UIBackgroundGO();
-        if (GameObject* background = backgroundObject_.get()) backgroundButton_ = background->GetComponent<UIAction>();
-    }
+    backgroundObject_ = UIController::Get().UIBackgroundGO();
+    if (GameObject* background = backgroundObject_.get()) backgroundButton_ = background->GetComponent<UIAction>();
     uiObject_ = ObjectOf(FirstChildRect());
 }
 
@@ -42,8 +40,7 @@ RectTransform* UIAnimator::BackgroundRect() const { return RectOf(backgroundObje
 // The dimmed background is drawn first once a screen takes it; it is never the content panel, so
 // a screen that showed a dialog's background still moves its own content.
 RectTransform* UIAnimator::FirstChildRect() const {
-    const UIController* ui = UIController::Instance;
-    const RectTransform* background = ui != nullptr ? ui->UIBackgroundRect() : nullptr;
+    const RectTransform* background = UIController::Get().UIBackgroundRect();
     Transform& own = gameObject().transform();
     for (int i = 0; i < own.childCount(); ++i) {
         Transform* child = own.GetChild(i);

@@ -143,7 +143,7 @@ void UIController::OnStart() {
 
 void UIController::OnUpdate() {
     // The own banner on screen holds the back key off (it would close a screen behind the ad).
-    if (AdController::Instance != nullptr && AdController::Instance->CustomAdDisplaying()) return;
+    if (AdController::Get().CustomAdDisplaying()) return;
     if (!Input::GetBackKeyDown()) return;
     if (Application::platform() == Application::RuntimePlatform::IPhonePlayer) return;
     if (SaveGameController::Get().Hacked()) return;
@@ -182,7 +182,7 @@ void UIController::FollowFocus() const {
 }
 
 void UIController::PlayClick() const {
-    if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
 }
 
 void UIController::DisplayScreen(UIType type, bool displayUIBackground) const {

@@ -6,6 +6,7 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/core/Vector2.h"
 #include "ui/kit/UIType.h"
+#include "util/Hook.h"
 
 #include <array>
 #include <functional>
@@ -55,25 +56,18 @@ public:
     Vector2 portraitReferenceResolution{1080.0f, 1920.0f};
     Vector2 landscapeReferenceResolution{1920.0f, 1080.0f};
 
-    /// What the screens ask of the run and of the game controller, which sit in the layer above
-    /// the screens; the composition root hands them in. An unset hook is skipped (a getter
-    /// answers 0, false or empty).
+    /// What the screens ask of the run, which sits in the layer above the screens; the
+    /// composition root hands them in. Every one is required: an unset one throws when called.
     struct Hooks {
-        std::function<void()> startGame;                   // the run begins (the play state machine)
-        std::function<void()> clearGame;                   // the finished run's world is taken down
-        std::function<void()> gameContinuePassed;          // play resumes after a continue
-        std::function<void()> gameContinueFailed;          // the run ends with the game-over screen
-        std::function<void()> adjustFairness;              // after a score joins the score list
-        std::function<void(int, float)> setScore;          // amount, seconds the counter counts
-        std::function<void(int, float)> setCoin;
-        std::function<void(int, float)> addCoin;
-        std::function<void()> resetGameCounters;
-        std::function<void()> incrementGamePlayCounter;    // runs started since launch
-        std::function<void()> incrementGameOverCounter;
-        std::function<int()> gamePlayCounter;
-        std::function<bool()> debugBuild;                  // a debug build grants rewards at once
-        std::function<std::string()> currencyName;
-        std::function<Color()> currencyColor;
+        std::function<void()> startGame;           // the run begins (the play state machine)
+        std::function<void()> clearGame;           // the finished run's world is taken down
+        std::function<void()> gameContinuePassed;  // play resumes after a continue
+        std::function<void()> gameContinueFailed;  // the run ends with the game-over screen
+
+        void StartGame() const { CallHook("UIController::Hooks::startGame", startGame); }
+        void ClearGame() const { CallHook("UIController::Hooks::clearGame", clearGame); }
+        void GameContinuePassed() const { CallHook("UIController::Hooks::gameContinuePassed", gameContinuePassed); }
+        void GameContinueFailed() const { CallHook("UIController::Hooks::gameContinueFailed", gameContinueFailed); }
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     const Hooks& hooks() const { return hooks_; }

@@ -12,6 +12,14 @@ namespace bs {
 UICountingLabel::UICountingLabel(TextLabel* label, std::function<int()> savedAmount)
     : label_(label), savedAmount_(std::move(savedAmount)) {}
 
+std::function<bool(float)> UICountingLabel::Follower() {
+    return [self = Handle<UICountingLabel>(this)](float duration) {
+        UICountingLabel* label = self.get();
+        if (label != nullptr) label->CountToSaved(duration);
+        return label != nullptr;
+    };
+}
+
 void UICountingLabel::OnStart() { Show(savedAmount_ ? savedAmount_() : 0); }
 
 void UICountingLabel::SetFormat(std::string before, std::string after) {

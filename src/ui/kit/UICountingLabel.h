@@ -27,6 +27,9 @@ public:
     TextLabel* Label() const { return label_.get(); }
     /// Rich-text wrapped round the grouped number, so a screen can colour its counter.
     void SetFormat(std::string before, std::string after);
+    /// A listener of the game controller's counters that counts this label to the saved amount,
+    /// answering false once the label is gone.
+    std::function<bool(float duration)> Follower();
 
 private:
     Routine CountToTarget(int targetAmount, float duration);

@@ -16,12 +16,7 @@
 namespace bs {
 namespace {
 
-void Click() {
-    // The pager also works where the game's sound is not built (a bare test scene).
-    if (AudioController* audio = AudioController::Instance) {
-        audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-    }
-}
+void Click() { AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick); }
 
 }  // namespace
 

@@ -100,7 +100,7 @@ MarketingBuilt MakeMarketingElements(Scene& scene, Transform& menu, std::functio
     elements.uiRemoveAdsRectScaleAnimator = Hooks(buttonPulse);
     controller->SetElements(std::move(elements));
     UIMarketingController::Hooks hooks;
-    hooks.mainMenuActive = [] { return UIController::Instance != nullptr && UIController::Instance->ActiveUI() == UIType::MainMenu; };
+    hooks.mainMenuActive = [] { return UIController::Get().ActiveUI() == UIType::MainMenu; };
     hooks.ownPublisherId = std::move(ownPublisherId);
     controller->SetHooks(std::move(hooks));
     holder->SetActive(true);

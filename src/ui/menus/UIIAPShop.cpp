@@ -15,19 +15,19 @@ namespace bs {
 
 void UIIAPShop::BuySlot(int slot) const {
     if (slot < 0 || slot >= kPackSlots) return;
-    if (IAPController* iap = IAPController::Instance) iap->BuyCurrencyProduct(rows_[slot].type);
+    IAPController::Get().BuyCurrencyProduct(rows_[slot].type);
 }
 
 void UIIAPShop::OnDisplayed() { Refresh(); }
 
 void UIIAPShop::Refresh() {
-    const IAPController* iap = IAPController::Instance;
+    const IAPController::CurrencyProductDictionary& packs = IAPController::Get().CurrencyProducts();
     for (int slot = 0; slot < kPackSlots; ++slot) {
         PackRow& row = rows_[slot];
-        const bool shown = iap != nullptr && slot < static_cast<int>(iap->CurrencyProducts().size());
+        const bool shown = slot < static_cast<int>(packs.size());
         if (GameObject* g = row.row.get()) g->SetActive(shown);
         if (!shown) continue;
-        const auto& [type, pack] = iap->CurrencyProducts()[static_cast<std::size_t>(slot)];
+        const auto& [type, pack] = packs[static_cast<std::size_t>(slot)];
         row.type = type;
         if (TextLabel* amount = row.amount.get()) {
             amount->SetText(fmt::format(fmt::runtime(amountFormat_), Culture::FormatGroupedInteger(pack.Amount)));
@@ -83,7 +83,7 @@ void MakeScreenPanel(Scene& scene, UIIAPShop& screen, const ScreenDef& screenDef
     if (auto* edge = backControl.GetComponent<Image>()) edge->SetRaycastTarget(true);
     MakeUILabel(scene, &back->transform(), def.backLabel)->SetText(def.backText);
     UIAction* backAction = AttachUIAction(backControl, [] {
-        if (UIController* ui = UIController::Instance) ui->UIHide();
+        UIController::Get().UIHide();
     });
     screen.SetParts(title, nullptr, backAction);
     screen.SetRows(std::move(rows), shop.amountFormat, shop.priceFormat);

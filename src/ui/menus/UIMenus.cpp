@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
@@ -15,7 +16,6 @@
 #include "services/UIMarketingController.h"
 #include "ui/kit/UIController.h"
 #include "ui/menus/UICredits.h"
-#include "ui/kit/UIHooks.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/run/UIPause.h"
 
@@ -32,8 +32,7 @@ void UIMainMenu::SetMenuParts(GameObject* unclaimedMissionNotification, TextLabe
 }
 
 void UIMainMenu::OnDisplayed() {
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    if (RunHook(hooks.gamePlayCounter) > 0) RunHook(hooks.clearGame);
+    if (GameController::Get().GamePlayCounter() > 0) UIController::Get().hooks().ClearGame();
     SaveGameController& saves = SaveGameController::Get();
     SaveGameData& data = saves.SaveGameData();
     if (data.GamePlayCounter <= 0) AnalyticsController::CustomEvent("GameFirstPlay");
@@ -96,8 +95,7 @@ void UIMainMenu::OnUpdate() {
 void UIMainMenu::IsMissionUnclaimed() {
     GameObject* badge = unclaimedMissionNotificationContainerObject_.get();
     UIRectScaleAnimator* pulse = badge != nullptr ? badge->GetComponent<UIRectScaleAnimator>() : nullptr;
-    const MissionController* missions = MissionController::Instance;
-    if (missionEnabled && missions != nullptr && missions->IsMissionUnclaimed()) {
+    if (missionEnabled && MissionController::Get().IsMissionUnclaimed()) {
         if (badge != nullptr) badge->SetActive(true);
         if (pulse != nullptr) pulse->StartAnimation();
         return;
@@ -112,7 +110,7 @@ void UIMainMenu::IsMissionUnclaimed() {
 // the screen sets the time scale itself.
 void UIPause::OnDisplayed() {
     Time::SetTimeScale(0.0f);
-    if (AdController* ads = AdController::Instance) ads->CheckInternetConnectionAndRequest();
+    AdController::Get().CheckInternetConnectionAndRequest();
 }
 
 void UIPause::OnHidden() { Time::SetTimeScale(1.0f); }

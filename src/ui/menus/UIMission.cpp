@@ -39,9 +39,7 @@ void UIMission::OnCreate() {
 // Cards past the end of the ladder never show; without a ladder in the scene all do. Checked again
 // on every display: the ladder's end is a setting that may be made after the screen was built.
 void UIMission::HideCardsPastTheLadder() {
-    const int last = MissionController::Instance != nullptr
-                         ? static_cast<int>(MissionController::Instance->LastMissionType())
-                         : static_cast<int>(missionArray_.size()) - 1;
+    const int last = static_cast<int>(MissionController::Get().LastMissionType());
     for (std::size_t i = 0; i < missionArray_.size(); ++i) {
         if (static_cast<int>(i) > last && missionArray_[i]) missionArray_[i]->gameObject().SetActive(false);
     }

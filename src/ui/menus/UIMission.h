@@ -4,7 +4,6 @@
 #include "platform/core/SingleInstance.h"
 #include "ui/menus/UIProgressLayout.h"
 #include "ui/menus/UIMissionCard.h"
-#include "ui/menus/UIProgressHooks.h"
 #include "ui/kit/UIScreen.h"
 #include "platform/core/GameObject.h"
 
@@ -21,7 +20,7 @@ struct UIDef;
 /// The mission screen: a scrolling list of one card per mission of the ladder, and the coin
 /// counter the claimed coins fly to. While a claim plays the screen cannot be left and the list
 /// does not scroll.
-class UIMission final : public UIScreen, public UIProgressScreen {
+class UIMission final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Mission;
     using CoinAnimationType = UIMissionCard::CoinAnimationType;

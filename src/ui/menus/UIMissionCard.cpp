@@ -11,6 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
@@ -74,9 +75,7 @@ void UIMissionCard::UpdateDisplay(bool isLocked, bool isClaimed) {
     if (UIAction* button = parts_.missionButton) button->SetInteractable(!isLocked && !isClaimed);
     SetActive(parts_.lockedBackgroundObject, isLocked);
     if (isLocked) {
-        const int current = MissionController::Instance != nullptr
-                                ? static_cast<int>(MissionController::Instance->CurrentMissionType())
-                                : static_cast<int>(SaveGameController::Get().SaveGameData().CurrentMissionType);
+        const int current = static_cast<int>(MissionController::Get().CurrentMissionType());
         const bool next = index_ == current + 1;
         SetActive(parts_.lockedImageObject, !next);
         SetActive(parts_.lockedInfoTextObject, next);
@@ -133,11 +132,8 @@ void UIMissionCard::ClaimReward() {
         record.Coin = static_cast<std::int32_t>(
             std::clamp<std::int64_t>(std::int64_t{record.Coin} + v, 0, std::numeric_limits<std::int32_t>::max()));
         AnimateCoinReward(v, animationDuration_);
-        UIMission* screen = screen_.get();
-        if (screen != nullptr) {
-            screen->Hooks().AddCoin(0, animationDuration_);
-            screen->UpdateCoinText(animationDuration_);
-        }
+        GameController::Get().AddCoin(0, animationDuration_);  // saves the reward, counts the HUD up
+        if (UIMission* screen = screen_.get()) screen->UpdateCoinText(animationDuration_);
         if (coinAnimationType_ == CoinAnimationType::OnlyText) {
             const float d = v <= 20 ? static_cast<float>(v) / 100.0f + 0.6f : static_cast<float>(v - 20) / 400.0f + 0.8f;
             animationDuration_ = d;
@@ -263,7 +259,7 @@ void UIMissionCard::AnimateIncompleteText() {
 }
 
 void UIMissionCard::PlayCoinSoundEffect() {
-    if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::MissionClaim);
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::MissionClaim);
 }
 
 void UIMissionCard::SetScrollEnabled(bool enabled) const {
@@ -280,7 +276,7 @@ void UIMissionCard::UpdateMissionAsClaimed() {
     SetActive(parts_.claimedTextObject, true);
     SetScrollEnabled(true);
     if (UIMission* screen = screen_.get()) screen->ReturnAllCoins();
-    if (UIController* ui = UIController::Instance) ui->EnableUIHide();
+    UIController::Get().EnableUIHide();
 }
 
 void UIMissionCard::After(float seconds, void (UIMissionCard::*call)()) {

@@ -31,7 +31,7 @@ void UIOptions::Show(Image* image, const Look& look) {
 }
 
 void UIOptions::Click() {
-    if (AudioController* audio = AudioController::Instance) audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
 }
 
 void UIOptions::UpdateGameUI() {
@@ -45,7 +45,7 @@ void UIOptions::UpdateGameUI() {
 // the slider design at the saved volume.
 void UIOptions::SetupVolume(bool enabled, float volume, void (AudioController::*apply)(float), Slider* slider, Image* image,
                             const Look& on, const Look& off) const {
-    AudioController* audio = applyToAudio_ ? AudioController::Instance : nullptr;
+    AudioController* audio = applyToAudio_ ? &AudioController::Get() : nullptr;
     if (uiOptionsType == UIOptionsType::Image) {
         if (audio != nullptr) (audio->*apply)(enabled ? 1.0f : 0.0f);
         Show(image, enabled ? on : off);
@@ -82,12 +82,12 @@ void UIOptions::SetupTutorial() {
 }
 
 void UIOptions::SetBackgroundMusicVolume(float volume) {
-    if (AudioController* audio = AudioController::Instance) audio->SetBackgroundMusicVolume(volume);
+    AudioController::Get().SetBackgroundMusicVolume(volume);
     Record().BackgroundMusicVolume = volume;
 }
 
 void UIOptions::SetSoundEffectsVolume(float volume) {
-    if (AudioController* audio = AudioController::Instance) audio->SetSoundEffectsVolume(volume);
+    AudioController::Get().SetSoundEffectsVolume(volume);
     Record().SoundEffectsVolume = volume;
 }
 
@@ -122,7 +122,7 @@ void UIOptions::ConfirmResetGame() {
 }
 
 void UIOptions::RestoreIAP() {
-    if (IAPController* iap = IAPController::Instance) iap->RestorePurchases();
+    IAPController::Get().RestorePurchases();
 }
 
 // The switches show the saved settings from the first frame on, and again whenever the screen

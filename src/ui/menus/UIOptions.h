@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
-#include "ui/menus/UIProgressHooks.h"
 #include "ui/kit/UIScreen.h"
 
 namespace bs {
@@ -19,7 +19,7 @@ struct UIDef;
 /// the confirm dialog) and the restore of earlier purchases. Two designs: sliders and check
 /// toggles (shipped), or four image buttons that flip between an on and an off picture. Every
 /// change goes into the save record at once and into the file when the screen closes.
-class UIOptions final : public UIScreen, public UIProgressScreen {
+class UIOptions final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Options;
     enum class UIOptionsType { Default, Image };

@@ -86,8 +86,7 @@ void ContentWhileShown::HideAfterTransition(const Component& owner, UIType type)
     off_ = Sequence::Create()
                .AppendInterval(kOffAfterHide)
                .AppendCallback([content, type] {
-                   const UIController* ui = UIController::Instance;
-                   if (ui != nullptr && ui->ActiveUI() == type) return;
+                   if (UIController::Get().ActiveUI() == type) return;
                    if (GameObject* c = content.get()) c->SetActive(false);
                })
                .SetRealtime()

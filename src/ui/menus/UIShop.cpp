@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "progress/AssetController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
 #include "ui/dialogs/UIInfo.h"
@@ -15,8 +16,8 @@ namespace bs {
 namespace {
 
 int ItemCount() {
-    const AssetController* assets = AssetController::Instance;
-    return assets != nullptr && assets->loaded() ? assets->ShopItemAsset().Count() : 0;
+    const AssetController& assets = AssetController::Get();
+    return assets.loaded() ? assets.ShopItemAsset().Count() : 0;
 }
 
 }  // namespace
@@ -71,25 +72,27 @@ void UIShop::UpdateItemInfoDisplay() {
 void UIShop::InteractItem(int index) {
     // A page past the shop's items (or a stray call) has nothing to sell.
     if (index < 0 || index >= std::min(ItemCount(), kShopItemCount)) return;
-    SaveGameData& record = SaveGameController::Get().SaveGameData();
-    auto& owned = record.OwnShopItemArray;
-    const auto i = static_cast<std::size_t>(index);
-    if (!owned[i]) {
-        const int price = AssetController::Get().ShopItemAsset().Get(static_cast<ShopItemType>(index)).Price;
-        if (record.Coin < price) {
+    const Handle<UIShop> self(this);
+    switch (GameController::Get().BuyShopItem(static_cast<ShopItemType>(index), 0.2f)) {
+        case GameController::PurchaseOutcome::Bought: {
+            // The coin listeners have been told: one of them may have taken the shop down.
+            if (!self) return;
+            UpdateItemInfoDisplay();
+            UpdateCoinText(0.2f);
+            const auto& owned = SaveGameController::Get().SaveGameData().OwnShopItemArray;
+            const auto count = std::count(owned.begin(), owned.end(), true);
+            AnalyticsController::CustomEvent(count > 2 ? "UIShopItemMultipleBought" : "UIShopItemBought");
+            return;
+        }
+        case GameController::PurchaseOutcome::TooFewCoins:
             if (bs::UIInfo* info = UIController::Get().UIInfo()) {
                 info->FailedShopItemPurchase();  // the dialog names the currency itself
             }
             return;
-        }
-        owned[i] = true;
-        hooks_.RemoveCoin(price, 0.2f);  // saves, with the new item
-        UpdateItemInfoDisplay();
-        UpdateCoinText(0.2f);
-        const auto count = std::count(owned.begin(), owned.end(), true);
-        AnalyticsController::CustomEvent(count > 2 ? "UIShopItemMultipleBought" : "UIShopItemBought");
-        return;
+        case GameController::PurchaseOutcome::NoSuchItem: return;
+        case GameController::PurchaseOutcome::AlreadyOwned: break;
     }
+    SaveGameData& record = SaveGameController::Get().SaveGameData();
     if (index != record.CurrentEquippedShopItem) {
         record.CurrentEquippedShopItem = index;
         SaveGameController::Get().SaveGame();
@@ -108,7 +111,7 @@ void UIShop::EquipShopItem() {
         SaveGameController::Get().SaveGame();
         UpdateItemInfoDisplay();
     }
-    hooks_.EquipShopItem();
+    CallHook("UIShop::Hooks::equipShopItem", hooks_.equipShopItem);
 }
 
 void UIShop::UpdateCoinText(float duration) {

@@ -3,12 +3,13 @@
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
 #include "progress/ShopItemType.h"
-#include "ui/menus/UIProgressHooks.h"
+#include "util/Hook.h"
 #include "ui/menus/UIProgressLayout.h"
 #include "ui/kit/UIScreen.h"
 #include "ui/menus/UIShopItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace bs {
@@ -23,7 +24,7 @@ struct UIDef;
 /// The shop screen: one page per item in a paging list. Items are bought with coins (never on
 /// credit: a short purse gets the info dialog) and then worn one at a time; the hero takes the
 /// worn item's look and speeds.
-class UIShop : public UIScreen, public SingleInstance<UIShop>, public UIProgressScreen {
+class UIShop : public UIScreen, public SingleInstance<UIShop> {
 public:
     static constexpr UIType kType = UIType::Shop;
     UIShop() : UIScreen(kType) {}
@@ -38,6 +39,13 @@ public:
         TextLabel* coinText = nullptr;
     };
     void SetParts(const Parts& parts);
+
+    /// The hero, who wears the bought items, sits in the layer above the screens; the composition
+    /// root hands the hook in. Required: an unset one throws when the shop dresses the hero.
+    struct Hooks {
+        std::function<void()> equipShopItem;  // the hero wears the save record's item, with its speeds
+    };
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     void OnCreate() override;
 
@@ -63,6 +71,7 @@ private:
     Handle<UIScrollRectSnapScroll> uiScrollRectSnapScroll_;
     Handle<TextLabel> coinText_;
     std::vector<Handle<UIShopItem>> shopItemArray_;
+    Hooks hooks_;
     UIProgressLayout::ContentWhileShown pages_;
     int shownCoins_ = 0;
 };

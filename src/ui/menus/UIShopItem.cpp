@@ -19,10 +19,10 @@ namespace bs {
 namespace {
 
 const ShopItemData* DataOf(int index) {
-    const AssetController* assets = AssetController::Instance;
-    if (assets == nullptr || !assets->loaded()) return nullptr;
+    const AssetController& assets = AssetController::Get();
+    if (!assets.loaded()) return nullptr;
     const auto type = static_cast<ShopItemType>(index);
-    return assets->ShopItemAsset().Contains(type) ? &assets->ShopItemAsset().Get(type) : nullptr;
+    return assets.ShopItemAsset().Contains(type) ? &assets.ShopItemAsset().Get(type) : nullptr;
 }
 
 }  // namespace

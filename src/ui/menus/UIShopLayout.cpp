@@ -21,10 +21,8 @@ using namespace UIProgressLayout;
 void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, const UIDef& def) {
     const ShopScreenDef& d = def.shop;
     Transform* inside = UIProgressLayout::MakePanel(scene, screen, screenDef, def, d.frameSize);
-    const AssetController* assets = AssetController::Instance;
-    const int items = assets != nullptr && assets->loaded()
-                          ? std::min(assets->ShopItemAsset().Count(), UIShop::kShopItemCount)
-                          : 1;
+    const AssetController& assets = AssetController::Get();
+    const int items = assets.loaded() ? std::min(assets.ShopItemAsset().Count(), UIShop::kShopItemCount) : 1;
 
     UIShop::Parts parts;
     GameObject* coins = MakeUIRect(scene, inside, d.coins);
@@ -33,7 +31,7 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
     parts.coinText->SetColor(kGold);
     // Coin packs are purchases, which a player under 13 never reaches.
     UIAction* coinShop = MakeTextButton(scene, inside, d.coinShop, "<b>COIN SHOP</b>", [] {
-        if (UIController* ui = UIController::Instance) ui->DisplayUIIAPShop();
+        UIController::Get().DisplayUIIAPShop();
     });
     coinShop->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
 

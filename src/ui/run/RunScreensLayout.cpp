@@ -22,7 +22,7 @@ namespace {
 template <class F>
 std::function<void()> OnUI(F&& call) {
     return [call = std::forward<F>(call)] {
-        if (UIController* ui = UIController::Instance) call(*ui);
+        call(UIController::Get());
     };
 }
 

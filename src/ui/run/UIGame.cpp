@@ -8,6 +8,7 @@
 #include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionAsset.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
@@ -15,7 +16,6 @@
 #include "services/AnalyticsController.h"
 #include "services/UIMarketingController.h"
 #include "ui/kit/UIController.h"
-#include "ui/kit/UIHooks.h"
 #include "ui/run/UIGameContinue.h"
 #include "ui/run/UITutorial.h"
 #include "util/ColorExtension.h"
@@ -73,11 +73,10 @@ GameObject* UIGame::RewardButton() const {
 }
 
 void UIGame::OnDisplayed() {
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    RunHook(hooks.incrementGamePlayCounter);
+    GameController::Get().IncrementGamePlayCounter();
     // Before the run starts: the tutorial stops time, so the start animation waits for it.
     if (bs::UITutorial* tutorial = UIController::Get().UITutorial()) tutorial->DisplayTutorial();
-    RunHook(hooks.startGame);
+    UIController::Get().hooks().StartGame();
     if (UIMarketingController* marketing = UIMarketingController::Instance) {
         // Each run leads to another game being promoted on the next visit to the menu.
         marketing->UpdateCrossPromotionGame();
@@ -85,7 +84,7 @@ void UIGame::OnDisplayed() {
     }
     if (bs::UIGameContinue* offer = UIController::Get().UIGameContinue()) offer->GameContinueReset();
     if (GameObject* button = RewardButton()) button->SetActive(false);
-    if (MissionController* missions = MissionController::Instance) missions->ResetMissionCompleteDuringGameplay();
+    MissionController::Get().ResetMissionCompleteDuringGameplay();
     UpdateMissionInfo();
     AdController::Get().DisplayBanner();
     AnalyticsController::CustomEvent("UIGame");
@@ -118,23 +117,21 @@ void UIGame::OnUpdate() {
 }
 
 void UIGame::UpdateMissionInfo() {
-    const MissionController* missions = MissionController::Instance;
+    const MissionController& missions = MissionController::Get();
     const auto write = [](const Handle<TextLabel>& label, const std::string& text) {
         if (TextLabel* l = label.get()) l->SetText(text);
     };
-    const bool completed = missions != nullptr && missions->MissionCompleteDuringGameplay();
+    const bool completed = missions.MissionCompleteDuringGameplay();
     if (TextLabel* done = missionCompleteText_.get()) done->gameObject().SetActive(completed);
     std::string content;
     std::string current;
     std::string max;
-    if (missions == nullptr) {
-        // A scene without the ladder shows no mission line.
-    } else if (completed) {
-        content = CompletedMission(*missions).Content;
-    } else if (missions->MissionsComplete()) {
+    if (completed) {
+        content = CompletedMission(missions).Content;
+    } else if (missions.MissionsComplete()) {
         content = kMissionsCompleteText;
     } else {
-        const MissionData& data = missions->CurrentMissionData();
+        const MissionData& data = missions.CurrentMissionData();
         content = data.Content;
         current = std::to_string(data.CurrentCounter);
         // Built whole and moved in: GCC 12 at -O3 takes a replace into the string (what "/" + text
@@ -150,8 +147,7 @@ void UIGame::UpdateMissionInfo() {
 
 void UIGame::FlairMissionInfo() {
     const Color green = ColorExtension::HexToColor(kFlairGreen);
-    const MissionController* missions = MissionController::Instance;
-    if (missions == nullptr || !missions->MissionCompleteDuringGameplay()) {
+    if (!MissionController::Get().MissionCompleteDuringGameplay()) {
         if (TextLabel* counter = missionCurrentCounterText_.get()) {
             Sequence::Create()
                 .Append(Tween::ToColor(*counter, green, 0.01f))

@@ -6,12 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
 #include "services/UIPrivacyController.h"
 #include "ui/kit/UIController.h"
-#include "ui/kit/UIHooks.h"
 
 namespace bs {
 namespace {
@@ -34,7 +34,7 @@ void UIGameContinue::SetOfferParts(Image* progressBarImage, GameObject* noButton
 bool UIGameContinue::CanDisplay() const {
     if (gameContinueUsed_ || !Network::IsReachable()) return false;
     if (UIPrivacyController::CurrentAgeRange() == AgeRangeType::YoungerThanThirteen) return false;
-    if (OnPhone() && (AdController::Instance == nullptr || !AdController::Instance->IsRewardBasedVideoAdLoaded())) {
+    if (OnPhone() && !AdController::Get().IsRewardBasedVideoAdLoaded()) {
         return false;
     }
     return true;
@@ -42,13 +42,12 @@ bool UIGameContinue::CanDisplay() const {
 
 void UIGameContinue::OnRefused() {
     gameContinueUsed_ = true;
-    RunHook(UIController::Get().hooks().gameContinueFailed);
+    UIController::Get().hooks().GameContinueFailed();
 }
 
 void UIGameContinue::OnDisplayed() {
     AnalyticsController::CustomEvent("UIGameContinue");
-    const UIController::Hooks& hooks = UIController::Get().hooks();
-    RunHook(hooks.setScore, SaveGameController::Get().SaveGameData().Score, 0.0f);
+    GameController::Get().SetScore(SaveGameController::Get().SaveGameData().Score, 0.0f);
     timer_ = maxTime;
     timerEnabled_ = true;
     gameContinueUsed_ = true;
@@ -70,7 +69,7 @@ void UIGameContinue::OnHidden() {
     // Put away on the way to a new run, the offer does not end the old run with the game-over
     // screen: the new run replaces it.
     UIController& ui = UIController::Get();
-    if (!decided && ui.RoutingTarget() != UIType::Game) RunHook(ui.hooks().gameContinueFailed);
+    if (!decided && ui.RoutingTarget() != UIType::Game) ui.hooks().GameContinueFailed();
 }
 
 void UIGameContinue::OnUpdate() {
@@ -93,7 +92,7 @@ void UIGameContinue::Yes() {
     AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
     UIController& ui = UIController::Get();
     const bool editor = Application::platform() == Application::RuntimePlatform::Editor;
-    const bool debug = RunHook(ui.hooks().debugBuild);
+    const bool debug = GameController::Get().Build() == GameController::BuildType::DebugBuild;
     // With no network the ad network would show nothing and call nothing back, leaving the offer
     // up for good: the countdown goes on instead, so the player may try again while it lasts.
     if (!editor && !debug && !Network::IsReachable()) return;
@@ -110,7 +109,7 @@ void UIGameContinue::Yes() {
 
 void UIGameContinue::GameContinue() {
     gameContinueUsed_ = true;
-    RunHook(UIController::Get().hooks().gameContinuePassed);
+    UIController::Get().hooks().GameContinuePassed();
 }
 
 void UIGameContinue::SetProgressBarAmount(float amount) {

@@ -5,6 +5,8 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AudioController.h"
+#include "progress/FairnessController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
@@ -12,7 +14,6 @@
 #include "ui/dialogs/UIConfirm.h"
 #include "ui/dialogs/UIRateGame.h"
 #include "ui/kit/UIController.h"
-#include "ui/kit/UIHooks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,10 +40,10 @@ void UIGameOver::SetHighScoreText() {
 
 void UIGameOver::OnDisplayed() {
     UIController& ui = UIController::Get();
-    const UIController::Hooks& hooks = ui.hooks();
     SaveGameController& saves = SaveGameController::Get();
     SaveGameData& data = saves.SaveGameData();
-    RunHook(hooks.setScore, data.Score, 0.0f);
+    GameController& game = GameController::Get();
+    game.SetScore(data.Score, 0.0f);
     // Saved before the labels, so a new best shows the same number on both.
     if (data.HighScore < data.Score) {
         data.HighScore = data.Score;
@@ -51,23 +52,23 @@ void UIGameOver::OnDisplayed() {
     SetScoreText();
     SetHighScoreText();
     AudioController::Get().SetAudioToNormalValue();
-    RunHook(hooks.incrementGameOverCounter);
+    game.IncrementGameOverCounter();
     // Newest first: the new score goes on the end and turns round to the front.
     std::vector<std::int32_t>& scores = data.GameOverScoreList;
     scores.push_back(data.Score);
     std::rotate(scores.rbegin(), scores.rbegin() + 1, scores.rend());
     while (scores.size() > kScoreListLength) scores.pop_back();
     saves.SaveGame();
-    RunHook(hooks.adjustFairness);
+    FairnessController::Get().AdjustFairness();
     if (data.AdsDelayCounter > 0) {
         --data.AdsDelayCounter;
         saves.SaveGame();
     }
     AdController& ads = AdController::Get();
     ads.CheckInternetConnectionAndRequest();
-    if (MissionController* missions = MissionController::Instance; missions != nullptr && missions->MissionCompleteDuringGameplay()) {
+    if (MissionController& missions = MissionController::Get(); missions.MissionCompleteDuringGameplay()) {
         if (bs::UIConfirm* confirm = ui.UIConfirm()) confirm->MissionComplete();
-        missions->ResetMissionCompleteDuringGameplay();
+        missions.ResetMissionCompleteDuringGameplay();
     }
     bs::UIRateGame* rate = ui.UIRateGame();
     if (rate != nullptr && rate->Due()) {

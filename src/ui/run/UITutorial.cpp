@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
 #include "ui/kit/UIController.h"
@@ -106,19 +107,19 @@ void UITutorial::RefreshMarkers() {
 void UITutorial::DisplayTutorial() {
     if (!tutorialEnabled || !SaveGameController::Get().SaveGameData().TutorialEnabled) return;
     if (displayType == DisplayType::Always ||
-        (displayType == DisplayType::FirstLaunch && hooks_.GamePlayCounter() <= 1)) {
+        (displayType == DisplayType::FirstLaunch && GameController::Get().GamePlayCounter() <= 1)) {
         UIController::Get().DisplayUITutorial();
     }
 }
 
 void UITutorial::OnDisplayed() {
-    hooks_.PauseGame();
+    GameController::Get().PauseGame();
     FirstTutorialPage();
     AnalyticsController::CustomEvent("UITutorial");
 }
 
 void UITutorial::OnHidden() {
-    hooks_.ResumeGame();
+    GameController::Get().ResumeGame();
     StopAllTutorialPageAnimations();
     FirstTutorialPage();
 }

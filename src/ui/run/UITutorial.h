@@ -5,7 +5,6 @@
 #include "platform/core/Template.h"
 #include "platform/core/Vector2.h"
 #include "platform/render/Sprite.h"
-#include "ui/menus/UIProgressHooks.h"
 #include "ui/kit/UIScreen.h"
 
 #include <vector>
@@ -30,7 +29,7 @@ struct TutorialPageIndexData {
 /// The paged help shown over play when a run starts: one page a lesson, a marker per page, and
 /// each page's animators playing only while it is the current one. Play stands still while it
 /// is up.
-class UITutorial final : public UIScreen, public UIProgressScreen {
+class UITutorial final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Tutorial;
     enum class DisplayType { FirstLaunch, Always };

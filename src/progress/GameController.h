@@ -7,11 +7,12 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/Tween.h"
-#include "ui/kit/UIViewCoin.h"
-#include "ui/kit/UIViewScore.h"
+#include "progress/ShopItemType.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bs {
 
@@ -19,7 +20,8 @@ class Transform;
 
 /// Game-wide settings and the two numbers everything changes: the coin bank and the run's score
 /// (both live in the save record; this is the only class that changes them outside a reset).
-/// Also pause and resume, vibration, the camera shake, the rate link and number formatting.
+/// Also pause and resume, vibration, the rate link and number formatting.
+/// It sits below the screens: the labels that show the two numbers join its listener lists.
 class GameController : public Component, public SingleInstance<GameController> {
 public:
     enum class BuildType { DebugBuild, QABuild, PublishBuild };
@@ -27,6 +29,12 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+
+    /// Told after the bank (saved by then) or the score changed, with the seconds a display counts
+    /// to the new number over. A listener answers false once its display is gone; it is dropped.
+    using CounterListener = std::function<bool(float duration)>;
+    void AddCoinListener(CounterListener listener) { coinListeners_.push_back(std::move(listener)); }
+    void AddScoreListener(CounterListener listener) { scoreListeners_.push_back(std::move(listener)); }
 
     // --- coins (saved at once) and score (saved with other saves) --------------------------
     void AddCoin(int amount, float duration);
@@ -38,9 +46,20 @@ public:
     /// Never below 0; no missions, no save.
     void SetScore(int amount, float duration);
 
+    enum class PurchaseOutcome { Bought, AlreadyOwned, TooFewCoins, NoSuchItem };
+    /// The shop's one purchase: checks the price against the bank, takes the coins and marks the
+    /// item owned in the same step, saves the record once, and only then tells the coin listeners
+    /// (counting over `duration`). Whatever a listener does, and whether the write reaches the
+    /// disk or not, the record in memory and the file each hold the item paid and owned, or
+    /// neither. An owned item, a short purse or an item the shop does not sell changes nothing.
+    PurchaseOutcome BuyShopItem(ShopItemType item, float duration);
+
     void IncrementGamePlayCounter() { ++gamePlayCounter_; }
     void IncrementGameOverCounter() { ++gameOverCounter_; }
     void ResetGameCounters();
+    /// The options' reset: the numbers to 0 on their labels, the record to a fresh start
+    /// (SaveGameData::ResetGame), the missions from the first, the hero in the first item; saved.
+    void ResetProgress();
     int GamePlayCounter() const { return gamePlayCounter_; }
     int GameOverCounter() const { return gameOverCounter_; }
 
@@ -50,13 +69,6 @@ public:
 
     /// One device vibration, if the player allows it.
     void Vibrate();
-    /// Shakes the main camera's position; a shake never restarts or stacks while one runs.
-    /// `strength` in world units, `vibrato` jolts, `randomness` in degrees.
-    void ShakeCamera(float duration, float strength, int vibrato, float randomness);
-    void DoneShaking() { shakingCamera_ = false; }
-    bool shakingCamera() const { return shakingCamera_; }
-    /// The transform the shake moves. Without one, the main camera's (Camera::main()).
-    void SetMainCameraTransform(Transform* cameraTransform);
 
     /// Opens the store page to rate the game (Android and editor: the Android page; iPhone: the
     /// iOS page with "&action=write-review").
@@ -74,9 +86,6 @@ public:
     void TestIOSURL();
 
     // --- settings (the scene builder and the deployment settings set these) ----------------
-    GameObject* DebugControllerObject() const { return debugControllerObject_; }
-    void SetDebugControllerObject(GameObject* object) { debugControllerObject_ = object; }
-    void SetCounterViews(UIViewCoin* coin, UIViewScore* score);
     TargetFrameRateType targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(TargetFrameRateType policy) { targetFrameRate_ = policy; }
     bool multiTouchEnabled() const { return multiTouchEnabled_; }
@@ -104,11 +113,10 @@ public:
 
 private:
     void SaveAndShowCoins(float duration);
-    Transform* ShakeTarget() const;
+    static void Tell(std::vector<CounterListener>& listeners, float duration);
 
-    GameObject* debugControllerObject_ = nullptr;
-    Handle<UIViewCoin> uiViewCoin_;
-    Handle<UIViewScore> uiViewScore_;
+    std::vector<CounterListener> coinListeners_;
+    std::vector<CounterListener> scoreListeners_;
     TargetFrameRateType targetFrameRate_ = TargetFrameRateType::SixtyFramesPerSecond;
     bool multiTouchEnabled_ = true;
     int gamePlayCounter_ = 0;
@@ -120,10 +128,6 @@ private:
     std::string appleID_;
     std::string androidURL_;
     std::string iOSURL_;
-    bool shakingCamera_ = false;
-
-    Handle<GameObject> cameraObject_;
-    Tween shakeTween_;
 };
 
 }  // namespace bs

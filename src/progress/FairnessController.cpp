@@ -1,4 +1,4 @@
-#include "world/FairnessController.h"
+#include "progress/FairnessController.h"
 
 #include "progress/SaveGameController.h"
 

@@ -1,4 +1,4 @@
-#include "world/GameController.h"
+#include "progress/GameController.h"
 
 #include "debug/Debug.h"
 #include "platform/app/Application.h"
@@ -7,7 +7,7 @@
 #include "platform/app/Settings.h"
 #include "platform/app/Vibration.h"
 #include "platform/core/Clock.h"
-#include "platform/render/Camera.h"
+#include "progress/AssetController.h"
 #include "progress/AudioController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
@@ -63,16 +63,26 @@ void GameController::OnStart() {
     Application::SetMultiTouchEnabled(multiTouchEnabled_);
 }
 
-void GameController::SetCounterViews(UIViewCoin* coin, UIViewScore* score) {
-    uiViewCoin_ = coin;
-    uiViewScore_ = score;
-}
-
 // --- coins and score ---------------------------------------------------------------------------
+
+void GameController::Tell(std::vector<CounterListener>& listeners, float duration) {
+    // A listener may add another while it is told (a screen built on a change): the new one
+    // hears the next change, and the ones that answer false are dropped after the round.
+    const std::size_t count = listeners.size();
+    std::vector<bool> gone(count, false);
+    for (std::size_t i = 0; i < count; ++i) gone[i] = !listeners[i](duration);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        if (i < count && gone[i]) continue;
+        if (kept != i) listeners[kept] = std::move(listeners[i]);
+        ++kept;
+    }
+    listeners.resize(kept);
+}
 
 void GameController::SaveAndShowCoins(float duration) {
     SaveGameController::Get().SaveGame();
-    if (UIViewCoin* view = uiViewCoin_.get()) view->UpdateCoinText(duration);
+    Tell(coinListeners_, duration);
 }
 
 void GameController::AddCoin(int amount, float duration) {
@@ -100,18 +110,45 @@ void GameController::AddScore(int amount, float duration) {
     SaveGameData* d = Record();
     if (d == nullptr) return;
     d->Score = Saturate(std::int64_t{d->Score} + amount);
-    if (UIViewScore* view = uiViewScore_.get()) view->UpdateScoreText(duration);
-    if (MissionController* missions = MissionController::Instance) {
-        missions->UpdateMissionGroupCounter(missions->ScoreMissionTypeGroupList(), d->Score,
-                                            MissionController::MissionCounterType::SetToCounter);
-    }
+    Tell(scoreListeners_, duration);
+    MissionController& missions = MissionController::Get();
+    missions.UpdateMissionGroupCounter(missions.ScoreMissionTypeGroupList(), d->Score,
+                                       MissionController::MissionCounterType::SetToCounter);
 }
 
 void GameController::SetScore(int amount, float duration) {
     SaveGameData* d = Record();
     if (d == nullptr) return;
     d->Score = std::max(0, amount);
-    if (UIViewScore* view = uiViewScore_.get()) view->UpdateScoreText(duration);
+    Tell(scoreListeners_, duration);
+}
+
+GameController::PurchaseOutcome GameController::BuyShopItem(ShopItemType item, float duration) {
+    const int index = static_cast<int>(item);
+    const ShopItemAsset& items = AssetController::Get().ShopItemAsset();
+    if (index < 0 || index >= kShopItemCount || !items.Contains(item)) return PurchaseOutcome::NoSuchItem;
+    SaveGameData& d = SaveGameController::Get().SaveGameData();
+    auto& owned = d.OwnShopItemArray[static_cast<std::size_t>(index)];
+    if (owned) return PurchaseOutcome::AlreadyOwned;
+    const int price = items.Get(item).Price;
+    if (d.Coin < price) return PurchaseOutcome::TooFewCoins;
+    // Owned, then paid, before the one save and before anyone is told: nothing sees one without
+    // the other.
+    owned = true;
+    RemoveCoin(std::max(0, price), duration);
+    return PurchaseOutcome::Bought;
+}
+
+void GameController::ResetProgress() {
+    constexpr float kCountSeconds = 0.2f;
+    ResetGameCounters();
+    SetScore(0, kCountSeconds);
+    SetCoin(0, kCountSeconds);
+    SaveGameController& saves = SaveGameController::Get();
+    saves.SaveGameData().ResetGame();
+    MissionController::Get().ResetAllMissionsAndStartAtFirstMission();
+    saves.ReEquipShopItem();
+    saves.SaveGame();
 }
 
 void GameController::ResetGameCounters() {
@@ -119,7 +156,7 @@ void GameController::ResetGameCounters() {
     gameOverCounter_ = 0;
 }
 
-// --- time, vibration, camera -------------------------------------------------------------------
+// --- time, vibration --------------------------------------------------------------------------
 
 void GameController::PauseGame() { Time::SetTimeScale(0.0f); }
 void GameController::ResumeGame() { Time::SetTimeScale(1.0f); }
@@ -127,32 +164,6 @@ void GameController::ResumeGame() { Time::SetTimeScale(1.0f); }
 void GameController::Vibrate() {
     const SaveGameData* d = Record();
     if (d != nullptr && d->VibrateEnabled) Vibration::Vibrate();
-}
-
-void GameController::SetMainCameraTransform(Transform* cameraTransform) {
-    cameraObject_ = cameraTransform != nullptr ? &cameraTransform->gameObject() : nullptr;
-}
-
-Transform* GameController::ShakeTarget() const {
-    if (GameObject* g = cameraObject_.get()) return &g->transform();
-    if (cameraObject_.wasSet()) return nullptr;  // the registered camera is gone: shake nothing
-    if (Camera* cam = Camera::main()) return &cam->transform();
-    return nullptr;
-}
-
-void GameController::ShakeCamera(float duration, float strength, int vibrato, float randomness) {
-    // A shake whose camera was destroyed ends without its completion call; the flag must not
-    // then keep every later shake out.
-    if (shakingCamera_ && shakeTween_.IsActive()) return;
-    Transform* target = ShakeTarget();
-    if (target == nullptr) return;
-    shakingCamera_ = true;
-    // Tied to the camera only (SetLink would replace that tie): the completion reaches this
-    // controller through a handle instead.
-    shakeTween_ = Tween::ShakePosition(*target, duration, strength, vibrato, randomness, /*fadeOut=*/true)
-                      .OnComplete([self = Handle<GameController>(this)] {
-                          if (GameController* controller = self.get()) controller->DoneShaking();
-                      });
 }
 
 // --- store links -------------------------------------------------------------------------------

@@ -72,38 +72,6 @@ TEST_F(GameControllerTest, VibrationFollowsTheSwitch) {
     EXPECT_EQ(Vibration::requestCount(), before + 1);
 }
 
-TEST_F(GameControllerTest, ShakeNeverStacksAndEndsOnItsStartPosition) {
-    GameObject* camera = scene().CreateObject("Main Camera");
-    camera->transform().SetPosition({0.0f, 5.0f, -10.0f});
-    game->SetMainCameraTransform(&camera->transform());
-    game->ShakeCamera(0.5f, 1.0f, 10, 90.0f);
-    EXPECT_TRUE(game->shakingCamera());
-    Frames(3);
-    game->ShakeCamera(5.0f, 1.0f, 10, 90.0f);  // ignored: a shake runs
-    RunFor(0.6);
-    EXPECT_FALSE(game->shakingCamera());
-    EXPECT_EQ(camera->transform().position(), Vector3(0.0f, 5.0f, -10.0f));
-    game->ShakeCamera(0.5f, 1.0f, 10, 90.0f);
-    EXPECT_TRUE(game->shakingCamera());
-}
-
-TEST_F(GameControllerTest, ShakeOfADestroyedCameraDoesNotBlockLaterShakes) {
-    GameObject* camera = scene().CreateObject("Main Camera");
-    game->SetMainCameraTransform(&camera->transform());
-    game->ShakeCamera(1.0f, 1.0f, 10, 90.0f);
-    Destroy(camera);
-    Frames(2);
-    GameObject* next = scene().CreateObject("Main Camera 2");
-    game->SetMainCameraTransform(&next->transform());
-    game->ShakeCamera(0.5f, 1.0f, 10, 90.0f);
-    bool moved = false;
-    for (int i = 0; i < 10; ++i) {
-        Frames(1);
-        moved = moved || next->transform().position() != Vector3();
-    }
-    EXPECT_TRUE(moved);
-}
-
 TEST_F(GameControllerTest, IOSStoreLinkNormalisation) {
     struct Case {
         std::string in;

@@ -1,4 +1,4 @@
-#include "world/FairnessController.h"
+#include "progress/FairnessController.h"
 #include "world/PlayFixture.h"
 
 #include <gmock/gmock.h>
