@@ -160,6 +160,9 @@ nlohmann::ordered_json RunRecorder::RunsJson() const {
     static constexpr const char* kContinues[] = {"not_offered", "offered", "taken", "declined"};
     static constexpr const char* kRoomKinds[] = {"ghosts", "bats", "skeletons", "mixed", "exploding", "obstacles", "spikes"};
     static constexpr const char* kEnemyKinds[] = {"ghost", "bat", "skeleton", "exploding"};
+    // A kind added to the game without its name here would be read past the end of the list.
+    static_assert(std::size(kRoomKinds) == static_cast<std::size_t>(Dungeon::kRoomTypeCount), "a name per room kind");
+    static_assert(std::size(kEnemyKinds) == static_cast<std::size_t>(Enemy::kEnemyTypeCount), "a name per enemy kind");
     const auto blows = [](const std::vector<Blow>& list) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
         for (const Blow& b : list) {

@@ -26,6 +26,8 @@ class Dungeon : public Component {
 public:
     /// The last three never occur (they have no weight in the room draw) and spawn no enemies.
     enum class RoomType : std::int32_t { AllGhosts, AllBats, AllSkeletons, Mixed, AllExploding, AllObstacles, AllSpikes };
+    /// Counted from the last kind: a kind added after `AllSpikes` moves the count too.
+    static constexpr int kRoomTypeCount = static_cast<int>(RoomType::AllSpikes) + 1;
 
     /// Camera height above the room (world units) at which the room gives itself back.
     static constexpr float kReturnDistance = 42.5f;
