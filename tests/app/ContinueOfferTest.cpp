@@ -1,6 +1,8 @@
 // The continue offer in the real game: however often Yes is pressed, and whenever, one video at
 // most is asked for and the run continues at most once.
 #include "support/Need.h"
+#include "platform/app/Network.h"
+#include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIAction.h"
 #include "PlayerTestSteps.h"
 
@@ -72,6 +74,22 @@ TEST_F(ContinueOfferTest, AYesAfterTheBarHasDrainedAsksForNoVideoAndTheRunStaysO
     EXPECT_EQ(continues, 0);
     EXPECT_EQ(world->GameState(), State::GameOver);
     EXPECT_EQ(UI().ActiveUI(), T::GameOver);
+}
+
+// The network drops while the offer is up: a tap on Yes is answered, never met with nothing. The
+// offer closes, the run is over and the notice says why.
+TEST_F(ContinueOfferTest, AYesWithTheNetworkGoneEndsTheRunAndSaysWhy) {
+    const long before = Videos();
+    Network::SetReachabilityOverride(Network::Reachability::NotReachable);
+    TapOn(Control("YesButton"));
+    WaitFor(T::Info);
+    Network::SetReachabilityOverride(std::nullopt);
+    EXPECT_EQ(UI().UIInfo()->Info(), UIInfo::InfoType::FailedInternetConnection);
+    EXPECT_EQ(Videos(), before);
+    EXPECT_EQ(continues, 0);
+    EXPECT_EQ(world->GameState(), State::GameOver);
+    Tap("OkButton");
+    WaitFor(T::GameOver);
 }
 
 }  // namespace

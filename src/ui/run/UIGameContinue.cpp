@@ -93,9 +93,6 @@ void UIGameContinue::Yes() {
     UIController& ui = UIController::Get();
     const bool editor = Application::platform() == Application::RuntimePlatform::Editor;
     const bool debug = GameController::Get().Build() == GameController::BuildType::DebugBuild;
-    // With no network the ad network would show nothing and call nothing back, leaving the offer
-    // up for good: the countdown goes on instead, so the player may try again while it lasts.
-    if (!editor && !debug && !Network::IsReachable()) return;
     timerEnabled_ = false;
     selectedYes_ = true;
     if (editor || debug) {
@@ -104,6 +101,8 @@ void UIGameContinue::Yes() {
         if (!editor) Time::SetTimeScale(1.0f);
         return;
     }
+    // Also with the network gone since the offer was made: the ads then close the offer and say
+    // why over the game-over screen, where a Yes that did nothing would leave the player guessing.
     AdController::Get().DisplayRewardBasedVideo(AdController::RewardBasedVideoAdType::GameContinue);
 }
 
