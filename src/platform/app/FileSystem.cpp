@@ -11,6 +11,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/Threads.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace bs {
 namespace {
 std::mutex& HookMutex() {
@@ -222,6 +228,10 @@ bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view te
         ::unlink(temp.c_str());
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page keeps the data folder in the browser's storage and copies it there when told.
+    EM_ASM({ if (Module.bladespireFileWritten) Module.bladespireFileWritten(); });
+#endif
     if (!synced) return true;
     // Make the rename itself durable.
     const int dfd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -404,9 +414,12 @@ FolderLock::~FolderLock() {
 
 // --- AtomicFileWriter ----------------------------------------------------------------------------
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+    if constexpr (kBackgroundThreads) thread_ = std::thread([this] { Run(); });
+}
 
 AtomicFileWriter::~AtomicFileWriter() {
+    if (!thread_.joinable()) return;
     {
         const std::lock_guard lock(mutex_);
         stop_ = true;
@@ -423,6 +436,12 @@ std::uint64_t AtomicFileWriter::Submit(std::string& bytes) {
         pending_.swap(bytes);
         hasPending_ = true;
         number = pendingNumber_ = ++submitted_;
+    }
+    if (!thread_.joinable()) {
+        // No thread to hand it to: written now, and the frame waits for the disk.
+        std::unique_lock lock(mutex_);
+        WritePending(lock);
+        return number;
     }
     wake_.notify_one();
     return number;
@@ -457,25 +476,29 @@ void AtomicFileWriter::Run() {
         // Stopping still writes what is waiting: the destructor is the flush before exit.
         wake_.wait(lock, [this] { return hasPending_ || stop_; });
         if (!hasPending_) break;
-        writing_.swap(pending_);
-        hasPending_ = false;
-        const std::uint64_t number = pendingNumber_;
-        busy_ = true;
-        lock.unlock();
-        std::string error;
-        const bool ok = FileSystem::WriteAllTextAtomic(path_, writing_, &error);
-        lock.lock();
-        busy_ = false;
-        if (ok) {
-            ++outcome_.written;
-            written_ = number;
-        } else {
-            ++outcome_.failures;
-            outcome_.error = std::move(error);
-        }
-        outcome_.lastFailed = !ok;
-        done_.notify_all();
+        WritePending(lock);
     }
+    done_.notify_all();
+}
+
+void AtomicFileWriter::WritePending(std::unique_lock<std::mutex>& lock) {
+    writing_.swap(pending_);
+    hasPending_ = false;
+    const std::uint64_t number = pendingNumber_;
+    busy_ = true;
+    lock.unlock();
+    std::string error;
+    const bool ok = FileSystem::WriteAllTextAtomic(path_, writing_, &error);
+    lock.lock();
+    busy_ = false;
+    if (ok) {
+        ++outcome_.written;
+        written_ = number;
+    } else {
+        ++outcome_.failures;
+        outcome_.error = std::move(error);
+    }
+    outcome_.lastFailed = !ok;
     done_.notify_all();
 }
 
