@@ -20,7 +20,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 
 # The Debian packages the toolchain and the browser suite need.
-TOOLS=(emscripten nodejs npm chromium dpkg-dev xz-utils)
+TOOLS=(emscripten nodejs npm chromium dpkg-dev xz-utils cmake ninja-build python3)
 # The game's libraries, by their binary package: `apt-get source` fetches the source package each
 # comes from, in the version apt would install.
 LIBRARIES=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfreetype-dev libbox2d-dev

@@ -13,6 +13,8 @@ const [webFolder, nativeProgram, outFolder] = process.argv.slice(2);
 const here = new URL(".", import.meta.url).pathname;
 const SEED = 7;
 const FRAMES = 20000;
+// The phone case: enough frames for the logo, the menu, the tutorial and a few steps of play.
+const PHONE_FRAMES = 900;
 // Fields of the summary that are the machine's, not the game's.
 const MACHINE_FIELDS = ["wall_seconds", "peak_rss_kb"];
 
@@ -102,16 +104,18 @@ try {
   });
 
   await check("a phone opens on the menu and a tap on PLAY starts a run", async () => {
-    await page.goto(link);
+    // A frame limit ends the program, so its summary tells what the taps did.
+    await page.goto(`${link}?args=${encodeURIComponent(`--frames ${PHONE_FRAMES} --summary /tmp/phone.json`)}`);
     await waitFor(page, () => window.bladespire.started, "the game starts", 60);
-    await new Promise((r) => setTimeout(r, 6000));  // the logo, then the menu
+    // Waits count the game's frames, not the wall's: a slow machine has fewer of them a second.
+    const frames = (n, what) => waitFor(page, `(Module.bladespireFrames || { ms: [] }).ms.length >= ${n}`, what, 120);
+    await frames(300, "the logo gives way to the menu");
     await page.screenshot({ path: join(outFolder, "web-menu.png") });
-    const menu = await page.screenshot({ encoding: "base64" });
-    await tap(page, 0.5, Number(process.env.BLADESPIRE_PLAY_Y || 0.40));
-    await new Promise((r) => setTimeout(r, 3000));
+    await tap(page, 0.5, 0.40);  // PLAY
+    await frames(420, "the run opens");
     await page.screenshot({ path: join(outFolder, "web-tutorial.png") });
     await tap(page, 0.5, 0.775);  // the tutorial's PLAY, into the room
-    await new Promise((r) => setTimeout(r, 1000));
+    await frames(480, "the room opens");
     // A finger down and dragged up and to the right: the stick steers the hero there.
     const box = await (await page.$("#canvas")).boundingBox();
     const x = box.x + box.width * 0.5;
@@ -121,13 +125,29 @@ try {
       await page.touchscreen.touchMove(x + 2 * i, y - 3 * i);
       await new Promise((r) => setTimeout(r, 50));
     }
-    await new Promise((r) => setTimeout(r, 1500));
+    await check("a second tab on the same progress is refused", async () => {
+      const second = await browser.newPage();
+      try {
+        await second.goto(`${link}?args=${encodeURIComponent("--headless --frames 60")}`);
+        await waitFor(second, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the second tab gives up", 60);
+        const [code, log] = await second.evaluate(() => [window.bladespire.exitCode, window.bladespire.log.join("\n")]);
+        if (code !== 1 || !log.includes("in use by another instance")) throw new Error(`the second tab ended with ${code}: ${log}`);
+      } finally {
+        await second.close();
+      }
+    });
+    await frames(660, "the hero walks");
     await page.touchscreen.touchEnd();
     await page.screenshot({ path: join(outFolder, "web-run.png") });
-    const run = await page.screenshot({ encoding: "base64" });
-    if (run === menu) throw new Error("the screen did not change after the tap on PLAY");
-    const failed = await page.evaluate(() => window.bladespire.failed);
-    if (failed) throw new Error(failed);
+    // The game's own time a frame in this run, for the README (not a check: the machine decides it).
+    const ms = (await page.evaluate(() => Module.bladespireFrames.ms)).sort((p, q) => p - q);
+    const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(2);
+    console.log(`  frame, the game's own time in Chromium: median ${at(0.5)} ms, p95 ${at(0.95)} ms over ${ms.length} frames`);
+    await waitFor(page, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the run", 120);
+    const summary = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/phone.json", { encoding: "utf8" })));
+    if (summary.screens.Tutorial < 1 || summary.runs.length < 1) {
+      throw new Error(`no run started: tutorial opened ${summary.screens.Tutorial} times, ${summary.runs.length} runs`);
+    }
   });
 } finally {
   await browser.close();

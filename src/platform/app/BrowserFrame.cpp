@@ -9,8 +9,16 @@ namespace bs {
 #if defined(__EMSCRIPTEN__)
 namespace {
 // clang-format off
+// It also keeps the game's own time of each frame (from the browser's hand-over to the next wait),
+// the newest 20,000 of them, for the browser suite's measurements.
 EM_ASYNC_JS(void, AwaitAnimationFrame, (), {
+    const frames = Module.bladespireFrames || (Module.bladespireFrames = {resumed: 0, ms: []});
+    if (frames.resumed) {
+        if (frames.ms.length >= 20000) frames.ms.shift();
+        frames.ms.push(performance.now() - frames.resumed);
+    }
     await new Promise((resume) => requestAnimationFrame(() => resume()));
+    frames.resumed = performance.now();
 });
 EM_ASYNC_JS(void, AwaitTask, (), {
     await new Promise((resume) => setTimeout(resume, 0));

@@ -366,6 +366,39 @@ bool FileSystem::WriteOutputFile(const std::string& path, std::string_view bytes
 
 // --- FolderLock ----------------------------------------------------------------------------------
 
+namespace {
+
+#if defined(__EMSCRIPTEN__)
+// flock is a stub in a page, and every tab of the site shares the one data folder the page keeps
+// in IndexedDB: the browser's own lock (Web Locks) keeps a second tab out. It is held until the
+// tab goes. A browser without Web Locks is let in.
+// clang-format off
+EM_ASYNC_JS(int, TakeTabLock, (const char* nameText), {
+    if (!navigator.locks) return 1;
+    const name = UTF8ToString(nameText);
+    return await new Promise((answer) => {
+        navigator.locks.request(name, {ifAvailable: true}, (lock) => {
+            answer(lock ? 1 : 0);
+            return lock ? new Promise(() => {}) : undefined;
+        });
+    });
+});
+// clang-format on
+#endif
+
+/// Takes the folder's lock without waiting; false (errno EWOULDBLOCK) while another instance has it.
+bool LockAtOnce([[maybe_unused]] int fd, [[maybe_unused]] const std::string& folder) {
+#if defined(__EMSCRIPTEN__)
+    if (TakeTabLock(("bladespire " + folder).c_str()) != 0) return true;
+    errno = EWOULDBLOCK;
+    return false;
+#else
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+}  // namespace
+
 FolderLock FolderLock::Acquire(const std::string& folder, std::string* error, std::string* notice) {
     FolderLock lock;
     const std::string path = folder + "/.lock";
@@ -384,7 +417,7 @@ FolderLock FolderLock::Acquire(const std::string& folder, std::string* error, st
         SetError(error, "cannot open the lock file '" + path + "'");
         return lock;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!LockAtOnce(fd, folder)) {
         const int e = errno;
         ::close(fd);
         if (error) {
