@@ -44,11 +44,8 @@ fi
 # which a node from elsewhere does not search by itself.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-version_of() { apt-cache policy "$1" | awk '/Candidate:/ {print $2; exit}'; }
-versions=""
-for pkg in "${LIBRARIES[@]}"; do
-  versions+="$pkg=$(version_of "$pkg");"
-done
+# One question to apt for all of them: a warm run should take a moment, not a second a package.
+versions="$(apt-cache policy "${LIBRARIES[@]}" | awk '/^[^ ]/ {name = $1} /Candidate:/ {print name $2}')"
 key="$( { cat "$0"; emcc --version | head -n 1; echo "$versions"; } | sha256sum | cut -c1-16)"
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/bladespire"
 PREFIX="$CACHE/web-$key"

@@ -20,8 +20,13 @@ EM_ASYNC_JS(void, AwaitAnimationFrame, (), {
     await new Promise((resume) => requestAnimationFrame(() => resume()));
     frames.resumed = performance.now();
 });
+// A message to itself rather than setTimeout, which browsers hold back to 4 ms once such calls nest.
 EM_ASYNC_JS(void, AwaitTask, (), {
-    await new Promise((resume) => setTimeout(resume, 0));
+    await new Promise((resume) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resume();
+        channel.port2.postMessage(0);
+    });
 });
 // clang-format on
 }  // namespace
