@@ -125,6 +125,14 @@ try {
       await page.touchscreen.touchMove(x + 2 * i, y - 3 * i);
       await new Promise((r) => setTimeout(r, 50));
     }
+    await frames(660, "the hero walks");
+    await page.touchscreen.touchEnd();
+    await page.screenshot({ path: join(outFolder, "web-run.png") });
+    // The game's own time a frame in this run, for the README (not a check: the machine decides it).
+    const ms = (await page.evaluate(() => Module.bladespireFrames.ms)).sort((p, q) => p - q);
+    const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(2);
+    console.log(`  frame, the game's own time in Chromium: median ${at(0.5)} ms, p95 ${at(0.95)} ms over ${ms.length} frames`);
+    // Opened while the first tab plays on (which pauses there, as a window sent away does).
     await check("a second tab on the same progress is refused", async () => {
       const second = await browser.newPage();
       try {
@@ -134,15 +142,9 @@ try {
         if (code !== 1 || !log.includes("in use by another instance")) throw new Error(`the second tab ended with ${code}: ${log}`);
       } finally {
         await second.close();
+        await page.bringToFront();
       }
     });
-    await frames(660, "the hero walks");
-    await page.touchscreen.touchEnd();
-    await page.screenshot({ path: join(outFolder, "web-run.png") });
-    // The game's own time a frame in this run, for the README (not a check: the machine decides it).
-    const ms = (await page.evaluate(() => Module.bladespireFrames.ms)).sort((p, q) => p - q);
-    const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(2);
-    console.log(`  frame, the game's own time in Chromium: median ${at(0.5)} ms, p95 ${at(0.95)} ms over ${ms.length} frames`);
     await waitFor(page, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the run", 120);
     const summary = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/phone.json", { encoding: "utf8" })));
     if (summary.screens.Tutorial < 1 || summary.runs.length < 1) {
