@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test suite, then the same suite under the sanitizers, then
+# Builds everything and runs every test suite, then the browser build's suite in headless Chromium,
+# then the same suite under the sanitizers, then
 # fuzzes the save, settings and asset loaders for a minute. One line per step, then one verdict line; the full output
 # of each step goes to build/logs/.
 #   BLADESPIRE_JOBS=N          parallel jobs (default: every core)
 #   BLADESPIRE_SANITIZE_TESTS=0  skips the sanitizer build and its tests
+#   BLADESPIRE_WEB_TESTS=0     skips the browser build and its suite (scripts/web-test.sh)
 #   BLADESPIRE_FUZZ_SECONDS=0  skips the fuzzing (it needs clang, which scripts/deps.sh installs)
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -57,6 +59,15 @@ suite() {
 
 if step "build" "$LOGS/build.log" scripts/build.sh; then
   suite "tests" build "$LOGS/tests.log"
+fi
+
+# The browser build, driven in headless Chromium against the native program just built (its
+# seeded autoplay's summary is the one the page's must equal). Its cases count like the others.
+if [ "${BLADESPIRE_WEB_TESTS:-1}" != 0 ] && [ -x build/bladespire ]; then
+  if step "browser suite" "$LOGS/web.log" scripts/web-test.sh; then
+    line="$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$LOGS/web.log" | tail -n 1)"
+    passed=$((passed + ${line%% *}))
+  fi
 fi
 
 # The sanitizer build runs the same suite (no benchmarks) in its own folder: use of freed memory

@@ -3,11 +3,15 @@
 #include "AutoPilot.h"
 #include "ui/kit/UIType.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <locale>
 #include <map>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 namespace bs::app {
@@ -30,10 +34,14 @@ bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
 }
 
 bool ParseSeconds(std::string_view text, float& out) {
-    // from_chars for float is in libstdc++ 12; it ignores the locale, which is what we want.
+    // A stream in the classic locale, not from_chars (which the browser build's libc++ lacks for
+    // floats): a point is a point whatever the user's locale. No sign, space or hex up front.
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) return false;
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    stream >> std::noskipws >> value;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return false;
     out = value;
     return true;
 }

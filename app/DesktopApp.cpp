@@ -3,6 +3,7 @@
 #include "RunRecorder.h"
 #include "Scenes.h"
 #include "platform/app/Application.h"
+#include "platform/app/BrowserFrame.h"
 #include "platform/app/FileSystem.h"
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
@@ -53,6 +54,10 @@ long PeakRssKb() {
 
 /// An installed copy keeps its assets beside the program; a build tree uses the source's.
 void FindAssets() {
+#if defined(__EMSCRIPTEN__)
+    // The page's file system: the build packs the assets at its root.
+    Application::SetAssetsPath("/assets");
+#else
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return;
@@ -62,6 +67,7 @@ void FindAssets() {
             return;
         }
     }
+#endif
 }
 
 /// Holds the process's stderr in a scratch file while a library starts, so its own chatter (the
@@ -245,6 +251,7 @@ void DesktopApp::Loop(Engine& engine, SdlRenderBackend* window) {
         engine.Frame(dt);
         ++framesRun_;
         simulatedSeconds_ += dt;
+        YieldToBrowser(!options_.headless, framesRun_);
     }
     wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
 }

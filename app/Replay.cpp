@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +49,11 @@ public:
     void U64(std::uint64_t v) { Little(v, 8); }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     void I64(std::int64_t v) { U64(static_cast<std::uint64_t>(v)); }
-    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
+    void F32(float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);  // std::bit_cast, which the browser build's libc++ lacks
+        U32(bits);
+    }
     void Text(std::string_view s) {
         U8(static_cast<std::uint8_t>(s.size()));
         out_.append(s.data(), s.size());
@@ -86,7 +89,12 @@ public:
     std::uint64_t U64() { return Little(8); }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
     std::int64_t I64() { return static_cast<std::int64_t>(U64()); }
-    float F32() { return std::bit_cast<float>(U32()); }
+    float F32() {
+        const std::uint32_t bits = U32();
+        float v = 0.0f;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
     std::string Bytes(std::size_t n) {
         if (!ok_ || left() < n) {
             ok_ = false;

@@ -1,3 +1,4 @@
 #include "DesktopApp.h"
+#include "platform/app/BrowserFrame.h"
 
-int main(int argc, char** argv) { return bs::app::RunDesktop(argc, argv); }
+int main(int argc, char** argv) { return bs::ExitStatus(bs::app::RunDesktop(argc, argv)); }

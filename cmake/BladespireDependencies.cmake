@@ -1,4 +1,9 @@
-# The outside libraries, all from Debian 12 packages (scripts/deps.sh installs them).
+# The outside libraries, all from Debian 12 packages (scripts/deps.sh installs them); the browser
+# build has its own (scripts/web-deps.sh).
+if(EMSCRIPTEN)
+  include(WebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)

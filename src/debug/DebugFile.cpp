@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/Threads.h"
 
 #include <unistd.h>
 
@@ -65,12 +66,18 @@ public:
     }
 
     ~Writer() {
-        {
-            const std::lock_guard lock(mutex_);
+        if (thread_.joinable()) {
+            {
+                const std::lock_guard lock(mutex_);
+                stop_ = true;
+            }
+            wake_.notify_all();
+            thread_.join();
+        } else {
+            std::unique_lock lock(mutex_);
             stop_ = true;
+            Step(lock);
         }
-        wake_.notify_all();
-        thread_.join();
         if (fd_ >= 0) ::close(fd_);
     }
 
@@ -80,12 +87,21 @@ public:
             queued_.push_back(std::move(line));
             limit_ = limit;
         }
+        if (!thread_.joinable()) {  // no thread to hand it to (the browser): written now
+            std::unique_lock lock(mutex_);
+            Step(lock);
+            return;
+        }
         wake_.notify_one();
     }
 
     void Flush() {
         std::unique_lock lock(mutex_);
         const unsigned long wanted = ++flushRequests_;
+        if (!thread_.joinable()) {
+            Step(lock);
+            return;
+        }
         wake_.notify_one();
         done_.wait(lock, [&] { return flushesDone_ >= wanted; });
     }
@@ -97,29 +113,34 @@ private:
     Writer(std::string path, int fd, std::vector<std::string> old, bool oldTooLong)
         : path_(std::move(path)), fd_(fd), linesInFile_(oldTooLong ? SIZE_MAX / 2 : old.size()) {
         for (std::string& line : old) newest_.push_back(std::move(line));
-        thread_ = std::thread([this] { Run(); });
+        if constexpr (kBackgroundThreads) thread_ = std::thread([this] { Run(); });
     }
 
     void Run() {
-        std::vector<std::string> batch;
         std::unique_lock lock(mutex_);
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !queued_.empty() || flushRequests_ > flushesDone_; });
-            batch.swap(queued_);
-            const std::size_t limit = limit_;
-            const unsigned long flushes = flushRequests_;
-            const bool flushing = flushes > flushesDone_;
-            const bool stopping = stop_;
-            lock.unlock();
-            Append(batch, limit);
-            batch.clear();
-            // Trimming at a flush and at the end keeps the file at the limit whenever it is read.
-            if (linesInFile_ >= 2 * limit || ((flushing || stopping) && linesInFile_ > limit)) Compact(limit);
-            lock.lock();
-            flushesDone_ = flushes;
-            done_.notify_all();
-            if (stopping && queued_.empty()) return;
+            if (Step(lock)) return;
         }
+    }
+
+    /// One round: appends what is queued, trims at a flush and at the end. Called with `lock`
+    /// held, which it lets go while it writes; true once it has stopped.
+    bool Step(std::unique_lock<std::mutex>& lock) {
+        batch_.swap(queued_);
+        const std::size_t limit = limit_;
+        const unsigned long flushes = flushRequests_;
+        const bool flushing = flushes > flushesDone_;
+        const bool stopping = stop_;
+        lock.unlock();
+        Append(batch_, limit);
+        batch_.clear();
+        // Trimming at a flush and at the end keeps the file at the limit whenever it is read.
+        if (linesInFile_ >= 2 * limit || ((flushing || stopping) && linesInFile_ > limit)) Compact(limit);
+        lock.lock();
+        flushesDone_ = flushes;
+        done_.notify_all();
+        return stopping && queued_.empty();
     }
 
     void Append(const std::vector<std::string>& batch, std::size_t limit) {
@@ -164,6 +185,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::vector<std::string> queued_;
+    std::vector<std::string> batch_;  // the writer's, outside the lock
     std::size_t limit_ = 15;
     unsigned long flushRequests_ = 0;
     unsigned long flushesDone_ = 0;

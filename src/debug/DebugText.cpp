@@ -1,7 +1,9 @@
 #include "debug/DebugText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace bs::DebugText {
 
@@ -10,13 +12,15 @@ void AppendNumber(std::string& out, double value, int decimals) {
         out += "N/A";
         return;
     }
+    // snprintf rather than to_chars: the browser build's libc++ has no float to_chars. The game
+    // never sets a C locale, so the point is always a point.
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc{}) {
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", std::max(decimals, 0), value);
+    if (length < 0 || length >= static_cast<int>(sizeof buffer)) {
         out += "N/A";
         return;
     }
-    char* last = end;
+    char* last = buffer + length;
     if (decimals > 0) {
         while (last > buffer && last[-1] == '0') --last;
         if (last > buffer && last[-1] == '.') --last;

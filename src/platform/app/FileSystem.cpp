@@ -11,6 +11,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/Threads.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace bs {
 namespace {
 std::mutex& HookMutex() {
@@ -222,6 +228,10 @@ bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view te
         ::unlink(temp.c_str());
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    // The page keeps the data folder in the browser's storage and copies it there when told.
+    EM_ASM({ if (Module.bladespireFileWritten) Module.bladespireFileWritten(); });
+#endif
     if (!synced) return true;
     // Make the rename itself durable.
     const int dfd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -356,6 +366,39 @@ bool FileSystem::WriteOutputFile(const std::string& path, std::string_view bytes
 
 // --- FolderLock ----------------------------------------------------------------------------------
 
+namespace {
+
+#if defined(__EMSCRIPTEN__)
+// flock is a stub in a page, and every tab of the site shares the one data folder the page keeps
+// in IndexedDB: the browser's own lock (Web Locks) keeps a second tab out. It is held until the
+// tab goes. A browser without Web Locks is let in.
+// clang-format off
+EM_ASYNC_JS(int, TakeTabLock, (const char* nameText), {
+    if (!navigator.locks) return 1;
+    const name = UTF8ToString(nameText);
+    return await new Promise((answer) => {
+        navigator.locks.request(name, {ifAvailable: true}, (lock) => {
+            answer(lock ? 1 : 0);
+            return lock ? new Promise(() => {}) : undefined;
+        });
+    });
+});
+// clang-format on
+#endif
+
+/// Takes the folder's lock without waiting; false (errno EWOULDBLOCK) while another instance has it.
+bool LockAtOnce([[maybe_unused]] int fd, [[maybe_unused]] const std::string& folder) {
+#if defined(__EMSCRIPTEN__)
+    if (TakeTabLock(("bladespire " + folder).c_str()) != 0) return true;
+    errno = EWOULDBLOCK;
+    return false;
+#else
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+}  // namespace
+
 FolderLock FolderLock::Acquire(const std::string& folder, std::string* error, std::string* notice) {
     FolderLock lock;
     const std::string path = folder + "/.lock";
@@ -374,7 +417,7 @@ FolderLock FolderLock::Acquire(const std::string& folder, std::string* error, st
         SetError(error, "cannot open the lock file '" + path + "'");
         return lock;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!LockAtOnce(fd, folder)) {
         const int e = errno;
         ::close(fd);
         if (error) {
@@ -404,9 +447,12 @@ FolderLock::~FolderLock() {
 
 // --- AtomicFileWriter ----------------------------------------------------------------------------
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+    if constexpr (kBackgroundThreads) thread_ = std::thread([this] { Run(); });
+}
 
 AtomicFileWriter::~AtomicFileWriter() {
+    if (!thread_.joinable()) return;
     {
         const std::lock_guard lock(mutex_);
         stop_ = true;
@@ -423,6 +469,12 @@ std::uint64_t AtomicFileWriter::Submit(std::string& bytes) {
         pending_.swap(bytes);
         hasPending_ = true;
         number = pendingNumber_ = ++submitted_;
+    }
+    if (!thread_.joinable()) {
+        // No thread to hand it to: written now, and the frame waits for the disk.
+        std::unique_lock lock(mutex_);
+        WritePending(lock);
+        return number;
     }
     wake_.notify_one();
     return number;
@@ -457,25 +509,29 @@ void AtomicFileWriter::Run() {
         // Stopping still writes what is waiting: the destructor is the flush before exit.
         wake_.wait(lock, [this] { return hasPending_ || stop_; });
         if (!hasPending_) break;
-        writing_.swap(pending_);
-        hasPending_ = false;
-        const std::uint64_t number = pendingNumber_;
-        busy_ = true;
-        lock.unlock();
-        std::string error;
-        const bool ok = FileSystem::WriteAllTextAtomic(path_, writing_, &error);
-        lock.lock();
-        busy_ = false;
-        if (ok) {
-            ++outcome_.written;
-            written_ = number;
-        } else {
-            ++outcome_.failures;
-            outcome_.error = std::move(error);
-        }
-        outcome_.lastFailed = !ok;
-        done_.notify_all();
+        WritePending(lock);
     }
+    done_.notify_all();
+}
+
+void AtomicFileWriter::WritePending(std::unique_lock<std::mutex>& lock) {
+    writing_.swap(pending_);
+    hasPending_ = false;
+    const std::uint64_t number = pendingNumber_;
+    busy_ = true;
+    lock.unlock();
+    std::string error;
+    const bool ok = FileSystem::WriteAllTextAtomic(path_, writing_, &error);
+    lock.lock();
+    busy_ = false;
+    if (ok) {
+        ++outcome_.written;
+        written_ = number;
+    } else {
+        ++outcome_.failures;
+        outcome_.error = std::move(error);
+    }
+    outcome_.lastFailed = !ok;
     done_.notify_all();
 }
 

@@ -146,6 +146,8 @@ public:
 
 private:
     void Run();
+    /// Writes what is waiting; called with `lock` held, which it lets go during the write.
+    void WritePending(std::unique_lock<std::mutex>& lock);
 
     const std::string path_;
     mutable std::mutex mutex_;

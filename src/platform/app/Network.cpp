@@ -4,12 +4,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
+#include "platform/core/Threads.h"
 
 namespace bs {
 namespace {
@@ -19,6 +24,12 @@ std::optional<Network::Reachability>& Override() {
 }
 
 Network::Reachability AskTheSystem() {
+#if defined(__EMSCRIPTEN__)
+    // A page sees no interfaces; the browser says whether it is online, and a page is on some
+    // network when it is.
+    const int online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; });
+    return online != 0 ? Network::Reachability::ReachableViaLocalAreaNetwork : Network::Reachability::NotReachable;
+#else
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return Network::Reachability::NotReachable;
     bool up = false;
@@ -31,31 +42,51 @@ Network::Reachability AskTheSystem() {
     }
     ::freeifaddrs(list);
     return up ? Network::Reachability::ReachableViaLocalAreaNetwork : Network::Reachability::NotReachable;
+#endif
 }
 
 /// The interface listing is a netlink round trip that allocates: screens ask for reachability as
 /// they open, so a thread of its own asks the system every couple of seconds and the frame reads
-/// the newest answer.
+/// the newest answer. Without threads (the browser, whose answer is a property read) each read asks.
 class Watcher {
 public:
     static constexpr auto kInterval = std::chrono::seconds(2);
 
-    Watcher() : answer_(static_cast<int>(AskTheSystem())), thread_([this](std::stop_token stop) { Run(stop); }) {}
+    Watcher() : answer_(static_cast<int>(AskTheSystem())) {
+        if constexpr (kBackgroundThreads) thread_ = std::thread([this] { Run(); });
+    }
+    ~Watcher() {
+        if (!thread_.joinable()) return;
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
 
-    Network::Reachability answer() const { return static_cast<Network::Reachability>(answer_.load(std::memory_order_relaxed)); }
+    Network::Reachability answer() {
+        if (!thread_.joinable()) answer_.store(static_cast<int>(AskTheSystem()), std::memory_order_relaxed);
+        return static_cast<Network::Reachability>(answer_.load(std::memory_order_relaxed));
+    }
 
 private:
-    void Run(std::stop_token stop) {
-        std::mutex mutex;
-        std::unique_lock lock(mutex);
-        std::condition_variable_any wake;
-        while (!wake.wait_for(lock, stop, kInterval, [&stop] { return stop.stop_requested(); })) {
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, kInterval, [this] { return stop_; })) {
+            lock.unlock();
             answer_.store(static_cast<int>(AskTheSystem()), std::memory_order_relaxed);
+            lock.lock();
         }
     }
 
     std::atomic<int> answer_;
-    std::jthread thread_;  // last: stopped and joined before the answer goes
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread thread_;  // last: started once the rest is there
 };
 }  // namespace
 

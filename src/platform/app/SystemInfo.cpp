@@ -73,7 +73,12 @@ RendererFacts CurrentRenderer() {
 SystemInfo::MemoryCounters SystemInfo::Memory() {
     MemoryCounters counters;
     counters.reservedBytes = ResidentBytes();
+#if defined(__GLIBC__)
     const struct mallinfo2 info = ::mallinfo2();
+#else
+    // The browser build's allocator has only the older form (its counters are as wide as a pointer).
+    const struct mallinfo info = ::mallinfo();
+#endif
     counters.allocatedBytes = static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
     return counters;
 }

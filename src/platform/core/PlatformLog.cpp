@@ -77,19 +77,19 @@ void PlatformLog::Dispatch(std::string_view message, std::string_view stackTrace
 }
 
 std::string PlatformLog::CurrentExceptionText() {
-    std::string type = "exception";
-    if (const std::type_info* info = abi::__cxa_current_exception_type()) {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(info->name(), nullptr, nullptr, &status);
-        type = status == 0 && demangled != nullptr ? demangled : info->name();
-        std::free(demangled);
-    }
+    // The type is read from the caught object, not from __cxa_current_exception_type, which the
+    // browser build's runtime does not have; what is not a std::exception stays "exception".
     try {
         throw;
     } catch (const std::exception& e) {
+        const char* name = typeid(e).name();
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+        std::string type = status == 0 && demangled != nullptr ? demangled : name;
+        std::free(demangled);
         return type + ": " + e.what();
     } catch (...) {
-        return type;
+        return "exception";
     }
 }
 

@@ -86,36 +86,36 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 
 // --- awaiting --------------------------------------------------------------------------------
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+co::suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::Frame;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
+co::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
     waitKind = WaitKind::ScaledSeconds;
     waitUntilTime = Engine::Current().clock().time() + static_cast<double>(wait.seconds);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+co::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
     waitKind = WaitKind::RealSeconds;
     waitUntilTime = Engine::Current().clock().unscaledTime() + static_cast<double>(wait.seconds);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
+co::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
     waitKind = WaitKind::Until;
     condition = std::move(wait.condition);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitWhile wait) {
+co::suspend_always Routine::promise_type::await_transform(WaitWhile wait) {
     waitKind = WaitKind::While;
     condition = std::move(wait.condition);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine&& inner) {
+co::suspend_always Routine::promise_type::await_transform(Routine&& inner) {
     waitKind = WaitKind::Nested;
     nested = inner.Release();
     return {};

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace bs {
 
@@ -45,7 +46,7 @@ public:
         WaitKind waitKind = WaitKind::None;
         double waitUntilTime = 0.0;      // for the two kinds of seconds
         std::function<bool()> condition;  // for Until and While
-        std::coroutine_handle<promise_type> nested;
+        co::coroutine_handle<promise_type> nested;
         std::uint64_t suspendFrame = 0;  // frame of the last suspension (waits end in a later one)
         std::exception_ptr error;
 
@@ -54,20 +55,20 @@ public:
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitForSeconds wait);
-        std::suspend_always await_transform(WaitForSecondsRealtime wait);
-        std::suspend_always await_transform(WaitUntil wait);
-        std::suspend_always await_transform(WaitWhile wait);
-        std::suspend_always await_transform(Routine&& inner);
+        co::suspend_always await_transform(NextFrame);
+        co::suspend_always await_transform(WaitForSeconds wait);
+        co::suspend_always await_transform(WaitForSecondsRealtime wait);
+        co::suspend_always await_transform(WaitUntil wait);
+        co::suspend_always await_transform(WaitWhile wait);
+        co::suspend_always await_transform(Routine&& inner);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

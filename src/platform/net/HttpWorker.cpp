@@ -1,8 +1,10 @@
 #include "platform/net/HttpWorker.h"
 
-#include "platform/net/ImageSize.h"
+#include "platform/net/HttpChecks.h"
 
-#include <SDL.h>
+// The desktop's transfers, through libcurl; the browser's go through fetch (HttpWorkerFetch.cpp).
+#if !defined(__EMSCRIPTEN__)
+
 #include <SDL_image.h>
 #include <curl/curl.h>
 
@@ -16,28 +18,6 @@ namespace bs::detail {
 namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-/// The media type without parameters ("text/html; charset=utf-8" -> "text/html").
-std::string_view MediaType(std::string_view contentType) {
-    contentType = contentType.substr(0, contentType.find(';'));
-    while (!contentType.empty() && contentType.back() == ' ') contentType.remove_suffix(1);
-    return contentType;
-}
-
-bool Accepted(const HttpRequestDef& def, const char* contentType) {
-    if (def.contentTypes.empty()) return true;
-    const std::string_view type = MediaType(contentType != nullptr ? contentType : "");
-    return std::any_of(def.contentTypes.begin(), def.contentTypes.end(), [&](const std::string& wanted) {
-        return type.size() == wanted.size() && StartsWithNoCase(type, wanted);
-    });
-}
 
 HttpFailure Classify(CURLcode code) {
     switch (code) {
@@ -64,8 +44,6 @@ std::string NoProxyList() {
 }
 
 }  // namespace
-
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 struct HttpWorker::Transfer {
     std::uint64_t id = 0;
@@ -183,30 +161,6 @@ void Configure(CURL* easy, HttpWorker::Transfer& t, const std::string& noProxy) 
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
-/// The picture in the body, or why there is none. Runs on the worker, so a big decode costs the
-/// game no frame.
-void Decode(HttpWorker::Transfer& t, HttpResult& result) {
-    HttpResponse& r = result.response;
-    const auto size = ReadImageSize(t.body);
-    if (!size) {
-        r.failure = HttpFailure::BadImage;
-        r.error = "not a PNG, JPEG or GIF picture";
-    } else if (size->width <= 0 || size->height <= 0 || size->width > t.def.maxImageSide ||
-               size->height > t.def.maxImageSide) {
-        r.failure = HttpFailure::BadImage;
-        r.error = "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-                  " pixels is larger than " + std::to_string(t.def.maxImageSide) + " a side";
-    } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(t.body.data(), static_cast<int>(t.body.size()));
-        result.picture.reset(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
-        if (!result.picture) {
-            r.failure = HttpFailure::BadImage;
-            r.error = std::string("the picture does not decode: ") + IMG_GetError();
-        }
-    }
-    if (r.failure != HttpFailure::None) r.isNetworkError = true;
-}
-
 HttpResult Finish(HttpWorker::Transfer& t, CURLcode code) {
     HttpResult result;
     result.id = t.id;
@@ -231,7 +185,7 @@ HttpResult Finish(HttpWorker::Transfer& t, CURLcode code) {
         r.failure = HttpFailure::WrongContentType;
         r.error = "unexpected content type '" + r.contentType + "'";
     } else if (t.def.body == HttpBody::Image) {
-        Decode(t, result);
+        Decode(t.def, t.body, result);
     } else {
         r.text = std::move(t.body);
     }
@@ -313,3 +267,5 @@ void HttpWorker::Run() {
 }
 
 }  // namespace bs::detail
+
+#endif

@@ -1,0 +1,160 @@
+// The browser suite: the browser build served on a loopback port and driven in headless Chromium.
+//   node tests/web/suite.mjs WEB_FOLDER NATIVE_PROGRAM OUT_FOLDER
+// A seeded headless autoplay in the page must give the native program's summary; a reload must
+// find the progress it saved; a phone-sized touch page must open on the menu and start a run on a
+// tap of PLAY. Screenshots go to OUT_FOLDER. Prints one line per case and "N passed, N failed".
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [webFolder, nativeProgram, outFolder] = process.argv.slice(2);
+const here = new URL(".", import.meta.url).pathname;
+const SEED = 7;
+const FRAMES = 20000;
+// The phone case: enough frames for the logo, the menu, the tutorial and a few steps of play.
+const PHONE_FRAMES = 900;
+// Fields of the summary that are the machine's, not the game's.
+const MACHINE_FIELDS = ["wall_seconds", "peak_rss_kb"];
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", [join(here, "../../tools/web/serve.py"), webFolder, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    server.stdout.once("data", (chunk) => resolve({ server, link: String(chunk).trim() }));
+    server.once("exit", (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+}
+
+function gameFields(summary) {
+  const copy = { ...summary };
+  for (const field of MACHINE_FIELDS) delete copy[field];
+  return copy;
+}
+
+async function waitFor(page, predicate, what, seconds) {
+  try {
+    await page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 200 });
+  } catch (e) {
+    const state = await page.evaluate(() => JSON.stringify({ failed: window.bladespire && window.bladespire.failed, log: window.bladespire && window.bladespire.log.slice(-8) }));
+    throw new Error(`${what} within ${seconds} s: ${state}`);
+  }
+}
+
+// A tap at a point of the canvas given as fractions of its size.
+async function tap(page, fx, fy) {
+  const box = await (await page.$("#canvas")).boundingBox();
+  await page.touchscreen.tap(box.x + box.width * fx, box.y + box.height * fy);
+}
+
+const results = [];
+async function check(name, body) {
+  const start = Date.now();
+  try {
+    await body();
+    results.push(true);
+    console.log(`ok     ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push(false);
+    console.log(`FAILED ${name}: ${e.message}`);
+  }
+}
+
+const { server, link } = await serve();
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  userDataDir: mkdtempSync(join(tmpdir(), "bladespire-chromium-")),
+  args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--autoplay-policy=no-user-gesture-required"],
+});
+try {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+
+  await check("a seeded headless autoplay gives the native summary", async () => {
+    const dir = mkdtempSync(join(tmpdir(), "bladespire-native-"));
+    const args = ["--build", "publish", "--headless", "--autoplay", "--seed", String(SEED), "--frames", String(FRAMES)];
+    const nativeStart = Date.now();
+    execFileSync(nativeProgram, [...args, "--data-dir", dir, "--summary", join(dir, "summary.json")]);
+    const nativeSeconds = (Date.now() - nativeStart) / 1000;
+    const native = JSON.parse(readFileSync(join(dir, "summary.json"), "utf8"));
+    const query = encodeURIComponent([...args, "--summary", "/tmp/summary.json"].join(" "));
+    await page.goto(`${link}?args=${query}`);
+    await waitFor(page, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the autoplay ends", 240);
+    const code = await page.evaluate(() => window.bladespire.exitCode);
+    if (code !== 0) throw new Error(`the page's program ended with ${code}`);
+    const web = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/summary.json", { encoding: "utf8" })));
+    writeFileSync(join(outFolder, "summary-web.json"), JSON.stringify(web, null, 2));
+    const a = JSON.stringify(gameFields(native));
+    const b = JSON.stringify(gameFields(web));
+    if (a !== b) throw new Error(`the summaries differ:\n  native ${a}\n  web    ${b}`);
+    console.log(`  ${FRAMES} frames: native ${native.wall_seconds.toFixed(2)} s, web ${web.wall_seconds.toFixed(2)} s (x${(web.wall_seconds / native.wall_seconds).toFixed(2)}); native process ${nativeSeconds.toFixed(2)} s`);
+  });
+
+  await check("a reload finds the saved progress", async () => {
+    await waitFor(page, () => window.bladespire.synced > 0, "the progress reaches the browser's storage", 30);
+    await page.goto(`${link}?args=${encodeURIComponent("--headless --frames 600 --summary /tmp/summary.json")}`);
+    await waitFor(page, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the short run ends", 60);
+    const summary = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/summary.json", { encoding: "utf8" })));
+    const before = JSON.parse(readFileSync(join(outFolder, "summary-web.json"), "utf8"));
+    if (summary.high_score !== before.high_score || summary.save.coins !== before.save.coins) {
+      throw new Error(`the reload found ${JSON.stringify(summary.save)}, the autoplay left ${JSON.stringify(before.save)}`);
+    }
+  });
+
+  await check("a phone opens on the menu and a tap on PLAY starts a run", async () => {
+    // A frame limit ends the program, so its summary tells what the taps did.
+    await page.goto(`${link}?args=${encodeURIComponent(`--frames ${PHONE_FRAMES} --summary /tmp/phone.json`)}`);
+    await waitFor(page, () => window.bladespire.started, "the game starts", 60);
+    // Waits count the game's frames, not the wall's: a slow machine has fewer of them a second.
+    const frames = (n, what) => waitFor(page, `(Module.bladespireFrames || { ms: [] }).ms.length >= ${n}`, what, 120);
+    await frames(300, "the logo gives way to the menu");
+    await page.screenshot({ path: join(outFolder, "web-menu.png") });
+    await tap(page, 0.5, 0.40);  // PLAY
+    await frames(420, "the run opens");
+    await page.screenshot({ path: join(outFolder, "web-tutorial.png") });
+    await tap(page, 0.5, 0.775);  // the tutorial's PLAY, into the room
+    await frames(480, "the room opens");
+    // A finger down and dragged up and to the right: the stick steers the hero there.
+    const box = await (await page.$("#canvas")).boundingBox();
+    const x = box.x + box.width * 0.5;
+    const y = box.y + box.height * 0.6;
+    await page.touchscreen.touchStart(x, y);
+    for (let i = 1; i <= 20; i++) {
+      await page.touchscreen.touchMove(x + 2 * i, y - 3 * i);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    await frames(660, "the hero walks");
+    await page.touchscreen.touchEnd();
+    await page.screenshot({ path: join(outFolder, "web-run.png") });
+    // The game's own time a frame in this run, for the README (not a check: the machine decides it).
+    const ms = (await page.evaluate(() => Module.bladespireFrames.ms)).sort((p, q) => p - q);
+    const at = (q) => ms[Math.min(ms.length - 1, Math.floor(q * ms.length))].toFixed(2);
+    console.log(`  frame, the game's own time in Chromium: median ${at(0.5)} ms, p95 ${at(0.95)} ms over ${ms.length} frames`);
+    // Opened while the first tab plays on (which pauses there, as a window sent away does).
+    await check("a second tab on the same progress is refused", async () => {
+      const second = await browser.newPage();
+      try {
+        await second.goto(`${link}?args=${encodeURIComponent("--headless --frames 60")}`);
+        await waitFor(second, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the second tab gives up", 60);
+        const [code, log] = await second.evaluate(() => [window.bladespire.exitCode, window.bladespire.log.join("\n")]);
+        if (code !== 1 || !log.includes("in use by another instance")) throw new Error(`the second tab ended with ${code}: ${log}`);
+      } finally {
+        await second.close();
+        await page.bringToFront();
+      }
+    });
+    await waitFor(page, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the run", 120);
+    const summary = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/phone.json", { encoding: "utf8" })));
+    if (summary.screens.Tutorial < 1 || summary.runs.length < 1) {
+      throw new Error(`no run started: tutorial opened ${summary.screens.Tutorial} times, ${summary.runs.length} runs`);
+    }
+  });
+} finally {
+  await browser.close();
+  server.kill();
+}
+const passed = results.filter((r) => r).length;
+console.log(`${passed} passed, ${results.length - passed} failed`);
+process.exit(results.length === passed ? 0 : 1);

@@ -1,0 +1,108 @@
+// The page around the game: checks the browser can run it, shows the loading bar, keeps the data
+// folder in the browser's storage (IndexedDB), and starts the program with its arguments.
+// `?args=...` (space-separated, as on the command line) adds arguments, for the browser suite.
+"use strict";
+(function () {
+  const cover = document.getElementById("cover");
+  const status = document.getElementById("status");
+  const fill = document.getElementById("fill");
+  const canvas = document.getElementById("canvas");
+  const DATA = "/data";
+
+  function fail(text) {
+    cover.classList.add("failed");
+    cover.style.display = "flex";
+    status.textContent = text;
+    window.bladespire.failed = text;
+  }
+
+  // What the browser suite reads: the game's lines, its exit status, whether the storage is synced.
+  window.bladespire = { log: [], exitCode: null, failed: null, synced: 0, started: false };
+
+  function hasWebGL() {
+    try {
+      const probe = document.createElement("canvas");
+      return !!(probe.getContext("webgl") || probe.getContext("experimental-webgl"));
+    } catch (e) {
+      return false;
+    }
+  }
+  if (typeof WebAssembly !== "object") {
+    fail("This browser cannot run Bladespire: it has no WebAssembly. Try a current Chrome, Firefox or Safari.");
+    return;
+  }
+  const params = new URLSearchParams(location.search);
+  const extra = (params.get("args") || "").split(" ").filter((a) => a.length > 0);
+  const headless = extra.includes("--headless");
+  if (!headless && !hasWebGL()) {
+    fail("This browser cannot run Bladespire: WebGL is switched off or missing. Turn on hardware acceleration, or try another browser.");
+    return;
+  }
+
+  // The program's end arrives as an ExitStatus thrown out of its last frame: expected, not a fault.
+  const isExit = (e) => e && e.name === "ExitStatus";
+  window.addEventListener("error", (event) => { if (isExit(event.error)) event.preventDefault(); });
+  window.addEventListener("unhandledrejection", (event) => { if (isExit(event.reason)) event.preventDefault(); });
+
+  // Writes to the data folder are copied to IndexedDB once the current burst of them is over.
+  let syncing = false;
+  let again = false;
+  function sync() {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) console.warn("bladespire: cannot keep the progress in this browser", error);
+      else window.bladespire.synced++;
+      if (again) { again = false; sync(); }
+    });
+  }
+
+  // Browsers start sound only after a gesture: the first tap or key resumes it.
+  function resumeSound() {
+    try {
+      if (typeof AL === "object" && AL.contexts) {
+        for (const ctx of Object.values(AL.contexts)) if (ctx && ctx.audioCtx) ctx.audioCtx.resume();
+      }
+    } catch (e) { /* no sound yet: the next gesture tries again */ }
+  }
+  for (const type of ["pointerdown", "touchstart", "keydown"]) document.addEventListener(type, resumeSound, true);
+
+  window.Module = {
+    canvas,
+    // The publish build a player gets, as ./play.sh starts it, unless the address asks for another.
+    arguments: ["--data-dir", DATA].concat(extra.some((a) => a.startsWith("--build")) ? [] : ["--build", "publish"], extra),
+    print: (line) => { window.bladespire.log.push(line); console.log(line); },
+    printErr: (line) => { window.bladespire.log.push(line); console.warn(line); },
+    setStatus: (text) => {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+      if (m) fill.style.width = (100 * Number(m[1]) / Number(m[2])) + "%";
+      if (text) status.textContent = text.replace(/\s*\(.*\)/, "…");
+    },
+    preRun: [() => {
+      FS.mkdir(DATA);
+      FS.mount(IDBFS, {}, DATA);
+      addRunDependency("bladespire-data");
+      FS.syncfs(true, (error) => {
+        if (error) console.warn("bladespire: no stored progress could be read", error);
+        removeRunDependency("bladespire-data");
+      });
+    }],
+    onRuntimeInitialized: () => {
+      cover.style.display = "none";
+      window.bladespire.started = true;
+      canvas.focus();
+    },
+    bladespireFileWritten: sync,
+    onExit: (code) => {
+      window.bladespire.exitCode = code;
+      sync();
+    },
+    onAbort: (what) => fail("Bladespire stopped: " + what),
+  };
+
+  const script = document.createElement("script");
+  script.src = "bladespire.js";
+  script.onerror = () => fail("Bladespire could not be downloaded. Check the connection and reload.");
+  document.body.appendChild(script);
+})();
