@@ -7,8 +7,6 @@
 // after the crowd arrives are counted. It also prints their wall time and how many are still alive.
 #include "Scenes.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
-#include "platform/render/RenderSystem.h"
 #include "support/ProgramCourse.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
@@ -56,13 +54,8 @@ int main(int argc, char** argv) {
     int alive = 0;
     double wall = 0.0;
     {
-        bs::Engine engine;
-        bs::RenderBackendDef def;
-        def.kind = bs::RenderBackendKind::Null;
-        def.width = 540;
-        def.height = 960;
-        bs::Input::SetScreenSize(def.width, def.height);
-        bs::RenderSystem render(engine, bs::CreateRenderBackend(def));
+        bs::bench::HeadlessEngine headless;
+        bs::Engine& engine = headless.engine;
         engine.LoadScene(bs::app::RegisterScenes(engine, course.options));
         for (int f = 0; f < kArrivalFrame; ++f) engine.Frame(1.0f / 60.0f);
         const bs::WorldController* world = bs::WorldController::Instance;

@@ -4,13 +4,17 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
 #include "progress/SaveGameController.h"
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace bs::bench {
@@ -50,6 +54,21 @@ public:
 
 private:
     std::string data_;
+};
+
+/// An engine drawing through the null backend at the phone's layout size, as the program runs
+/// headless.
+struct HeadlessEngine {
+    static std::unique_ptr<RenderBackend> NullBackend() {
+        RenderBackendDef def;
+        def.kind = RenderBackendKind::Null;
+        def.width = 540;
+        def.height = 960;
+        Input::SetScreenSize(def.width, def.height);
+        return CreateRenderBackend(def);
+    }
+    Engine engine;
+    RenderSystem render{engine, NullBackend()};
 };
 
 }  // namespace bs::bench

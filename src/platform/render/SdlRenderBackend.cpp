@@ -88,6 +88,45 @@ std::pair<int, int> InsideRun(std::int64_t start, std::int64_t step, std::int64_
     return {static_cast<int>(first), static_cast<int>(last + 1)};
 }
 
+/// Whether the output is drawn one to one (no scale, the viewport the whole output), the one
+/// case the copies drawn by the backend follow SDL's rounding in; its size when it is.
+bool DrawsOneToOne(SDL_Renderer* renderer, int& width, int& height) {
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer, &viewport);
+    width = 0;
+    height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // A letterboxed or scaled output moves and rounds the destination in ways not followed here.
+    return scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == width &&
+           viewport.h == height;
+}
+
+/// A copy as SDL queues it: the source cut to the picture (`cut` false when nothing of it is
+/// left, so SDL draws nothing) and the destination truncated to whole pixels, with the output's size.
+struct QueuedCopy {
+    SDL_Rect src{};
+    SDL_Rect dst{};
+    int outW = 0;
+    int outH = 0;
+    bool cut = false;
+};
+
+/// False where SDL's rounding is not followed: a smooth-scaled picture, a scaled or moved output.
+bool Queue(SDL_Renderer* renderer, SDL_Texture* native, const SDL_Surface& pixels, const SDL_Rect& source,
+           const SDL_FRect& destination, QueuedCopy& copy) {
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
+    if (!DrawsOneToOne(renderer, copy.outW, copy.outH)) return false;
+    const SDL_Rect whole{0, 0, pixels.w, pixels.h};
+    copy.cut = SDL_IntersectRect(&source, &whole, &copy.src) == SDL_TRUE;
+    copy.dst = SDL_Rect{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
+                        static_cast<int>(destination.h)};
+    return true;
+}
+
 void UseNamedDriver(const char* name) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
     // Naming a driver switches SDL's draw-call batching off; it is what keeps hundreds of sprites cheap.
@@ -359,11 +398,8 @@ bool SdlRenderBackend::BlendFillOnTarget(const SDL_FRect& destination, std::uint
     }
     const SDL_Rect rect{static_cast<int>(destination.x), static_cast<int>(destination.y),
                         std::max(static_cast<int>(destination.w), 1), std::max(static_cast<int>(destination.h), 1)};
-    SDL_Rect bounds{0, 0, target_->w, target_->h};
-    if (clipped_) {
-        const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
-        if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
-    }
+    SDL_Rect bounds{};
+    if (!ClippedTarget(bounds)) return true;
     SDL_Rect area{};
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
     // What is queued before this fill lies beneath it.
@@ -450,7 +486,7 @@ bool SdlRenderBackend::DrawVisiblePart(const Texture& texture, SDL_Texture* nati
     if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
     int outW = 0;
     int outH = 0;
-    if (!DrawsOneToOne(outW, outH)) return false;
+    if (!DrawsOneToOne(renderer_, outW, outH)) return false;
     // As SDL does before queueing: the source is cut to the picture, a destination that misses
     // the output is dropped, and the destination is truncated to whole pixels.
     SDL_Rect src{};
@@ -528,26 +564,18 @@ bool SdlRenderBackend::DrawScaledInside(const Texture& texture, SDL_Texture* nat
     if (pixels == nullptr) return false;
     const std::uint32_t format = pixels->format->format;
     if (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(native, &blend);
     if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
-    int outW = 0;
-    int outH = 0;
-    if (!DrawsOneToOne(outW, outH)) return false;
-    SDL_Rect src{};
-    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
-    if (!SDL_IntersectRect(&source, &whole, &src)) return true;
-    const SDL_Rect dst{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
-                       static_cast<int>(destination.h)};
+    QueuedCopy copy;
+    if (!Queue(renderer_, native, *pixels, source, destination, copy)) return false;
+    if (!copy.cut) return true;
+    const SDL_Rect& src = copy.src;
+    const SDL_Rect& dst = copy.dst;
     if (dst.w <= 0 || dst.h <= 0 || dst.w > 0xFFFF || dst.h > 0xFFFF || (src.w == dst.w && src.h == dst.h)) return false;
     // Only where SDL's clipping of a scaled copy leaves both rectangles as they are.
-    SDL_Rect bounds{0, 0, outW, outH};
-    if (clipped_) {
-        const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
-        if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return false;
-    }
+    SDL_Rect bounds{};
+    if (!ClippedTarget(bounds)) return false;
     if (dst.x < bounds.x || dst.y < bounds.y || dst.x + dst.w > bounds.x + bounds.w || dst.y + dst.h > bounds.y + bounds.h) {
         return false;
     }
@@ -581,19 +609,13 @@ bool SdlRenderBackend::DrawScaledInside(const Texture& texture, SDL_Texture* nat
     return true;
 }
 
-bool SdlRenderBackend::DrawsOneToOne(int& width, int& height) const {
-    float scaleX = 0.0f;
-    float scaleY = 0.0f;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    SDL_Rect viewport{0, 0, 0, 0};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    width = 0;
-    height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    // A letterboxed or scaled output moves and rounds the destination in ways not followed here.
-    return scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == width &&
-           viewport.h == height;
+bool SdlRenderBackend::ClippedTarget(SDL_Rect& bounds) const {
+    bounds = SDL_Rect{0, 0, target_->w, target_->h};
+    if (!clipped_) return true;
+    const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
+    return SDL_IntersectRect(&clip, &bounds, &bounds) == SDL_TRUE;
 }
+
 
 bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                                       const SDL_FRect& destination, double angle, float centerX, float centerY, int flip) {
@@ -606,22 +628,18 @@ bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* nativ
     SDL_GetTextureBlendMode(native, &blend);
     // Without blending SDL masks the turned area in three more passes; those stay SDL's.
     if (blend != SDL_BLENDMODE_BLEND) return false;
-    SDL_ScaleMode mode = SDL_ScaleModeLinear;
-    if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
     SDL_Surface* pixels = texture.pixels();
     if (pixels == nullptr || !Is8888(pixels->format->format) || pixels->format->Amask == 0) return false;
     // Quarter turns take SDL's exact quarter-turn path.
     const int quarters = static_cast<int>(angle / 90.0);
     if (quarters == angle / 90.0) return false;
-    int outW = 0;
-    int outH = 0;
-    if (!DrawsOneToOne(outW, outH)) return false;
-    SDL_Rect src{};
-    const SDL_Rect whole{0, 0, pixels->w, pixels->h};
-    if (!SDL_IntersectRect(&source, &whole, &src)) return true;  // SDL draws nothing either
-    // As SDL queues a turned copy: the destination truncated to whole pixels.
-    const SDL_Rect dst{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
-                       static_cast<int>(destination.h)};
+    QueuedCopy copy;
+    if (!Queue(renderer_, native, *pixels, source, destination, copy)) return false;
+    if (!copy.cut) return true;
+    const SDL_Rect& src = copy.src;
+    const SDL_Rect& dst = copy.dst;
+    const int outW = copy.outW;
+    const int outH = copy.outH;  // SDL draws nothing either
     if (dst.w <= 0 || dst.h <= 0 || dst.w > 0xFFFF || dst.h > 0xFFFF) return false;
 
     // The turned picture's box, as SDLgfx_rotozoomSurfaceSizeTrig finds it: the corner pixels'
@@ -734,11 +752,8 @@ bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* nativ
     // over what SDL's blit would have cut it to; a plain one through SDL's own blend.
     if ((m.tinted || m.faded) && stagedFormat == SDL_PIXELFORMAT_ARGB8888 && target_ != nullptr &&
         target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_)) {
-        SDL_Rect bounds{0, 0, outW, outH};
-        if (clipped_) {
-            const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
-            if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
-        }
+        SDL_Rect bounds{};
+        if (!ClippedTarget(bounds)) return true;
         SDL_Rect shown{};
         if (!SDL_IntersectRect(&placed, &bounds, &shown)) return true;
         SDL_RenderFlush(renderer_);

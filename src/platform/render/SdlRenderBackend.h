@@ -92,9 +92,8 @@ private:
     /// exactly; the caller then hands the copy to SDL.
     bool DrawTurnedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_FRect& destination,
                         double angle, float centerX, float centerY, int flip);
-    /// Whether the output is drawn one to one (no scale, the viewport the whole output), the one
-    /// case the copies done here follow SDL's rounding in; its size when it is.
-    bool DrawsOneToOne(int& width, int& height) const;
+    /// The offscreen surface cut by the clip rectangle, into `bounds`; false when nothing is left.
+    bool ClippedTarget(SDL_Rect& bounds) const;
     /// A translucent fill blended straight into the offscreen surface, as SDL would blend it;
     /// false where that surface is not drawn into (a window), so SDL draws it.
     bool BlendFillOnTarget(const SDL_FRect& destination, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
