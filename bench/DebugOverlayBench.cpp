@@ -17,9 +17,8 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
-#include "platform/render/RenderSystem.h"
 #include "support/AllocCounter.h"
+#include "support/ProgramCourse.h"
 
 #include <unistd.h>
 
@@ -56,13 +55,8 @@ Result Run(Variant variant, int frames) {
     options.build = variant == Variant::Debug ? "debug" : "publish";
     Result result;
     {
-        bs::Engine engine;
-        bs::RenderBackendDef def;
-        def.kind = bs::RenderBackendKind::Null;
-        def.width = 540;
-        def.height = 960;
-        bs::Input::SetScreenSize(def.width, def.height);
-        bs::RenderSystem render(engine, bs::CreateRenderBackend(def));
+        bs::bench::HeadlessEngine headless;
+        bs::Engine& engine = headless.engine;
         engine.RegisterScene("Game", [&](bs::Scene& s) {
             bs::app::BuildGameScene(s, options);
             if (variant != Variant::PublishWithOverlays) return;

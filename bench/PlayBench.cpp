@@ -29,6 +29,7 @@
 #include "progress/SaveGameController.h"
 #include "world/LoadSceneController.h"
 #include "support/AllocCounter.h"
+#include "support/ProgramCourse.h"
 #include "world/WorldController.h"
 
 #include <malloc.h>
@@ -116,29 +117,8 @@ int main(int argc, char** argv) {
             minutes = std::atof(argv[i]);
         }
     }
-    bs::PlatformLog::SetEcho(false);
-    // One folder per run: runs side by side (a callgrind run beside its empty-frame twin) must not
-    // share a save file, which the game reads and writes as it plays.
-    const std::string data =
-        (std::filesystem::temp_directory_path() / ("bladespire-bench-play-" + std::to_string(getpid()))).string();
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    bs::Application::SetPersistentDataPath(data);
-    // The program's own course, as it sets it up for `--headless --autoplay --seed N --build B`:
-    // the same seed for the game and the pilot, the build's rules, saves on the writer thread, and
-    // the start-up scene before the game's.
-    bs::app::Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = seed;
-    options.build = debugBuild ? "debug" : "publish";
-    options.screen = screen;
-    options.autoplay = screen.empty();  // a screen opened at start stays there for a still
-    bs::Random::SetSeed(seed);
-    if (const auto build = bs::Application::ParseBuildKind(options.build)) bs::Application::SetBuildKind(*build);
-    bs::Application::SetHeadless(true);
-    bs::SaveGameController::SetBackgroundWrites(true);
-    bs::AudioDevice::UseDeviceFreeBackend();
+    bs::bench::ProgramCourse course(seed, debugBuild, screen);
+    const bs::app::Options& options = course.options;
     bs::bench::AllocCounts playAllocs{};
     bs::bench::AllocCounts savingAllocs{};
     std::uint64_t workerAllocs = 0;
@@ -228,8 +208,6 @@ int main(int argc, char** argv) {
         std::string error;
         if (!screenshot.empty() && !render.backend().SaveScreenshot(screenshot, &error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
-    bs::AudioDevice::Close();
-    std::filesystem::remove_all(data);
     const double simulated = frames / 60.0;
     std::printf("simulated %.0f s in %.2f s wall: %.0f simulated seconds per second\n", simulated, wall, simulated / wall);
     std::printf("steady frames after the first room: %llu, allocations %llu (%.5f a frame: %.5f new, %.5f malloc)\n",

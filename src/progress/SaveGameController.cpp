@@ -210,7 +210,7 @@ void SaveGameController::SaveGame() {
     if (hacked_ || !savingOffReason_.empty()) return;
     saveGameData_.Version = Application::version();
     SaveGameFile::SerialiseWithoutDigest(saveGameData_, bytes_);
-    digest_ = SaveGameFile::DigestOf(bytes_);
+    SaveGameFile::DigestOf(bytes_, digest_);
     saveGameData_.HashOfContents = digest_;
     if (!SpliceDigest(bytes_, digest_)) bytes_ = SaveGameFile::Serialise(saveGameData_);
     AtomicFileWriter& writer = Writer();

@@ -546,12 +546,18 @@ std::string SaveGameFile::SerialiseThroughJsonTree(const SaveGameData& record, b
 }
 
 std::string SaveGameFile::DigestOf(std::string_view text) {
+    std::string digest;
+    DigestOf(text, digest);
+    return digest;
+}
+
+void SaveGameFile::DigestOf(std::string_view text, std::string& into) {
     // The cut of StringExtension::RemoveEverythingAfterLast (a name at the very start counts as
     // missing), taken as a view: a copy of the whole text was one more allocation in every save.
     const std::string_view body = WithoutByteOrderMark(text);
     const std::size_t name = body.rfind(kHashMember);
     const bool cut = name != std::string_view::npos && name != 0;
-    return Sha256::HexDigest(cut ? body.substr(0, name + std::string_view(kHashMember).size()) : body);
+    Sha256::HexDigest(cut ? body.substr(0, name + std::string_view(kHashMember).size()) : body, into);
 }
 
 SaveGameData SaveGameFile::Parse(std::string_view text) { return Read(text).record; }

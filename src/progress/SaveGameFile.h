@@ -43,6 +43,8 @@ public:
     /// last "HashOfContents"; of the whole text when the name is missing. A leading byte-order
     /// mark is not part of the text (an editor may add one without changing a value).
     static std::string DigestOf(std::string_view text);
+    /// The same into `into`, keeping its room: the save's digest is taken at every save.
+    static void DigestOf(std::string_view text, std::string& into);
 
     struct Loaded {
         SaveGameData record;

@@ -14,7 +14,10 @@ public:
     static Digest Compute(std::string_view bytes);
     /// 64 lowercase hexadecimal digits, first byte first.
     static std::string HexDigest(std::string_view bytes);
+    /// The same into `into`, whose room is kept: a digest taken again and again allocates once.
+    static void HexDigest(std::string_view bytes, std::string& into);
     static std::string ToHex(const Digest& digest);
+    static void ToHex(const Digest& digest, std::string& into);
 };
 
 }  // namespace bs

@@ -80,9 +80,14 @@ void Collider2D::SetFriction(float friction) {
 }
 
 void Collider2D::SetCollisionFilter(std::uint16_t categoryBits, std::uint16_t maskBits) {
+    const bool carried = RidesCarrier();
     categoryBits_ = categoryBits;
     maskBits_ = maskBits;
     if (fixture_ == nullptr) return;
+    if (attachedBody_ != nullptr && RidesCarrier() != carried) {
+        Reattach();
+        return;
+    }
     b2Filter filter = fixture_->GetFilterData();
     filter.categoryBits = categoryBits;
     filter.maskBits = maskBits;
@@ -159,7 +164,30 @@ void Collider2D::Attach() {
     if (fixture_ != nullptr || world_ == nullptr) return;
     attachedBody_ = FindBody();
     b2Body* body = nullptr;
-    if (attachedBody_ != nullptr) {
+    if (attachedBody_ != nullptr && RidesCarrier()) {
+        // Box2D finds every pair of overlapping boxes and, for each, walks a body's contact list
+        // before its filter turns the pair down: an enemy's hero-only circles, on the enemy's
+        // own body, made that walk for each of hundreds of neighbours in a crowd. On a body of
+        // their own, with only their own few contacts, the pairs between such triggers cost next
+        // to nothing. It follows the body at every step before Box2D looks at contacts, so the
+        // trigger is where it would have been. It is dynamic, so it still meets kinematic bodies
+        // such as a hero moved by code, and asleep for good (the world never wakes a body whose
+        // only contacts are a trigger's), so Box2D neither solves nor moves it: it meets the
+        // bodies that are awake, every one that moves, and not static colliders, which for a
+        // trigger that never meets its own kind are a door or a wall it has no business with.
+        const b2Body& owner = *attachedBody_->body_;
+        b2BodyDef bd;
+        bd.type = b2_dynamicBody;
+        bd.fixedRotation = true;
+        bd.gravityScale = 0.0f;
+        bd.awake = false;
+        bd.position = owner.GetPosition();
+        bd.angle = owner.GetAngle();
+        bd.enabled = owner.IsEnabled();
+        carrier_ = world_->box2d().CreateBody(&bd);
+        body = carrier_;
+        attachedBody_->massDirty_ = true;
+    } else if (attachedBody_ != nullptr) {
         body = attachedBody_->body_;
         attachedBody_->massDirty_ = true;
     } else {
@@ -194,8 +222,23 @@ void Collider2D::Detach() {
         world_->box2d().DestroyBody(staticBody_);
         staticBody_ = nullptr;
     }
+    if (carrier_ != nullptr) {
+        world_->box2d().DestroyBody(carrier_);
+        carrier_ = nullptr;
+    }
     if (attachedBody_ != nullptr) attachedBody_->massDirty_ = true;
     attachedBody_ = nullptr;
+}
+
+void Collider2D::FollowBody() {
+    if (carrier_ == nullptr || attachedBody_ == nullptr || attachedBody_->body_ == nullptr) return;
+    const b2Body& owner = *attachedBody_->body_;
+    if (carrier_->IsEnabled() != owner.IsEnabled()) carrier_->SetEnabled(owner.IsEnabled());
+    if (!owner.IsEnabled()) return;
+    if (carrierDirty_ || carrier_->GetPosition() != owner.GetPosition() || carrier_->GetAngle() != owner.GetAngle()) {
+        carrierDirty_ = false;
+        carrier_->SetTransform(owner.GetPosition(), owner.GetAngle());
+    }
 }
 
 void Collider2D::Reattach() {

@@ -97,6 +97,10 @@ private:
     /// Brings the shape up to date with the object's placement; true when it changed.
     bool SyncShape();
     Placement CurrentPlacement();
+    /// A trigger on a body whose filter never lets it meet another of its kind.
+    bool RidesCarrier() const { return isTrigger_ && (categoryBits_ & maskBits_) == 0; }
+    /// Puts the carrier where its body is (and switches it with the body); every step, after the bodies.
+    void FollowBody();
 
     bool isTrigger_;
     Vector2 offset_;
@@ -108,6 +112,9 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* attachedBody_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body of a static collider
+    // Own body of a trigger that never meets its own kind, following its body (see Attach).
+    b2Body* carrier_ = nullptr;
+    bool carrierDirty_ = false;
     b2Fixture* fixture_ = nullptr;
     int index_ = -1;  // slot in the world's collider list
     bool shapeDirty_ = false;

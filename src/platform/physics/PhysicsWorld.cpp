@@ -168,6 +168,7 @@ void PhysicsWorld::SyncBeforeStep() {
         } else if (reshaped && c.attachedBody_ != nullptr) {
             c.attachedBody_->poseDirty_ = true;
             c.attachedBody_->massDirty_ = true;
+            c.carrierDirty_ = c.carrier_ != nullptr;
         }
     }
     for (Rigidbody2D* rb : bodies_) {
@@ -188,6 +189,8 @@ void PhysicsWorld::SyncBeforeStep() {
             rb->bodyAngle_ = rb->body_->GetAngle();
         }
     }
+    // Triggers on carriers of their own go where their bodies now are.
+    for (Collider2D* c : colliders_) c->FollowBody();
 }
 
 void PhysicsWorld::SyncAfterStep() {

@@ -52,11 +52,20 @@ void Rigidbody2D::OnCreate() {
 void Rigidbody2D::OnEnable() {
     body_->SetEnabled(true);
     poseDirty_ = true;
+    FollowCarriers();
 }
 
 void Rigidbody2D::OnDisable() {
-    // Box2D ends the contacts of every fixture (the exits are queued for the next dispatch).
+    // Box2D ends the contacts of every fixture (the exits are queued for the next dispatch), the
+    // triggers riding carriers of their own with them.
     body_->SetEnabled(false);
+    FollowCarriers();
+}
+
+void Rigidbody2D::FollowCarriers() {
+    for (Collider2D* c : world_->colliders_) {
+        if (c->attachedBody_ == this) c->FollowBody();
+    }
 }
 
 void Rigidbody2D::OnDestroy() {

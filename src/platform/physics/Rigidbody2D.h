@@ -79,6 +79,8 @@ private:
     friend class Collider2D;
 
     void ApplyMass();
+    /// Its triggers on carriers of their own switched and placed with it.
+    void FollowCarriers();
 
     Rigidbody2DDef def_;
     PhysicsWorld* world_ = nullptr;

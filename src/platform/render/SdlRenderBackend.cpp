@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +21,111 @@ bool Is8888(Uint32 format) {
 }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+/// A copy's tint, fade and blend as SDL's generated blitters apply them.
+struct Modulation {
+    std::uint32_t r = 255;
+    std::uint32_t g = 255;
+    std::uint32_t b = 255;
+    std::uint32_t a = 255;
+    bool tinted = false;
+    bool faded = false;
+    bool blends = true;
+};
+
+Modulation ModulationOf(SDL_Texture* native, bool blends) {
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(native, &r, &g, &b);
+    SDL_GetTextureAlphaMod(native, &a);
+    return {r, g, b, a, (r & g & b) != 255, a != 255, blends};
+}
+
+/// One ARGB8888 source pixel over one ARGB8888 output pixel with the arithmetic of SDL's generated
+/// blitters (SDL_blit_auto.c): channels tinted and alpha faded, each product divided by 255 and
+/// truncated; blended, the colours are multiplied by that alpha unless it is solid and the
+/// output keeps (255 - alpha) / 255 of itself in every channel, its alpha too.
+inline std::uint32_t AutoBlit(const Modulation& m, std::uint32_t source, std::uint32_t under) {
+    std::uint32_t r = (source >> 16) & 0xFF;
+    std::uint32_t g = (source >> 8) & 0xFF;
+    std::uint32_t b = source & 0xFF;
+    std::uint32_t a = source >> 24;
+    if (m.tinted) {
+        r = r * m.r / 255;
+        g = g * m.g / 255;
+        b = b * m.b / 255;
+    }
+    if (m.faded) a = a * m.a / 255;
+    if (!m.blends) return a << 24 | r << 16 | g << 8 | b;
+    if (a == 0) return under;  // every channel keeps 255 / 255 of itself
+    if (a == 255) return 0xFF000000u | r << 16 | g << 8 | b;
+    r = r * a / 255;
+    g = g * a / 255;
+    b = b * a / 255;
+    const std::uint32_t keep = 255 - a;
+    return (a + keep * (under >> 24) / 255) << 24 | (r + keep * ((under >> 16) & 0xFF) / 255) << 16 |
+           (g + keep * ((under >> 8) & 0xFF) / 255) << 8 | (b + keep * (under & 0xFF) / 255);
+}
+
+/// The x in [0, count) for which start + x * step lies in [0, limit): SDL's bounds test of a
+/// turned copy's walk, solved once per row instead of tested per pixel.
+std::pair<int, int> InsideRun(std::int64_t start, std::int64_t step, std::int64_t limit, int count) {
+    const auto floorDiv = [](std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0)) ? 1 : 0); };
+    std::int64_t first = 0;
+    std::int64_t last = count - 1;
+    if (step == 0) {
+        if (start < 0 || start >= limit) return {0, 0};
+    } else if (step > 0) {
+        first = std::max<std::int64_t>(first, -floorDiv(start, step));  // ceil(-start / step)
+        last = std::min<std::int64_t>(last, floorDiv(limit - 1 - start, step));
+    } else {
+        last = std::min<std::int64_t>(last, floorDiv(start, -step));
+        first = std::max<std::int64_t>(first, -floorDiv(limit - 1 - start, -step));  // ceil((start - limit + 1) / -step)
+    }
+    if (first > last) return {0, 0};
+    return {static_cast<int>(first), static_cast<int>(last + 1)};
+}
+
+/// Whether the output is drawn one to one (no scale, the viewport the whole output), the one
+/// case the copies drawn by the backend follow SDL's rounding in; its size when it is.
+bool DrawsOneToOne(SDL_Renderer* renderer, int& width, int& height) {
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer, &viewport);
+    width = 0;
+    height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // A letterboxed or scaled output moves and rounds the destination in ways not followed here.
+    return scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == width &&
+           viewport.h == height;
+}
+
+/// A copy as SDL queues it: the source cut to the picture (`cut` false when nothing of it is
+/// left, so SDL draws nothing) and the destination truncated to whole pixels, with the output's size.
+struct QueuedCopy {
+    SDL_Rect src{};
+    SDL_Rect dst{};
+    int outW = 0;
+    int outH = 0;
+    bool cut = false;
+};
+
+/// False where SDL's rounding is not followed: a smooth-scaled picture, a scaled or moved output.
+bool Queue(SDL_Renderer* renderer, SDL_Texture* native, const SDL_Surface& pixels, const SDL_Rect& source,
+           const SDL_FRect& destination, QueuedCopy& copy) {
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
+    if (!DrawsOneToOne(renderer, copy.outW, copy.outH)) return false;
+    const SDL_Rect whole{0, 0, pixels.w, pixels.h};
+    copy.cut = SDL_IntersectRect(&source, &whole, &copy.src) == SDL_TRUE;
+    copy.dst = SDL_Rect{static_cast<int>(destination.x), static_cast<int>(destination.y), static_cast<int>(destination.w),
+                        static_cast<int>(destination.h)};
+    return true;
+}
 
 void UseNamedDriver(const char* name) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, name);
@@ -262,10 +368,14 @@ void SdlRenderBackend::Draw(const DrawQuad& q) {
     if (q.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (q.flipY) flip |= SDL_FLIP_VERTICAL;
     if (q.angle == 0.0f && flip == SDL_FLIP_NONE) {
-        if (software_ && cutsScaledCopies_ && DrawVisiblePart(*q.texture, t, src, dst)) return;
+        if (software_ && cutsScaledCopies_ &&
+            (DrawVisiblePart(*q.texture, t, src, dst) || DrawScaledInside(*q.texture, t, src, dst))) {
+            return;
+        }
         SDL_RenderCopyF(renderer_, t, &src, &dst);
         return;
     }
+    if (software_ && cutsScaledCopies_ && DrawTurnedCopy(*q.texture, t, src, dst, q.angle, q.center.x, q.center.y, flip)) return;
     const SDL_FPoint center{q.center.x, q.center.y};
     SDL_RenderCopyExF(renderer_, t, &src, &dst, q.angle, &center, static_cast<SDL_RendererFlip>(flip));
 }
@@ -288,11 +398,8 @@ bool SdlRenderBackend::BlendFillOnTarget(const SDL_FRect& destination, std::uint
     }
     const SDL_Rect rect{static_cast<int>(destination.x), static_cast<int>(destination.y),
                         std::max(static_cast<int>(destination.w), 1), std::max(static_cast<int>(destination.h), 1)};
-    SDL_Rect bounds{0, 0, target_->w, target_->h};
-    if (clipped_) {
-        const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
-        if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
-    }
+    SDL_Rect bounds{};
+    if (!ClippedTarget(bounds)) return true;
     SDL_Rect area{};
     if (!SDL_IntersectRect(&rect, &bounds, &area)) return true;
     // What is queued before this fill lies beneath it.
@@ -377,19 +484,9 @@ bool SdlRenderBackend::DrawVisiblePart(const Texture& texture, SDL_Texture* nati
     if (pixels == nullptr || pixels->format->BytesPerPixel != 4) return false;
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     if (SDL_GetTextureScaleMode(native, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
-    float scaleX = 0.0f;
-    float scaleY = 0.0f;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    SDL_Rect viewport{0, 0, 0, 0};
-    SDL_RenderGetViewport(renderer_, &viewport);
     int outW = 0;
     int outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    // A letterboxed or scaled output moves and rounds the destination in ways not followed here.
-    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 || viewport.w != outW ||
-        viewport.h != outH) {
-        return false;
-    }
+    if (!DrawsOneToOne(renderer_, outW, outH)) return false;
     // As SDL does before queueing: the source is cut to the picture, a destination that misses
     // the output is dropped, and the destination is truncated to whole pixels.
     SDL_Rect src{};
@@ -452,6 +549,239 @@ bool SdlRenderBackend::DrawVisiblePart(const Texture& texture, SDL_Texture* nati
     SDL_SetTextureAlphaMod(staging, a);
     SDL_SetTextureBlendMode(staging, blend);
     SDL_RenderCopy(renderer_, staging, &stagedArea, &shown);
+    return true;
+}
+
+bool SdlRenderBackend::DrawScaledInside(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
+                                        const SDL_FRect& destination) {
+    // SDL scales a copy that stays inside the output with its generic per-pixel blitters (the
+    // picture's format to the output's, every channel taken apart and put together again), tens
+    // of instructions a pixel: the doors, the hearts and the bars were a third of a play frame.
+    // The same sampling and the same integer blend here skip what is clear and store what is
+    // solid; the bytes are the ones SDL's blitter writes.
+    if (target_ == nullptr || target_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(target_)) return false;
+    SDL_Surface* pixels = texture.pixels();
+    if (pixels == nullptr) return false;
+    const std::uint32_t format = pixels->format->format;
+    if (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(native, &blend);
+    if (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) return false;
+    QueuedCopy copy;
+    if (!Queue(renderer_, native, *pixels, source, destination, copy)) return false;
+    if (!copy.cut) return true;
+    const SDL_Rect& src = copy.src;
+    const SDL_Rect& dst = copy.dst;
+    if (dst.w <= 0 || dst.h <= 0 || dst.w > 0xFFFF || dst.h > 0xFFFF || (src.w == dst.w && src.h == dst.h)) return false;
+    // Only where SDL's clipping of a scaled copy leaves both rectangles as they are.
+    SDL_Rect bounds{};
+    if (!ClippedTarget(bounds)) return false;
+    if (dst.x < bounds.x || dst.y < bounds.y || dst.x + dst.w > bounds.x + bounds.w || dst.y + dst.h > bounds.y + bounds.h) {
+        return false;
+    }
+    const Modulation m = ModulationOf(native, blend == SDL_BLENDMODE_BLEND);
+    // The queued draws lie beneath this one.
+    SDL_RenderFlush(renderer_);
+
+    const bool abgr = format == SDL_PIXELFORMAT_ABGR8888;
+    const auto step = [](int from, int to) { return static_cast<std::uint32_t>((from << 16) / to); };
+    const std::uint32_t stepX = step(src.w, dst.w);
+    const std::uint32_t stepY = step(src.h, dst.h);
+    columns_.resize(static_cast<std::size_t>(dst.w));
+    for (int c = 0; c < dst.w; ++c) {
+        columns_[static_cast<std::size_t>(c)] =
+            static_cast<std::uint32_t>(src.x) + ((stepX / 2 + static_cast<std::uint32_t>(c) * stepX) >> 16);
+    }
+    SDL_LockSurface(pixels);
+    const auto* in = static_cast<const std::uint8_t*>(pixels->pixels);
+    auto* base = static_cast<std::uint8_t*>(target_->pixels);
+    for (int y = 0; y < dst.h; ++y) {
+        const int sourceRow = src.y + static_cast<int>((stepY / 2 + static_cast<std::uint32_t>(y) * stepY) >> 16);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(in + static_cast<std::ptrdiff_t>(sourceRow) * pixels->pitch);
+        auto* to = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(dst.y + y) * target_->pitch) + dst.x;
+        for (int x = 0; x < dst.w; ++x) {
+            std::uint32_t p = from[columns_[static_cast<std::size_t>(x)]];
+            if (abgr) p = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | ((p >> 16) & 0xFFu);
+            to[x] = AutoBlit(m, p, to[x]);
+        }
+    }
+    SDL_UnlockSurface(pixels);
+    return true;
+}
+
+bool SdlRenderBackend::ClippedTarget(SDL_Rect& bounds) const {
+    bounds = SDL_Rect{0, 0, target_->w, target_->h};
+    if (!clipped_) return true;
+    const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
+    return SDL_IntersectRect(&clip, &bounds, &bounds) == SDL_TRUE;
+}
+
+
+bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
+                                      const SDL_FRect& destination, double angle, float centerX, float centerY, int flip) {
+    // SDL turns a copy by scaling the picture into a fresh surface, turning that into a second
+    // fresh one and blending the result: two allocations, two clears and a slow converting scaler
+    // for each sprite, most of a play frame. This follows the same steps with SDL's own
+    // arithmetic (its nearest scaler, then its non-smoothing rotation in 16.16 fixed point) into
+    // a buffer and a staging texture kept between frames, and leaves the blend to SDL.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(native, &blend);
+    // Without blending SDL masks the turned area in three more passes; those stay SDL's.
+    if (blend != SDL_BLENDMODE_BLEND) return false;
+    SDL_Surface* pixels = texture.pixels();
+    if (pixels == nullptr || !Is8888(pixels->format->format) || pixels->format->Amask == 0) return false;
+    // Quarter turns take SDL's exact quarter-turn path.
+    const int quarters = static_cast<int>(angle / 90.0);
+    if (quarters == angle / 90.0) return false;
+    QueuedCopy copy;
+    if (!Queue(renderer_, native, *pixels, source, destination, copy)) return false;
+    if (!copy.cut) return true;
+    const SDL_Rect& src = copy.src;
+    const SDL_Rect& dst = copy.dst;
+    const int outW = copy.outW;
+    const int outH = copy.outH;  // SDL draws nothing either
+    if (dst.w <= 0 || dst.h <= 0 || dst.w > 0xFFFF || dst.h > 0xFFFF) return false;
+
+    // The turned picture's box, as SDLgfx_rotozoomSurfaceSizeTrig finds it: the corner pixels'
+    // centres turned about the centre, widened to whole pixels.
+    const double radians = angle * (M_PI / 180.0);
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    const double cx = centerX;
+    const double cy = centerY;
+    double minX = 0.0;
+    double maxX = 0.0;
+    double minY = 0.0;
+    double maxY = 0.0;
+    const double corners[4][2] = {{0.5, 0.5}, {dst.w - 0.5, 0.5}, {0.5, dst.h - 0.5}, {dst.w - 0.5, dst.h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double sx = corners[i][0] - cx;
+        const double sy = corners[i][1] - cy;
+        const double x = cosine * sx - sine * sy + cx;
+        const double y = sine * sx + cosine * sy + cy;
+        minX = i == 0 ? x : std::min(minX, x);
+        maxX = i == 0 ? x : std::max(maxX, x);
+        minY = i == 0 ? y : std::min(minY, y);
+        maxY = i == 0 ? y : std::max(maxY, y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                       static_cast<int>(std::ceil(maxX)) - static_cast<int>(std::floor(minX)),
+                       static_cast<int>(std::ceil(maxY)) - static_cast<int>(std::floor(minY))};
+    if (box.w <= 0 || box.h <= 0 || box.w > outW || box.h > outH) return false;
+
+    // Step 1, the scaled picture. SDL turns the texture's own surface when the copy is the whole
+    // picture at its own size, and otherwise a scaled ARGB8888 copy of it; the staging texture
+    // takes the same format, so the blend SDL does afterwards is the one it would have done.
+    const bool wholeUnscaled = src.x == 0 && src.y == 0 && src.w == pixels->w && src.h == pixels->h && src.w == dst.w &&
+                               src.h == dst.h;
+    const std::uint32_t stagedFormat =
+        wholeUnscaled ? pixels->format->format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    const SDL_PixelFormat& from = *pixels->format;
+    const bool convert = from.format != stagedFormat;
+    const auto toArgb = [&](std::uint32_t p) {
+        const std::uint32_t r = (p & from.Rmask) >> from.Rshift;
+        const std::uint32_t g = (p & from.Gmask) >> from.Gshift;
+        const std::uint32_t b = (p & from.Bmask) >> from.Bshift;
+        const std::uint32_t a = (p & from.Amask) >> from.Ashift;
+        return a << 24 | r << 16 | g << 8 | b;
+    };
+    // SDL's nearest scalers: 16.16 steps of (source << 16) / destination, starting half a step in.
+    const std::uint32_t stepX = (static_cast<std::uint32_t>(src.w) << 16) / static_cast<std::uint32_t>(dst.w);
+    const std::uint32_t stepY = (static_cast<std::uint32_t>(src.h) << 16) / static_cast<std::uint32_t>(dst.h);
+    columns_.resize(static_cast<std::size_t>(dst.w));
+    for (int c = 0; c < dst.w; ++c) {
+        columns_[static_cast<std::size_t>(c)] =
+            static_cast<std::uint32_t>(src.x) + ((stepX / 2 + static_cast<std::uint32_t>(c) * stepX) >> 16);
+    }
+    const auto width = static_cast<std::size_t>(dst.w);
+    scaled_.resize(width * static_cast<std::size_t>(dst.h));
+    SDL_LockSurface(pixels);
+    const auto* in = static_cast<const std::uint8_t*>(pixels->pixels);
+    int previousSourceRow = -1;
+    for (int y = 0; y < dst.h; ++y) {
+        const int sourceRow = src.y + static_cast<int>((stepY / 2 + static_cast<std::uint32_t>(y) * stepY) >> 16);
+        std::uint32_t* to = scaled_.data() + width * static_cast<std::size_t>(y);
+        if (sourceRow == previousSourceRow) {
+            std::memcpy(to, to - width, width * 4);
+            continue;
+        }
+        const auto* row = reinterpret_cast<const std::uint32_t*>(in + static_cast<std::ptrdiff_t>(sourceRow) * pixels->pitch);
+        if (convert) {
+            for (std::size_t c = 0; c < width; ++c) to[c] = toArgb(row[columns_[c]]);
+        } else {
+            for (std::size_t c = 0; c < width; ++c) to[c] = row[columns_[c]];
+        }
+        previousSourceRow = sourceRow;
+    }
+    SDL_UnlockSurface(pixels);
+
+    // Step 2, turned as SDL's transformSurfaceRGBA does without smoothing: a 16.16 walk through
+    // the scaled picture per row, the angle reversed (SDL turns clockwise), pixels outside it clear.
+    const int isin = static_cast<int>(-sine * 65536.0);
+    const int icos = static_cast<int>(cosine * 65536.0);
+    const int fixedCx = static_cast<int>(cx * 65536.0);
+    const int fixedCy = static_cast<int>(cy * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    // Calls `pixel(x, scaledPixel)` for each x of row y inside the scaled picture, in order, and
+    // gives back that run.
+    const auto walkRow = [&](int y, int fromX, int toX, auto&& pixel) {
+        const double srcX = box.x + 0 + 0.5 - cx;
+        const double srcY = box.y + y + 0.5 - cy;
+        const int sdx = static_cast<int>((icos * srcX - isin * srcY) + fixedCx - kHalf);
+        const int sdy = static_cast<int>((isin * srcX + icos * srcY) + fixedCy - kHalf);
+        const auto [ax, bx] = InsideRun(sdx, icos, std::int64_t{dst.w} << 16, box.w);
+        const auto [ay, by] = InsideRun(sdy, isin, std::int64_t{dst.h} << 16, box.w);
+        const int first = std::max({ax, ay, fromX});
+        const int end = std::min({bx, by, toX});
+        for (int x = first; x < end; ++x) {
+            int dx = (sdx + x * icos) >> 16;
+            int dy = (sdy + x * isin) >> 16;
+            if (flipX) dx = dst.w - 1 - dx;
+            if (flipY) dy = dst.h - 1 - dy;
+            pixel(x, scaled_[width * static_cast<std::size_t>(dy) + static_cast<std::size_t>(dx)]);
+        }
+        return std::pair<int, int>{first, std::max(first, end)};
+    };
+    const SDL_Rect placed{dst.x + box.x, dst.y + box.y, box.w, box.h};
+    const Modulation m = ModulationOf(native, true);
+
+    // Step 3. A tinted or faded turned picture goes through SDL's generated blitter, whose
+    // arithmetic AutoBlit follows, so it is blended here straight into the offscreen surface,
+    // over what SDL's blit would have cut it to; a plain one through SDL's own blend.
+    if ((m.tinted || m.faded) && stagedFormat == SDL_PIXELFORMAT_ARGB8888 && target_ != nullptr &&
+        target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_)) {
+        SDL_Rect bounds{};
+        if (!ClippedTarget(bounds)) return true;
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&placed, &bounds, &shown)) return true;
+        SDL_RenderFlush(renderer_);
+        auto* base = static_cast<std::uint8_t*>(target_->pixels);
+        for (int y = shown.y - placed.y; y < shown.y - placed.y + shown.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(placed.y + y) * target_->pitch) + placed.x;
+            walkRow(y, shown.x - placed.x, shown.x - placed.x + shown.w, [&](int x, std::uint32_t p) { row[x] = AutoBlit(m, p, row[x]); });
+        }
+        return true;
+    }
+    SDL_Texture* staging = StagingTexture(stagedFormat, outW, outH);
+    if (staging == nullptr) return false;
+    void* out = nullptr;
+    int outPitch = 0;
+    const SDL_Rect stagedArea{0, 0, box.w, box.h};
+    if (SDL_LockTexture(staging, &stagedArea, &out, &outPitch) != 0) return false;
+    auto* rowOut = static_cast<std::uint8_t*>(out);
+    for (int y = 0; y < box.h; ++y, rowOut += outPitch) {
+        auto* to = reinterpret_cast<std::uint32_t*>(rowOut);
+        const auto [first, end] = walkRow(y, 0, box.w, [&](int x, std::uint32_t p) { to[x] = p; });
+        std::fill(to, to + first, 0u);
+        std::fill(to + end, to + box.w, 0u);
+    }
+    SDL_UnlockTexture(staging);
+    SDL_SetTextureColorMod(staging, static_cast<Uint8>(m.r), static_cast<Uint8>(m.g), static_cast<Uint8>(m.b));
+    SDL_SetTextureAlphaMod(staging, static_cast<Uint8>(m.a));
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, staging, &stagedArea, &placed);
     return true;
 }
 

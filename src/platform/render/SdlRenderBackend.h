@@ -40,8 +40,8 @@ public:
     const std::string& error() const { return error_; }
     /// The SDL render driver in use ("software", "opengl", ...).
     const char* driverName() const;
-    /// Off hands every scaled copy to SDL whole, as before copies were cut to what shows: tests
-    /// draw a frame both ways and compare.
+    /// Off hands every copy to SDL as it is: scaled ones whole, as before copies were cut to what
+    /// shows, and turned ones to SDL's own rotation. Tests draw a frame both ways and compare.
     void SetCutsScaledCopies(bool on) { cutsScaledCopies_ = on; }
 
     RenderBackendKind kind() const override { return kind_; }
@@ -82,6 +82,18 @@ private:
     /// but only over the part that shows. False when it cannot be done exactly (the caller then
     /// hands the copy to SDL as it is).
     bool DrawVisiblePart(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_FRect& destination);
+    /// A scaled copy wholly inside the output (and the clip) scaled and blended straight into the
+    /// offscreen surface with the arithmetic of SDL's own scaling blitters; false where it
+    /// cannot be done exactly (a window, a clip it crosses, a picture format not followed here).
+    bool DrawScaledInside(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_FRect& destination);
+    /// A turned or mirrored see-through copy drawn the way SDL's software renderer would (scaled,
+    /// then turned, then blended), with the scaling and turning done here in one buffer kept
+    /// between frames instead of two fresh surfaces per copy. False when it cannot be done
+    /// exactly; the caller then hands the copy to SDL.
+    bool DrawTurnedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source, const SDL_FRect& destination,
+                        double angle, float centerX, float centerY, int flip);
+    /// The offscreen surface cut by the clip rectangle, into `bounds`; false when nothing is left.
+    bool ClippedTarget(SDL_Rect& bounds) const;
     /// A translucent fill blended straight into the offscreen surface, as SDL would blend it;
     /// false where that surface is not drawn into (a window), so SDL draws it.
     bool BlendFillOnTarget(const SDL_FRect& destination, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
@@ -114,6 +126,7 @@ private:
     int clip_[4] = {0, 0, 0, 0};  // x, y, w, h of the clip rectangle while `clipped_`
     std::vector<Staging> staging_;       // one per picture format drawn this way: a handful at most
     std::vector<std::uint32_t> columns_;  // source column of each visible output column
+    std::vector<std::uint32_t> scaled_;   // a turned copy's picture at its drawn size, before turning
     std::string error_;
 };
 

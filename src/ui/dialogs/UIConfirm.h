@@ -3,6 +3,7 @@
 #include "ui/kit/UIScreen.h"
 
 #include <string>
+#include <string_view>
 
 namespace bs {
 
@@ -19,7 +20,7 @@ public:
     enum class ConfirmType { QuitApplication, ResetGame, RewardBasedVideoAdCurrency, RewardBasedVideoAdsTemporarilyDisabled, MissionComplete };
     UIConfirm() : UIScreen(kType) {}
 
-    void Setup(ConfirmType confirm, const std::string& titleText, const std::string& contentText);
+    void Setup(ConfirmType confirm, std::string_view titleText, std::string_view contentText);
     void QuitApplication();
     void ResetGame();
     void RewardBasedVideoAdCurrency();

@@ -29,8 +29,11 @@ using Sound = AudioController::SoundEffectType;
 void Click() { AudioController::Get().PlaySoundEffect(Sound::ButtonClick); }
 bool OnEditor() { return Application::platform() == Application::RuntimePlatform::Editor; }
 
-void SetTexts(const UIScreen& screen, const std::string& title, const std::string& content) {
-    if (TextLabel* label = screen.Title()) label->SetText("<b>" + title + "</b>");
+void SetTexts(const UIScreen& screen, std::string_view title, std::string_view content) {
+    // The bold title is put together in a kept string: opening a dialog allocates nothing.
+    static std::string bold;
+    bold.assign("<b>").append(title).append("</b>");
+    if (TextLabel* label = screen.Title()) label->SetText(bold);
     if (TextLabel* label = screen.Message()) label->SetText(content);
 }
 
@@ -50,9 +53,16 @@ std::string CurrencyTag() {
 namespace {
 
 struct Texts {
-    std::string title;
-    std::string content;
+    std::string_view title;
+    std::string_view content;
 };
+
+/// Where a text with a number or the currency in it is put together: kept from one opening to the
+/// next (a dialog's texts are read at once, never two at a time), so opening one allocates nothing.
+std::string& BuiltText() {
+    static std::string text;
+    return text;
+}
 
 /// Each question's title and text, the one list of them.
 Texts ConfirmTexts(UIConfirm::ConfirmType confirm) {
@@ -65,8 +75,10 @@ Texts ConfirmTexts(UIConfirm::ConfirmType confirm) {
             const std::string tag = CurrencyTag();
             // The colour tag opens before the amount: "<#FFD54AFF>20 coins</color>".
             const std::size_t nameAt = tag.find('>') + 1;
-            return {"Reward Video Ad", "View this ad to receive " + tag.substr(0, nameAt) + std::to_string(amount) + " " +
-                                           tag.substr(nameAt) + "s</color>?"};
+            std::string& text = BuiltText();
+            text.assign("View this ad to receive ").append(tag, 0, nameAt).append(std::to_string(amount)).append(" ");
+            text.append(tag, nameAt).append("s</color>?");
+            return {"Reward Video Ad", text};
         }
         case C::RewardBasedVideoAdsTemporarilyDisabled:
             return {"Reward Video Ad", "Watch whole video to <#57FF6DFF>remove ads for 1 hour</color>?"};
@@ -83,7 +95,9 @@ Texts InfoTexts(UIInfo::InfoType info) {
         case I::Hacked: return {"Hacked", "Hack detected! Change save file back to original data!"};
         case I::FailedInternetConnection: return {"Internet Failed", "Not connected to the internet!"};
         case I::SentFeedback: return {"Feedback", "Successfully sent. Thank you for your feedback!"};
-        case I::FailedShopItemPurchase: return {"Purchase", "Purchase failed, not enough " + CurrencyTag() + "s</color>."};
+        case I::FailedShopItemPurchase:
+            BuiltText().assign("Purchase failed, not enough ").append(CurrencyTag()).append("s</color>.");
+            return {"Purchase", BuiltText()};
         case I::FailedToLoadRewardBasedVideoAd:
             return {"Reward Video Ad", "Sorry, no reward ads available. Please try again later!"};
         case I::FailedSaveGame: {
@@ -102,7 +116,7 @@ Texts InfoTexts(UIInfo::InfoType info) {
 
 }  // namespace
 
-void UIConfirm::Setup(ConfirmType confirm, const std::string& titleText, const std::string& contentText) {
+void UIConfirm::Setup(ConfirmType confirm, std::string_view titleText, std::string_view contentText) {
     confirm_ = confirm;
     SetTexts(*this, titleText, contentText);
 }
@@ -197,7 +211,7 @@ void UIConfirm::Yes() {
 
 // --- the notice dialog -------------------------------------------------------------------------
 
-void UIInfo::Setup(InfoType info, const std::string& titleText, const std::string& contentText) {
+void UIInfo::Setup(InfoType info, std::string_view titleText, std::string_view contentText) {
     info_ = info;
     SetTexts(*this, titleText, contentText);
 }

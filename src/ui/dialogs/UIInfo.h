@@ -3,6 +3,7 @@
 #include "ui/kit/UIScreen.h"
 
 #include <string>
+#include <string_view>
 
 namespace bs {
 
@@ -25,7 +26,7 @@ public:
     };
     UIInfo() : UIScreen(kType) {}
 
-    void Setup(InfoType info, const std::string& titleText, const std::string& contentText);
+    void Setup(InfoType info, std::string_view titleText, std::string_view contentText);
     /// The tamper notice: nothing on screen closes it, for the rest of the run.
     void Hacked();
     void FailedInternetConnection();

@@ -63,7 +63,8 @@ std::string EscapeForMail(std::string_view text) {
 /// A star is its image and the pieces drawn on it: all take the star's colour.
 void Tint(Image* star, Color colour) {
     if (star == nullptr) return;
-    std::vector<Image*> pieces;
+    static std::vector<Image*> pieces;  // kept between calls: showing and hiding the prompt allocates nothing
+    pieces.clear();
     star->gameObject().GetComponentsInChildren<Image>(pieces, true);
     for (Image* piece : pieces) piece->SetColor(colour);
 }

@@ -7,9 +7,9 @@ namespace bs {
 
 bool UIAction::Press() {
     if (!enabled() || !gameObject().activeInHierarchy() || !interactable_ || !action_) return false;
-    // A copy: the action may take the control down with it.
-    std::function<void()> action = action_;
-    action();
+    // Held for the call: the action may take the control down with it.
+    const std::shared_ptr<const std::function<void()>> action = action_;
+    (*action)();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 
 #include <functional>
+#include <memory>
 
 namespace bs {
 
@@ -17,7 +18,8 @@ class GameObject;
 /// component's enabled flag (a switched-off action ignores clicks for good).
 class UIAction : public Component {
 public:
-    explicit UIAction(std::function<void()> action) : action_(std::move(action)) {}
+    explicit UIAction(std::function<void()> action)
+        : action_(action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr) {}
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
@@ -27,7 +29,8 @@ public:
 private:
     friend UIAction* AttachUIAction(GameObject& control, std::function<void()> action);
 
-    std::function<void()> action_;
+    // Shared, so a press holds it without copying the function (and its captures) every time.
+    std::shared_ptr<const std::function<void()>> action_;
     Handle<Button> button_;
     bool interactable_ = true;
 };

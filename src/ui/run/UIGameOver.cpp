@@ -55,6 +55,8 @@ void UIGameOver::OnDisplayed() {
     game.IncrementGameOverCounter();
     // Newest first: the new score goes on the end and turns round to the front.
     std::vector<std::int32_t>& scores = data.GameOverScoreList;
+    // Room for the one score over the list's length, kept from game over to game over.
+    if (scores.capacity() < kScoreListLength + 1) scores.reserve(kScoreListLength + 1);
     scores.push_back(data.Score);
     std::rotate(scores.rbegin(), scores.rbegin() + 1, scores.rend());
     while (scores.size() > kScoreListLength) scores.pop_back();

@@ -279,3 +279,75 @@ TEST_F(PhysicsTest, AnExceptionInATriggerCallbackIsReportedAndTheOtherSideStillH
 
 }  // namespace
 }  // namespace bs::test
+
+namespace bs::test {
+namespace {
+
+// A trigger whose filter never lets it meet its own kind (an enemy's hero-only circles) rides a
+// body of its own that follows its body. It must report what it did on its body: the same enters
+// and exits at the same steps, whether the other side is a dynamic or a kinematic body, whether
+// its body moves by velocity or is moved by code, switched off or on again.
+struct CarriedCase {
+    const char* what;
+    BodyType otherType;
+    bool jump;    // the trigger's body is moved by code instead of by its velocity
+    bool toggle;  // the trigger's body is switched off and on again while overlapping
+};
+
+constexpr CarriedCase kCarriedCases[] = {
+    {"a dynamic body walking in", BodyType::Dynamic, false, false},
+    {"a kinematic body", BodyType::Kinematic, false, false},
+    {"moved by code", BodyType::Dynamic, true, false},
+    {"switched off and on", BodyType::Kinematic, false, true},
+};
+
+class CarriedTriggerTest : public PhysicsTest {
+protected:
+    /// Step by step, what the zone and the walker heard, with the zone in the given collision group.
+    std::vector<std::vector<std::string>> Run(const CarriedCase& c, std::uint16_t zoneCategory, int& bodies) {
+        GameObject* walker = Object("Walker", {-3.0f, 0.0f});
+        walker->AddComponent<Rigidbody2D>(Rigidbody2DDef{.type = c.otherType, .velocity = {4.0f, 0.0f}});
+        walker->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.4f});
+        GameObject* enemy = Object("Enemy", {0.0f, 0.0f});
+        enemy->AddComponent<Rigidbody2D>(Rigidbody2DDef{.velocity = c.jump ? Vector2{} : Vector2{-1.0f, 0.0f}});
+        GameObject* zone = Object("Zone", {0.0f, 0.0f}, &enemy->transform());
+        zone->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 1.0f, .isTrigger = true})
+            ->SetCollisionFilter(zoneCategory, 0x0001);
+        std::vector<std::vector<std::string>> steps;
+        for (int i = 0; i < 60; ++i) {
+            if (c.jump && i % 5 == 0) enemy->transform().SetPosition({-0.1f * static_cast<float>(i), 0.0f, 0.0f});
+            if (c.toggle && i == 25) enemy->SetActive(false);
+            if (c.toggle && i == 28) enemy->SetActive(true);
+            Steps(1);
+            steps.push_back(TakeJournal());
+        }
+        bodies = PhysicsWorld::Current()->box2dBodyCount();
+        Destroy(walker);
+        Destroy(enemy);
+        Steps(1);
+        TakeJournal();
+        return steps;
+    }
+};
+
+TEST_F(CarriedTriggerTest, ATriggerOnABodyOfItsOwnReportsWhatItDidOnItsBody) {
+    for (const CarriedCase& c : kCarriedCases) {
+        SCOPED_TRACE(c.what);
+        int carriedBodies = 0;
+        int ownBodies = 0;
+        // Category 4 against mask 1 never meets its own kind; category 5 does, and stays on its body.
+        const auto carried = Run(c, 0x0004, carriedBodies);
+        const auto own = Run(c, 0x0005, ownBodies);
+        EXPECT_EQ(carriedBodies, ownBodies + 1) << "the trigger that never meets its own kind rides a body of its own";
+        ASSERT_EQ(carried.size(), own.size());
+        std::size_t heard = 0;
+        for (std::size_t i = 0; i < carried.size(); ++i) {
+            EXPECT_EQ(carried[i], own[i]) << "step " << i;
+            heard += carried[i].size();
+        }
+        EXPECT_GE(heard, 4u) << "the case must have met and parted at least once";
+    }
+}
+
+}  // namespace
+}  // namespace bs::test

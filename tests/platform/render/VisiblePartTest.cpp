@@ -1,7 +1,8 @@
-// Scaled copies that cross the output's edge are cut to what shows before SDL sees them. Each case
-// is drawn twice into the same small output: by the offscreen backend, and by SDL's software
-// renderer alone with the calls the backend made before (which scale the whole picture into a
-// temporary). The bytes must be the same.
+// Copies the offscreen backend draws itself instead of handing them to SDL's software renderer:
+// scaled copies that cross the output's edge (cut to what shows), scaled copies inside it (scaled
+// and blended straight into the output), and turned or mirrored ones (scaled and turned in a kept
+// buffer). Each case is drawn twice into the same small output: by the offscreen backend, and by
+// SDL's software renderer alone with the calls the backend made before. The bytes must be the same.
 #include "platform/render/RenderBackend.h"
 
 #include "support/TempDir.h"
@@ -46,6 +47,8 @@ struct Case {
     Color color;
     bool opaque;
     bool clip;
+    float angle = 0.0f;  // clockwise degrees about the destination's centre
+    bool flipX = false;
 };
 
 const Case kCases[] = {
@@ -61,7 +64,32 @@ const Case kCases[] = {
     {"crossing the edge inside a clip rectangle", {0, 0, 13, 11}, {-40.0f, 30.0f, 150.0f, 140.0f}, Color::white(), true, true},
     {"see-through inside a clip rectangle", {0, 0, 13, 11}, {-60.7f, -10.2f, 230.0f, 190.0f}, {1.0f, 1.0f, 1.0f, 0.8f}, false,
      true},
-    {"wholly inside the output (left to SDL)", {0, 0, 13, 11}, {10.5f, 12.5f, 61.0f, 57.0f}, Color::white(), false, false},
+    {"wholly inside the output", {0, 0, 13, 11}, {10.5f, 12.5f, 61.0f, 57.0f}, Color::white(), false, false},
+    {"inside, faded and tinted", {0, 0, 13, 11}, {20.2f, 30.9f, 45.0f, 80.0f}, {0.8f, 0.5f, 0.9f, 0.37f}, false, false},
+    {"inside, opaque", {0, 0, 13, 11}, {3.0f, 7.0f, 100.0f, 90.0f}, Color::white(), true, false},
+    {"inside, opaque and tinted", {0, 0, 13, 11}, {3.0f, 7.0f, 77.0f, 33.0f}, {0.3f, 0.9f, 0.6f, 1.0f}, true, false},
+    {"inside, opaque, made smaller", {0, 0, 13, 11}, {40.0f, 60.0f, 12.0f, 10.0f}, Color::white(), true, false},
+    {"inside, a part of the picture", {2, 1, 10, 9}, {40.0f, 60.0f, 37.0f, 25.0f}, Color::white(), false, false},
+    {"inside the output, inside a clip rectangle", {0, 0, 13, 11}, {20.0f, 40.0f, 40.0f, 50.0f}, Color::white(), false, true},
+    {"inside the output across a clip's edge (left to SDL)", {0, 0, 13, 11}, {5.0f, 5.0f, 60.0f, 60.0f}, Color::white(),
+     false, true},
+    {"turned, enlarged", {0, 0, 13, 11}, {30.3f, 40.7f, 52.0f, 44.0f}, Color::white(), false, false, 25.48f},
+    {"turned back, faded", {0, 0, 13, 11}, {20.0f, 60.2f, 70.0f, 66.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, false, false, -127.07f},
+    {"turned and tinted", {0, 0, 13, 11}, {10.6f, 90.1f, 64.0f, 50.0f}, {0.8f, 0.5f, 0.9f, 1.0f}, false, false, 63.2f},
+    {"turned and mirrored", {0, 0, 13, 11}, {25.0f, 30.0f, 60.0f, 55.0f}, Color::white(), false, false, 200.5f, true},
+    {"mirrored, faded, turned a little", {0, 0, 13, 11}, {25.0f, 30.0f, 60.0f, 55.0f}, {1.0f, 1.0f, 1.0f, 0.64f}, false,
+     false, 3.1f, true},
+    {"turned across the output's edge, faded", {0, 0, 13, 11}, {-20.5f, 150.2f, 60.0f, 70.0f}, {1.0f, 1.0f, 1.0f, 0.64f},
+     false, false, 33.0f},
+    {"turned across the output's edge", {0, 0, 13, 11}, {90.5f, -20.2f, 60.0f, 70.0f}, Color::white(), false, false, 147.0f},
+    {"turned inside a clip rectangle, faded", {0, 0, 13, 11}, {0.0f, 20.0f, 90.0f, 90.0f}, {1.0f, 1.0f, 1.0f, 0.8f}, false,
+     true, 12.0f},
+    {"turned inside a clip rectangle", {0, 0, 13, 11}, {0.0f, 20.0f, 90.0f, 90.0f}, Color::white(), false, true, 71.0f},
+    {"a part of the picture turned", {3, 2, 7, 6}, {30.0f, 50.0f, 50.0f, 40.0f}, Color::white(), false, false, 45.0f},
+    {"the whole picture turned at its own size", {0, 0, 13, 11}, {40.0f, 50.0f, 13.0f, 11.0f}, Color::white(), false, false,
+     30.0f},
+    {"a quarter turn (left to SDL)", {0, 0, 13, 11}, {30.0f, 50.0f, 60.0f, 40.0f}, Color::white(), false, false, 90.0f},
+    {"opaque and turned (left to SDL)", {0, 0, 13, 11}, {30.0f, 50.0f, 60.0f, 40.0f}, Color::white(), true, false, 20.0f},
 };
 
 const Rect kClip{12.0f, 25.0f, 70.0f, 101.0f};
@@ -90,7 +118,12 @@ std::vector<std::uint8_t> DrawnBySdl(const Case& c, const std::string& path) {
     const SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.width),
                        static_cast<int>(c.source.height)};
     const SDL_FRect dst{c.destination.x, c.destination.y, c.destination.width, c.destination.height};
-    SDL_RenderCopyF(renderer, t, &src, &dst);
+    if (c.angle != 0.0f || c.flipX) {
+        const SDL_FPoint center{dst.w / 2.0f, dst.h / 2.0f};
+        SDL_RenderCopyExF(renderer, t, &src, &dst, c.angle, &center, c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer, t, &src, &dst);
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kW) * kH * 4);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), kW * 4);
@@ -100,7 +133,7 @@ std::vector<std::uint8_t> DrawnBySdl(const Case& c, const std::string& path) {
     return rgba;
 }
 
-TEST(VisiblePartTest, CutCopiesMatchSdlsWholePictureScalingByteForByte) {
+TEST(VisiblePartTest, CopiesDrawnByTheBackendMatchSdlsByteForByte) {
     TempDir dir;
     const std::string opaquePath = WritePicture(dir, "opaque.png", true);
     const std::string seeThroughPath = WritePicture(dir, "see-through.png", false);
@@ -126,6 +159,9 @@ TEST(VisiblePartTest, CutCopiesMatchSdlsWholePictureScalingByteForByte) {
         q.source = c.source;
         q.destination = c.destination;
         q.color = c.color;
+        q.angle = c.angle;
+        q.center = {c.destination.width / 2.0f, c.destination.height / 2.0f};
+        q.flipX = c.flipX;
         backend->Draw(q);
         backend->SetClip(nullptr);
         backend->Present();
