@@ -48,6 +48,10 @@ def defined_functions(path, source_dir):
         fields = parts[0].split()
         if len(fields) != 3 or fields[1] not in CODE:
             continue
+        # A file's static constructors and destructors (the sanitizers add their own) are run by
+        # the loader, not called; nm may place the program's copy on another line table.
+        if fields[2].startswith(("_sub_I_", "_sub_D_", "_GLOBAL__sub_I_", "_GLOBAL__sub_D_")):
+            continue
         where = parts[1].rsplit(":", 1)[0] if len(parts) > 1 else ""
         found.add((fields[2], relative_source(os.path.normpath(where), source_dir) if where else ""))
     return found
