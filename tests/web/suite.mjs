@@ -41,6 +41,17 @@ async function waitFor(page, predicate, what, seconds) {
   }
 }
 
+// Waits count the game's frames, not the wall's: a slow machine has fewer of them a second.
+const frames = (page, n, what) => waitFor(page, `(Module.bladespireFrames || { ms: [] }).ms.length >= ${n}`, what, 120);
+const frameCount = (page) => page.evaluate(() => (Module.bladespireFrames || { ms: [] }).ms.length);
+const later = async (page, n, what) => frames(page, (await frameCount(page)) + n, what);
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// The age case: time enough for the logo, the form, its taps and the menu after it.
+const AGE_FRAMES = 1500;
+const MONTH_ROW = 0.55;  // a row of the open month list
+const typingShown = (page, shown, what) =>
+  waitFor(page, `(getComputedStyle(document.getElementById("typing")).display !== "none") === ${shown}`, what, 30);
+
 // A tap at a point of the canvas given as fractions of its size.
 async function tap(page, fx, fy) {
   const box = await (await page.$("#canvas")).boundingBox();
@@ -48,7 +59,10 @@ async function tap(page, fx, fy) {
 }
 
 const results = [];
+// BLADESPIRE_WEB_ONLY=WORDS runs only the cases whose names hold them (while working on one).
+const only = process.env.BLADESPIRE_WEB_ONLY;
 async function check(name, body) {
+  if (only && !name.includes(only)) return;
   const start = Date.now();
   try {
     await body();
@@ -70,7 +84,7 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   page.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await page.setViewport(PHONE);
 
   await check("a seeded headless autoplay gives the native summary", async () => {
     const dir = mkdtempSync(join(tmpdir(), "bladespire-native-"));
@@ -107,15 +121,13 @@ try {
     // A frame limit ends the program, so its summary tells what the taps did.
     await page.goto(`${link}?args=${encodeURIComponent(`--frames ${PHONE_FRAMES} --summary /tmp/phone.json`)}`);
     await waitFor(page, () => window.bladespire.started, "the game starts", 60);
-    // Waits count the game's frames, not the wall's: a slow machine has fewer of them a second.
-    const frames = (n, what) => waitFor(page, `(Module.bladespireFrames || { ms: [] }).ms.length >= ${n}`, what, 120);
-    await frames(300, "the logo gives way to the menu");
+    await frames(page, 300, "the logo gives way to the menu");
     await page.screenshot({ path: join(outFolder, "web-menu.png") });
     await tap(page, 0.5, 0.40);  // PLAY
-    await frames(420, "the run opens");
+    await frames(page, 420, "the run opens");
     await page.screenshot({ path: join(outFolder, "web-tutorial.png") });
     await tap(page, 0.5, 0.775);  // the tutorial's PLAY, into the room
-    await frames(480, "the room opens");
+    await frames(page, 480, "the room opens");
     // A finger down and dragged up and to the right: the stick steers the hero there.
     const box = await (await page.$("#canvas")).boundingBox();
     const x = box.x + box.width * 0.5;
@@ -125,7 +137,7 @@ try {
       await page.touchscreen.touchMove(x + 2 * i, y - 3 * i);
       await new Promise((r) => setTimeout(r, 50));
     }
-    await frames(660, "the hero walks");
+    await frames(page, 660, "the hero walks");
     await page.touchscreen.touchEnd();
     await page.screenshot({ path: join(outFolder, "web-run.png") });
     // The game's own time a frame in this run, for the README (not a check: the machine decides it).
@@ -149,6 +161,48 @@ try {
     const summary = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/phone.json", { encoding: "utf8" })));
     if (summary.screens.Tutorial < 1 || summary.runs.length < 1) {
       throw new Error(`no run started: tutorial opened ${summary.screens.Tutorial} times, ${summary.runs.length} runs`);
+    }
+  });
+
+  await check("on a phone the age form's fields take the phone's own keyboard", async () => {
+    // A fresh profile: the publish build asks for the date of birth first.
+    const context = await browser.createBrowserContext();
+    const fresh = await context.newPage();
+    try {
+      fresh.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
+      await fresh.setViewport(PHONE);
+      await fresh.goto(`${link}?args=${encodeURIComponent(`--frames ${AGE_FRAMES} --summary /tmp/age.json`)}`);
+      await waitFor(fresh, () => window.bladespire.started, "the game starts", 60);
+      await frames(fresh, 300, "the age form opens");
+      await tap(fresh, 0.5, 0.479);  // Month
+      await later(fresh, 30, "the month list opens");
+      await fresh.screenshot({ path: join(outFolder, "web-age-months.png") });
+      await tap(fresh, 0.5, MONTH_ROW);
+      await later(fresh, 30, "the month is picked");
+      await tap(fresh, 0.315, 0.578);  // Day
+      await typingShown(fresh, true, "an input over the day field");
+      await fresh.keyboard.type("15");
+      await fresh.keyboard.press("Enter");
+      await typingShown(fresh, false, "Enter closes the input");
+      await later(fresh, 10, "the day is taken");
+      await tap(fresh, 0.685, 0.578);  // Year
+      await typingShown(fresh, true, "an input over the year field");
+      const mode = await fresh.evaluate(() => document.getElementById("typing").inputMode);
+      if (mode !== "numeric") throw new Error(`the year's input asks for the ${mode} keyboard`);
+      await fresh.keyboard.type("1990");
+      await later(fresh, 30, "the year reaches the field");
+      await fresh.screenshot({ path: join(outFolder, "web-age-typing.png") });
+      await fresh.keyboard.press("Enter");
+      await typingShown(fresh, false, "Enter closes the input");
+      await later(fresh, 10, "the year is taken");
+      await tap(fresh, 0.5, 0.692);  // SUBMIT, which only a filled form lets through
+      await later(fresh, 120, "the menu opens");
+      await fresh.screenshot({ path: join(outFolder, "web-age-menu.png") });
+      await waitFor(fresh, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the program", 120);
+      const summary = JSON.parse(await fresh.evaluate(() => FS.readFile("/tmp/age.json", { encoding: "utf8" })));
+      if (summary.screens.MainMenu < 1) throw new Error(`the form let nobody through: ${JSON.stringify(summary.screens)}`);
+    } finally {
+      await context.close();
     }
   });
 } finally {
