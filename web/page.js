@@ -68,6 +68,19 @@
   }
   for (const type of ["pointerdown", "touchstart", "keydown"]) document.addEventListener(type, resumeSound, true);
 
+  // A phone's first tap asks for the whole screen (the address bar and the system's bars away). A
+  // refusal, or a browser without it (Safari on the iPhone), leaves the game as it is, in the page.
+  function askFullscreen(event) {
+    if (event.pointerType !== "touch") return;
+    document.removeEventListener("pointerup", askFullscreen, true);
+    const root = document.documentElement;
+    if (document.fullscreenElement || !document.fullscreenEnabled || !root.requestFullscreen) return;
+    try {
+      Promise.resolve(root.requestFullscreen({ navigationUI: "hide" })).catch(() => {});
+    } catch (e) { /* refused at once: the page it is */ }
+  }
+  document.addEventListener("pointerup", askFullscreen, true);
+
   // A game field being edited after a touch gets an HTML input laid over it, so the phone opens its
   // own keyboard (platform/ui/ScreenKeyboard). The game reads what is typed there once a frame
   // (takeTyped) and ends the edit on Enter or a lost focus (takeEnded). With a mouse the game reads

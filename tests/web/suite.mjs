@@ -49,6 +49,7 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, h
 // The age case: time enough for the logo, the form, its taps and the menu after it.
 const AGE_FRAMES = 1500;
 const MONTH_ROW = 0.55;  // a row of the open month list
+const HIDDEN_FRAMES = 900;
 const typingShown = (page, shown, what) =>
   waitFor(page, `(getComputedStyle(document.getElementById("typing")).display !== "none") === ${shown}`, what, 30);
 
@@ -170,6 +171,14 @@ try {
     const fresh = await context.newPage();
     try {
       fresh.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
+      // The browser refuses the whole screen the first tap asks for: the game goes on in the page.
+      await fresh.evaluateOnNewDocument(() => {
+        window.fullscreenAsks = 0;
+        Element.prototype.requestFullscreen = function () {
+          window.fullscreenAsks++;
+          return Promise.reject(new TypeError("refused"));
+        };
+      });
       await fresh.setViewport(PHONE);
       await fresh.goto(`${link}?args=${encodeURIComponent(`--frames ${AGE_FRAMES} --summary /tmp/age.json`)}`);
       await waitFor(fresh, () => window.bladespire.started, "the game starts", 60);
@@ -201,6 +210,40 @@ try {
       await waitFor(fresh, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the program", 120);
       const summary = JSON.parse(await fresh.evaluate(() => FS.readFile("/tmp/age.json", { encoding: "utf8" })));
       if (summary.screens.MainMenu < 1) throw new Error(`the form let nobody through: ${JSON.stringify(summary.screens)}`);
+      const asks = await fresh.evaluate(() => window.fullscreenAsks);
+      if (asks !== 1) throw new Error(`the whole screen was asked for ${asks} times, not once on the first tap`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  await check("a tab hidden in play pauses the game as a window sent away does", async () => {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    try {
+      tab.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
+      await tab.setViewport(PHONE);
+      await tab.goto(`${link}?args=${encodeURIComponent(`--autoplay --seed ${SEED} --frames ${HIDDEN_FRAMES} --summary /tmp/hidden.json`)}`);
+      await waitFor(tab, () => window.bladespire.started, "the game starts", 60);
+      // By then the pilot is in a run (the native program's is from frame 400 on, and pauses never).
+      await frames(tab, 600, "the pilot plays");
+      // As the browser says it of a tab sent to the background; its frames go on here, so the
+      // game's answer can be watched.
+      const setHidden = (hidden) => tab.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await setHidden(true);
+      await later(tab, 60, "the hidden tab's frames");
+      await setHidden(false);
+      await later(tab, 30, "the pause screen opens");
+      await tab.screenshot({ path: join(outFolder, "web-hidden-pause.png") });
+      await waitFor(tab, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the program", 120);
+      const summary = JSON.parse(await tab.evaluate(() => FS.readFile("/tmp/hidden.json", { encoding: "utf8" })));
+      if (summary.screens.Game < 1 || summary.screens.Pause < 1) {
+        throw new Error(`no pause in play: ${JSON.stringify(summary.screens)}`);
+      }
     } finally {
       await context.close();
     }
