@@ -50,6 +50,9 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, h
 const AGE_FRAMES = 1500;
 const MONTH_ROW = 0.55;  // a row of the open month list
 const HIDDEN_FRAMES = 900;
+const PAD_FRAMES = 600;
+// Buttons of the browser's standard pad layout.
+const PAD = { a: 0, down: 13 };
 const typingShown = (page, shown, what) =>
   waitFor(page, `(getComputedStyle(document.getElementById("typing")).display !== "none") === ${shown}`, what, 30);
 
@@ -244,6 +247,53 @@ try {
       if (summary.screens.Game < 1 || summary.screens.Pause < 1) {
         throw new Error(`no pause in play: ${JSON.stringify(summary.screens)}`);
       }
+    } finally {
+      await context.close();
+    }
+  });
+
+  await check("a browser's game pad works the menu: the d-pad picks PLAY, A presses it", async () => {
+    // Puppeteer plugs no pad: the page's Gamepad API answers with one in the browser's standard
+    // layout, as a real pad's is, whose buttons the case presses.
+    const context = await browser.createBrowserContext();
+    const padPage = await context.newPage();
+    try {
+      padPage.on("pageerror", (e) => console.log(`  page error: ${e.message}`));
+      await padPage.evaluateOnNewDocument(() => {
+        const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+        const pad = { id: "Suite Pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: 1, axes: [0, 0, 0, 0], buttons };
+        Object.defineProperty(navigator, "getGamepads", { value: () => [pad, null, null, null], configurable: true });
+        window.suitePad = (button, down) => {
+          buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+          pad.timestamp++;
+        };
+        window.addEventListener("load", () => {
+          const connected = new Event("gamepadconnected");
+          connected.gamepad = pad;
+          window.dispatchEvent(connected);
+        });
+      });
+      await padPage.setViewport(PHONE);
+      // The debug build, which has no age form, on a fresh profile: straight to the menu.
+      await padPage.goto(`${link}?args=${encodeURIComponent(`--build debug --frames ${PAD_FRAMES} --summary /tmp/pad.json`)}`);
+      await waitFor(padPage, () => window.bladespire.started, "the game starts", 60);
+      await frames(padPage, 300, "the menu opens");
+      const press = async (button, what) => {
+        await padPage.evaluate((b) => window.suitePad(b, true), button);
+        await later(padPage, 10, what);
+        await padPage.evaluate((b) => window.suitePad(b, false), button);
+        await later(padPage, 10, what);
+      };
+      // The first press picks the first button (NO ADS), the second the one below it (PLAY).
+      await press(PAD.down, "the d-pad picks a button");
+      await press(PAD.down, "the d-pad moves on");
+      await padPage.screenshot({ path: join(outFolder, "web-pad-menu.png") });
+      await press(PAD.a, "A presses it");
+      await later(padPage, 60, "the run opens");
+      await padPage.screenshot({ path: join(outFolder, "web-pad-pressed.png") });
+      await waitFor(padPage, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the frame limit ends the program", 120);
+      const summary = JSON.parse(await padPage.evaluate(() => FS.readFile("/tmp/pad.json", { encoding: "utf8" })));
+      if (summary.screens.Tutorial < 1) throw new Error(`the pad's PLAY opened no run: ${JSON.stringify(summary.screens)}`);
     } finally {
       await context.close();
     }
