@@ -101,7 +101,7 @@ try {
     await page.goto(`${link}?args=${query}`);
     await waitFor(page, () => window.bladespire.exitCode !== null || window.bladespire.failed, "the autoplay ends", 240);
     const code = await page.evaluate(() => window.bladespire.exitCode);
-    if (code !== 0) throw new Error(`the page's program ended with ${code}`);
+    if (code !== 0) throw new Error(`the page's program ended with ${code}: ${await page.evaluate(() => window.bladespire.log.slice(-8).join("\n"))}`);
     const web = JSON.parse(await page.evaluate(() => FS.readFile("/tmp/summary.json", { encoding: "utf8" })));
     writeFileSync(join(outFolder, "summary-web.json"), JSON.stringify(web, null, 2));
     const a = JSON.stringify(gameFields(native));
