@@ -68,6 +68,56 @@
   }
   for (const type of ["pointerdown", "touchstart", "keydown"]) document.addEventListener(type, resumeSound, true);
 
+  // A phone's first tap asks for the whole screen (the address bar and the system's bars away). A
+  // refusal, or a browser without it (Safari on the iPhone), leaves the game as it is, in the page.
+  function askFullscreen(event) {
+    if (event.pointerType !== "touch") return;
+    document.removeEventListener("pointerup", askFullscreen, true);
+    const root = document.documentElement;
+    if (document.fullscreenElement || !document.fullscreenEnabled || !root.requestFullscreen) return;
+    try {
+      Promise.resolve(root.requestFullscreen({ navigationUI: "hide" })).catch(() => {});
+    } catch (e) { /* refused at once: the page it is */ }
+  }
+  document.addEventListener("pointerup", askFullscreen, true);
+
+  // A game field being edited after a touch gets an HTML input laid over it, so the phone opens its
+  // own keyboard (platform/ui/ScreenKeyboard). The game reads what is typed there once a frame
+  // (takeTyped) and ends the edit on Enter or a lost focus (takeEnded). With a mouse the game reads
+  // the keys itself, as on the desktop.
+  const typing = document.getElementById("typing");
+  let lastPointer = "mouse";
+  document.addEventListener("pointerdown", (event) => { lastPointer = event.pointerType; }, true);
+  const keyboard = { at: null, typed: null, ended: false };
+  function layTyping() {
+    if (!keyboard.at) return;
+    const box = canvas.getBoundingClientRect();
+    const at = keyboard.at;
+    typing.style.left = (box.left + box.width * at.x) + "px";
+    typing.style.top = (box.top + box.height * at.y) + "px";
+    typing.style.width = (box.width * at.w) + "px";
+    typing.style.height = (box.height * at.h) + "px";
+    typing.style.fontSize = Math.max(16, box.height * at.h * 0.5) + "px";
+  }
+  function endTyping() {
+    if (!keyboard.at) return;
+    keyboard.at = null;
+    keyboard.ended = true;
+    typing.style.display = "none";
+    typing.blur();
+    canvas.focus();
+  }
+  window.addEventListener("resize", layTyping);
+  typing.addEventListener("input", () => { keyboard.typed = typing.value; });
+  typing.addEventListener("blur", endTyping);
+  // The keys are the input's alone: SDL listens on the window and would type them a second time.
+  for (const type of ["keydown", "keypress", "keyup"]) {
+    typing.addEventListener(type, (event) => {
+      event.stopPropagation();
+      if (type === "keydown" && event.key === "Enter") { event.preventDefault(); endTyping(); }
+    });
+  }
+
   window.Module = {
     canvas,
     // The publish build a player gets, as ./play.sh starts it, unless the address asks for another.
@@ -94,6 +144,27 @@
       canvas.focus();
     },
     bladespireFileWritten: sync,
+    bladespireKeyboard: {
+      open: (at, digits, limit, text) => {
+        if (lastPointer !== "touch" && lastPointer !== "pen") return false;
+        keyboard.at = at;
+        keyboard.typed = null;
+        keyboard.ended = false;
+        typing.inputMode = digits ? "numeric" : "text";
+        typing.pattern = digits ? "[0-9]*" : "";
+        if (limit > 0) typing.maxLength = limit; else typing.removeAttribute("maxlength");
+        typing.value = text;
+        layTyping();
+        typing.style.display = "block";
+        typing.focus();
+        typing.select();
+        return true;
+      },
+      // The game ended the edit itself (a tap elsewhere): nothing to hand back.
+      close: () => { endTyping(); keyboard.ended = false; },
+      takeTyped: () => { const typed = keyboard.typed; keyboard.typed = null; return typed; },
+      takeEnded: () => { const ended = keyboard.ended; keyboard.ended = false; return ended; },
+    },
     onExit: (code) => {
       window.bladespire.exitCode = code;
       sync();

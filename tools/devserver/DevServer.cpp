@@ -389,9 +389,24 @@ DevServer::DevServer(DevServerDef def) : impl_(std::make_unique<Impl>()) {
     httplib::Server& server = *impl_->server;
     // One answer per connection: a stopping server then waits for no idle keep-alive connection.
     server.set_keep_alive_max_count(1);
+    // A page's fetch of the feed or the list comes from another origin (the page's server), so
+    // every answer lets any origin read it; nothing here is a secret or depends on cookies. The
+    // game's fetches are simple requests, but a preflight is answered too, for a page that adds a
+    // header.
+    server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Access-Control-Allow-Origin", "*");
+    });
     server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         ++requests_;
         impl_->Answer(req, res);
+    });
+    server.Options(".*", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Access-Control-Allow-Methods", "GET");
+        if (req.has_header("Access-Control-Request-Headers")) {
+            res.set_header("Access-Control-Allow-Headers", req.get_header_value("Access-Control-Request-Headers"));
+        }
+        res.set_header("Access-Control-Max-Age", "86400");
     });
     const std::string& host = impl_->def.host;
     if (impl_->def.port == 0) {

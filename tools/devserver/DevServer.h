@@ -49,7 +49,9 @@ struct DevServerDef {
 ///   /coin.png               the banner's picture
 ///   /banner.png             a plain 320x50 banner picture
 ///   /redirect/N/PATH        N redirects, then PATH (the redirect limit's test)
-/// and every path again under /MODE/ (say /stall/crosspromotion) answering in that mode.
+/// and every path again under /MODE/ (say /stall/crosspromotion) answering in that mode. Every
+/// answer carries Access-Control-Allow-Origin: *, and an OPTIONS preflight is answered, so the
+/// browser build's page may read them from its own origin.
 /// The page /ad answers with: sample-banner.html, built in.
 const char* DevServerSampleBannerPage();
 

@@ -10,14 +10,25 @@ namespace bs {
 namespace {
 // clang-format off
 // It also keeps the game's own time of each frame (from the browser's hand-over to the next wait),
-// the newest 20,000 of them, for the browser suite's measurements.
+// the newest 20,000 of them, for the browser suite's measurements. A tab being hidden gets one frame
+// more, without waiting for an animation frame, so the game takes the pause before the browser
+// stops giving it frames.
 EM_ASYNC_JS(void, AwaitAnimationFrame, (), {
     const frames = Module.bladespireFrames || (Module.bladespireFrames = {resumed: 0, ms: []});
     if (frames.resumed) {
         if (frames.ms.length >= 20000) frames.ms.shift();
         frames.ms.push(performance.now() - frames.resumed);
     }
-    await new Promise((resume) => requestAnimationFrame(() => resume()));
+    await new Promise((resume) => {
+        let frame = 0;
+        const done = () => {
+            cancelAnimationFrame(frame);
+            document.removeEventListener("visibilitychange", done);
+            resume();
+        };
+        frame = requestAnimationFrame(done);
+        document.addEventListener("visibilitychange", done);
+    });
     frames.resumed = performance.now();
 });
 // A message to itself rather than setTimeout, which browsers hold back to 4 ms once such calls nest.

@@ -29,10 +29,13 @@ EventPump::Result EventPump::Pump() {
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: result.resized = true; break;
+            // Hidden is also a page's tab put in the background, or its phone's screen switched off.
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: result.focus = Focus::Lost; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: result.focus = Focus::Lost; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: result.focus = Focus::Returned; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN: result.focus = Focus::Returned; break;
             default: break;
         }
     }

@@ -12,7 +12,7 @@ public:
         bool quit = false;           ///< the player closed the window, or the system ends the game
         int fullscreenToggles = 0;   ///< F11 or Alt+Enter presses, kept from the game
         bool resized = false;        ///< the window's drawable size changed
-        Focus focus = Focus::Unchanged;  ///< lost: the window lost the keyboard or was minimised
+        Focus focus = Focus::Unchanged;  ///< lost: the window lost the keyboard, was minimised or hidden
     };
 
     /// Hands every waiting event to Input, except the window's own keys, and says what happened

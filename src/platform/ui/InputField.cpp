@@ -5,11 +5,13 @@
 #include "platform/input/Input.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenKeyboard.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bs {
 namespace {
@@ -145,12 +147,18 @@ void InputField::ActivateInputField() {
     Input::StartTextInput();
     if (EventSystem::Get().selected() != &gameObject()) EventSystem::Get().SetSelected(&gameObject());
     SelectAll();
+    if (const RectTransform* rt = rectTransform()) {
+        const bool digits = contentType_ == ContentType::Digits || contentType_ == ContentType::IntegerNumber;
+        overlaid_ = ScreenKeyboard::Open(rt->worldRect(), digits, limit_, text_);
+    }
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     Input::StopTextInput();
+    if (overlaid_) ScreenKeyboard::Close();
+    overlaid_ = false;
     caret_ = anchor_ = static_cast<int>(text_.size());
     Show();
     onEndEdit_.Invoke(text_);
@@ -198,6 +206,13 @@ void InputField::Insert(std::string_view typed) {
 
 void InputField::OnUpdateSelected() {
     if (!focused_) return;
+    if (overlaid_) {
+        // The page's input is where the typing happens now: it holds the whole text, the keys
+        // never reach SDL, and its Enter or lost focus ends the edit.
+        if (const std::optional<std::string> typed = ScreenKeyboard::Typed()) SetText(*typed);
+        if (ScreenKeyboard::Ended()) DeactivateInputField();
+        return;
+    }
     if (Time::frameCount() == activatedFrame_) return;  // the key that opened the edit is not typed
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);

@@ -15,6 +15,8 @@ namespace bs {
 /// there is one) and typed text goes in at the caret. Backspace, Delete, the arrows (with Shift
 /// to select), Home and End edit; Enter, Tab, a press elsewhere or losing focus end the edit
 /// (end-edit listeners hear the text); Escape puts back the text the edit began with and ends it.
+/// In a page on a touch screen the typing happens in an HTML input laid over the field
+/// (ScreenKeyboard), so the phone's own keyboard opens; its Enter or lost focus ends the edit.
 ///
 /// The content type filters what goes in, typed or set: Digits lets only 0-9 through. The
 /// character limit counts characters (UTF-8 code points), 0 for none.
@@ -81,6 +83,7 @@ private:
     Handle<Image> caretImage_;
     Handle<Image> selectionImage_;
     bool focused_ = false;
+    bool overlaid_ = false;  // the page's input over the field takes the typing (ScreenKeyboard)
     std::uint64_t activatedFrame_ = 0;
     int caret_ = 0;
     int anchor_ = 0;
