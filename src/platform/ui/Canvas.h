@@ -43,6 +43,15 @@ public:
     /// Runs the layout groups and content-size fitters of every active canvas (the event system
     /// calls it before routing input, the UI pass before drawing).
     static void UpdateLayouts();
+    /// A canvas whose owner says when its contents change (the debug overlay, whose panels change
+    /// their text once a second) is laid out only then and when the screen changes, rather than
+    /// at every pass; its looks are the same, as nothing else moves its rectangles.
+    void SetLayoutOnRequest(bool onRequest) {
+        layoutOnRequest_ = onRequest;
+        layoutRequested_ = true;
+    }
+    /// Lays a canvas set to lay out on request out at the next pass.
+    void RequestLayout() { layoutRequested_ = true; }
     /// Active canvases of the running engine, top-most first (highest order, then latest made).
     static void ActiveCanvasesTopFirst(std::vector<Canvas*>& out);
 
@@ -63,6 +72,8 @@ private:
     int appliedHeight_ = -1;
     float appliedScale_ = -1.0f;
     bool warned_ = false;
+    bool layoutOnRequest_ = false;
+    bool layoutRequested_ = true;
 };
 
 }  // namespace bs
