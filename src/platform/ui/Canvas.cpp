@@ -146,7 +146,7 @@ void Canvas::Refresh() {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     const float scale = scaler != nullptr && scaler->enabled() ? scaler->ScaleFor(w, h) : 1.0f;
     if (w == appliedWidth_ && h == appliedHeight_ && scale == appliedScale_) return;
-    layoutRequested_ = true;
+    RequestLayout();
     appliedWidth_ = w;
     appliedHeight_ = h;
     appliedScale_ = scale;
@@ -176,6 +176,7 @@ void Canvas::UpdateLayouts() {
     for (Canvas* c : canvases) {
         if (c->layoutOnRequest_ && !c->layoutRequested_) continue;
         c->layoutRequested_ = false;
+        c->targetBounds_.reset();
         LayoutUtility::LayoutTree(c->transform());
     }
 }
