@@ -39,8 +39,8 @@ Graphic* Visit(Transform& t, Vector2 p) {
     return nullptr;
 }
 
-/// Grows `bounds` by the rectangle of every graphic under `t` that can take a pointer, shown or
-/// not: a panel shown later without a layout is still inside.
+/// Grows the box (x0, y0)-(x1, y1) by the rectangle of every graphic under `t` that can take a
+/// pointer, shown or not: a panel shown later without a layout is still inside.
 void GrowByTargets(const Transform& t, float& x0, float& y0, float& x1, float& y1) {
     const auto graphics = t.gameObject().ComponentsOf<Graphic>();
     for (std::size_t i = 0; i < graphics.size(); ++i) {
