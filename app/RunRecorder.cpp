@@ -20,9 +20,14 @@ RunRecorder* RunRecorder::Instance = nullptr;
 
 void RunRecorder::OnCreate() {
     if (Instance == nullptr) Instance = this;
-    // A run lasts seconds at the very least, so this is hours of play before the list grows in a
-    // frame (it used to at every few runs); 20 KiB.
+    // A run lasts seconds at the very least and a room a few, so this is hours of play before a
+    // list grows in a frame (they used to at every room): about 0.4 MiB of address space, touched
+    // only as the record fills it.
     runs_.reserve(kRunsReserved);
+    hearts_.reserve(kBlowsReserved);
+    deaths_.reserve(kBlowsReserved);
+    rooms_.reserve(kRoomsReserved);
+    roomEnemies_.reserve(kRoomEnemiesReserved);
 }
 
 void RunRecorder::OnDestroy() {
@@ -67,22 +72,23 @@ void RunRecorder::WatchAds() {
 void RunRecorder::WatchRoom(Run& run, int score) {
     // A new score is a room reached (the first at the run's start): its make-up as the hero
     // finds it, before a blow is struck.
-    if (score == lastScore_ && !run.rooms.empty()) return;
+    if (score == lastScore_ && rooms_.size() > run.firstRoom) return;
     lastScore_ = score;
     const PlayerController* hero = PlayerController::Instance;
     const Dungeon* room = hero != nullptr ? AutoPilot::RoomOfHero(hero->transform().position()) : nullptr;
     Room made;
     made.room = score;
+    made.firstEnemy = roomEnemies_.size();
     if (room != nullptr) {
         made.kind = static_cast<int>(room->roomType());
         for (const Enemy* e : room->enemyList()) {
             if (e == nullptr || e->isDead) continue;
-            made.enemyTypes.push_back(static_cast<int>(e->enemyType()));
-            made.enemyHealth.push_back(e->health());
+            roomEnemies_.push_back({static_cast<int>(e->enemyType()), e->health()});
         }
+        made.enemyCount = roomEnemies_.size() - made.firstEnemy;
         made.traps = static_cast<int>(room->obstacleList().size());
     }
-    run.rooms.push_back(std::move(made));
+    rooms_.push_back(made);
 }
 
 void RunRecorder::WatchHero(Run& run) {
@@ -92,12 +98,12 @@ void RunRecorder::WatchHero(Run& run) {
     lastHealth_ = hero->health;
     for (std::size_t c = 0; c < lastLostTo_.size(); ++c) {
         for (int n = lastLostTo_[c]; n < hero->heartsLostTo[c]; ++n) {
-            run.hearts.push_back({run.score, static_cast<int>(c), run.life, run.seconds});
+            hearts_.push_back({run.score, static_cast<int>(c), run.life, run.seconds});
         }
         lastLostTo_[c] = hero->heartsLostTo[c];
     }
     if (hero->isDead && !lastDead_) {
-        run.deaths.push_back({run.score, static_cast<int>(hero->lastHurtCause), run.life, run.seconds});
+        deaths_.push_back({run.score, static_cast<int>(hero->lastHurtCause), run.life, run.seconds});
     }
     lastDead_ = hero->isDead;
 }
@@ -111,7 +117,7 @@ void RunRecorder::OnLateUpdate() {
     const SaveGameData& data = SaveGameController::Get().SaveGameData();
 
     if (state == State::GameStartAnimation && (!inRun_ || (!runs_.empty() && runs_.back().finished))) {
-        runs_.push_back({});
+        runs_.push_back({.firstHeart = hearts_.size(), .firstDeath = deaths_.size(), .firstRoom = rooms_.size()});
         inRun_ = true;
         coinsAtStart_ = data.Coin;
         lastHealth_ = PlayerController::FullHealth();
@@ -137,7 +143,7 @@ void RunRecorder::OnLateUpdate() {
     if (playing) {
         WatchRoom(run, data.Score);
         run.seconds += Time::deltaTime();
-        if (!run.rooms.empty()) run.rooms.back().seconds += Time::deltaTime();
+        if (rooms_.size() > run.firstRoom) rooms_.back().seconds += Time::deltaTime();
     }
     WatchHero(run);
     // The continue offer stands in the game-over state too; a continued run is the same run.
@@ -163,7 +169,13 @@ nlohmann::ordered_json RunRecorder::RunsJson() const {
     // A kind added to the game without its name here would be read past the end of the list.
     static_assert(std::size(kRoomKinds) == static_cast<std::size_t>(Dungeon::kRoomTypeCount), "a name per room kind");
     static_assert(std::size(kEnemyKinds) == static_cast<std::size_t>(Enemy::kEnemyTypeCount), "a name per enemy kind");
-    const auto blows = [](const std::vector<Blow>& list) {
+    // A run's entries in a list run from its start to the next run's.
+    const auto span = [this](std::size_t run, const auto& list, std::size_t Run::*first) {
+        const std::size_t end = run + 1 < runs_.size() ? runs_[run + 1].*first : list.size();
+        return std::span(list.begin() + static_cast<std::ptrdiff_t>(runs_[run].*first),
+                         list.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    const auto blows = [](std::span<const Blow> list) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
         for (const Blow& b : list) {
             out.push_back({{"room", b.room},
@@ -174,12 +186,13 @@ nlohmann::ordered_json RunRecorder::RunsJson() const {
         return out;
     };
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const Run& r : runs_) {
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const Run& r = runs_[i];
         nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
-        for (const Room& room : r.rooms) {
+        for (const Room& room : span(i, rooms_, &Run::firstRoom)) {
             nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
-            for (std::size_t i = 0; i < room.enemyTypes.size(); ++i) {
-                enemies.push_back({{"kind", kEnemyKinds[room.enemyTypes[i]]}, {"health", room.enemyHealth[i]}});
+            for (std::size_t e = room.firstEnemy; e < room.firstEnemy + room.enemyCount; ++e) {
+                enemies.push_back({{"kind", kEnemyKinds[roomEnemies_[e].type]}, {"health", roomEnemies_[e].health}});
             }
             rooms.push_back({{"room", room.room},
                              {"kind", kRoomKinds[room.kind]},
@@ -196,8 +209,8 @@ nlohmann::ordered_json RunRecorder::RunsJson() const {
                        {"continue", kContinues[static_cast<int>(r.continued)]},
                        {"equipped_item", r.equippedItem},
                        {"seconds", r.seconds},
-                       {"hearts", blows(r.hearts)},
-                       {"deaths", blows(r.deaths)},
+                       {"hearts", blows(span(i, hearts_, &Run::firstHeart))},
+                       {"deaths", blows(span(i, deaths_, &Run::firstDeath))},
                        {"rooms", std::move(rooms)}});
     }
     return out;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,11 +35,16 @@ public:
     /// A room as the hero found it on arrival, and the game time it held the hero.
     struct Room {
         int room = 0;
-        int kind = 0;                 // Dungeon::RoomType
-        std::vector<int> enemyTypes;  // EnemyType of each enemy
-        std::vector<int> enemyHealth;
+        int kind = 0;  // Dungeon::RoomType
+        // Its enemies in the recorder's one list of them.
+        std::size_t firstEnemy = 0;
+        std::size_t enemyCount = 0;
         int traps = 0;
         double seconds = 0.0;
+    };
+    struct RoomEnemy {
+        int type = 0;  // EnemyType
+        int health = 0;
     };
     enum class Continue { NotOffered, Offered, Taken, Declined };
     enum class End { Frames, Death, Menu };
@@ -52,13 +59,18 @@ public:
         int equippedItem = 0;
         int life = 1;
         double seconds = 0.0;
-        std::vector<Blow> hearts;
-        std::vector<Blow> deaths;
-        std::vector<Room> rooms;
+        // Where the run's hearts, deaths and rooms start in the recorder's lists; each runs to
+        // where the next run's start (the runs follow each other).
+        std::size_t firstHeart = 0;
+        std::size_t firstDeath = 0;
+        std::size_t firstRoom = 0;
     };
 
     static RunRecorder* Instance;
     static constexpr std::size_t kRunsReserved = 1024;
+    static constexpr std::size_t kRoomsReserved = 4096;
+    static constexpr std::size_t kRoomEnemiesReserved = 16384;
+    static constexpr std::size_t kBlowsReserved = 2048;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -81,6 +93,10 @@ private:
     void WatchRoom(Run& run, int score);
 
     std::vector<Run> runs_;
+    std::vector<Blow> hearts_;
+    std::vector<Blow> deaths_;
+    std::vector<Room> rooms_;
+    std::vector<RoomEnemy> roomEnemies_;
     int missionsClaimed_ = 0;
     int interstitialsShown_ = 0;
     int rewardedVideosShown_ = 0;

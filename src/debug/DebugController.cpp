@@ -61,7 +61,12 @@ void DebugController::OnCreate() {
     }
     root_ = debugGO;
     debugCanvas_ = gameObject().GetComponentInChildren<Canvas>(true);
-    if (debugCanvas_) debugCanvas_->SetWorldCamera(Camera::main());
+    if (Canvas* canvas = debugCanvas_.get()) {
+        canvas->SetWorldCamera(Camera::main());
+        // Its slots change only when a panel moves or changes its text, and laying them out at
+        // every pass was most of what the overlay cost a frame.
+        canvas->SetLayoutOnRequest(true);
+    }
 
     RectTransform* root = debugRect();
     if (root == nullptr) return;  // a root without a UI rectangle has nowhere to put slots
@@ -109,6 +114,11 @@ void DebugController::SetAnchorPosition(AnchorType aPosition, RectTransform& rec
     if (!slot.object->activeSelf()) slot.object->SetActive(true);
     rect.SetParent(slotRectangle, false);
     HideEmptySlots();
+    RequestLayout();
+}
+
+void DebugController::RequestLayout() {
+    if (Canvas* canvas = debugCanvas_.get()) canvas->RequestLayout();
 }
 
 void DebugController::SetAnchorPosition(AnchorType aPosition, RectTransform& rect, TextLabel& label) {

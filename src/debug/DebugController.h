@@ -43,6 +43,8 @@ public:
     void SetAnchorPosition(AnchorType aPosition, RectTransform& rect);
     /// The same, first aligning the label's text to the slot's side of the screen.
     void SetAnchorPosition(AnchorType aPosition, RectTransform& rect, TextLabel& label);
+    /// A panel's contents changed: the layer is laid out again at the next pass (only then).
+    void RequestLayout();
 
     RectTransform* debugRect() const;
     Canvas* debugCanvas() const { return debugCanvas_.get(); }

@@ -193,7 +193,7 @@ void DebugFPS::Refresh(float fps, float ms, float avg, float avgMs) {
     }
     if (fontAsset.empty()) s += "</b>";
     DebugText::DropFinalLineBreak(s);
-    panel_.text->SetText(s);
+    panel_.SetText(*debugController, s);
 }
 
 }  // namespace bs

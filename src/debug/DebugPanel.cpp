@@ -24,6 +24,12 @@ DebugPanel DebugPanel::Make(GameObject& parent, const char* name, const std::str
     return panel;
 }
 
+void DebugPanel::SetText(DebugController& controller, const std::string& s) const {
+    if (!alive()) return;
+    text->SetText(s);
+    controller.RequestLayout();
+}
+
 void DebugPanel::Place(DebugController& controller, DebugController::AnchorType anchor, bool nearEdge) const {
     if (!alive()) return;
     controller.SetAnchorPosition(anchor, *rect, *text);

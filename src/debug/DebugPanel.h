@@ -28,6 +28,8 @@ struct DebugPanel {
     /// Puts the panel into the slot `anchor`; `nearEdge` makes it the child nearest the screen's
     /// edge (the last of a bottom slot, the first of a top one), otherwise the farthest.
     void Place(DebugController& controller, DebugController::AnchorType anchor, bool nearEdge) const;
+    /// Shows `text` on the panel and has the layer laid out for it.
+    void SetText(DebugController& controller, const std::string& text) const;
 };
 
 }  // namespace bs

@@ -42,11 +42,11 @@ void DebugScreen::Add(const std::string& color, std::string_view message) {
 }
 
 void DebugScreen::Show() {
-    if (!panel_.alive()) return;
+    if (!panel_.alive() || !debugController) return;
     joined_.clear();
     for (const std::string& entry : textArray_) joined_ += entry;
     DebugText::DropFinalLineBreak(joined_);
-    panel_.text->SetText(joined_);
+    panel_.SetText(*debugController, joined_);
 }
 
 }  // namespace bs

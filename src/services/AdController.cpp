@@ -227,13 +227,16 @@ void AdController::RequestBanner() {
 void AdController::RequestInterstitial() {
     const std::string& unitId =
         OnIPhone() ? settings_.ids.iOSNetworkInterstitialId : settings_.ids.androidNetworkInterstitialId;
-    retiredInterstitialAd_ = std::move(interstitialAd_);
-    interstitialAd_ = AdService::Current().CreateInterstitial(unitId);
-    std::weak_ptr<AdController*> self = self_;
-    interstitialAd_->OnAdClosed().AddListener([self] {
-        if (auto me = self.lock()) (*me)->HandleInterstitialClosed();
-    });
-    interstitialAd_->OnAdLeavingApplication().AddListener([] {});
+    // One interstitial object, loaded again after each showing: a new one and its listeners at
+    // every load was the frame's only recurring allocation outside the record and the digest.
+    if (!interstitialAd_) {
+        interstitialAd_ = AdService::Current().CreateInterstitial(unitId);
+        std::weak_ptr<AdController*> self = self_;
+        interstitialAd_->OnAdClosed().AddListener([self] {
+            if (auto me = self.lock()) (*me)->HandleInterstitialClosed();
+        });
+        interstitialAd_->OnAdLeavingApplication().AddListener([] {});
+    }
     interstitialAd_->LoadAd(BuildRequest());
 }
 

@@ -148,9 +148,6 @@ protected:
     bool networkInitialized_ = false;
     std::unique_ptr<BannerView> bannerView_;
     std::unique_ptr<InterstitialAd> interstitialAd_;
-    /// The interstitial replaced last: its closed event is what asks for the next one, so it must
-    /// outlive that call on any network.
-    std::unique_ptr<InterstitialAd> retiredInterstitialAd_;
     /// The service's one shared video. It outlives us, so our listeners on it reach us through
     /// a token that dies with us, whichever of the two goes first.
     RewardBasedVideoAd* rewardBasedVideoAd_ = nullptr;

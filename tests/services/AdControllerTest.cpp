@@ -194,6 +194,7 @@ TEST_F(AdControllerTest, InterstitialWaitsForTheDelayCounterThenCoolsDownForUnpa
     const long loadsBefore = Count("LoadInterstitial");
     EXPECT_TRUE(service.PressClose());
     EXPECT_EQ(Count("LoadInterstitial"), loadsBefore + 1) << "the next one loads as this one closes";
+    EXPECT_EQ(Count("CreateInterstitial"), 1) << "the same object loads again, with its listeners";
     RunFor(kLoad + 0.1);
 
     // Paused time does not count: 200 s at time scale 0, then 119 s of play are not enough.

@@ -136,13 +136,14 @@ namespace {
 using Kind = DesktopAdService::AdKind;
 using UIKit::Box;
 
-const char* KindName(Kind kind) {
+/// A literal, so the record keeps it without a copy.
+const char* LoadCallName(Kind kind) {
     switch (kind) {
-        case Kind::Banner: return "Banner";
-        case Kind::Interstitial: return "Interstitial";
-        case Kind::RewardBasedVideo: return "RewardBasedVideo";
+        case Kind::Banner: return "LoadBanner";
+        case Kind::Interstitial: return "LoadInterstitial";
+        case Kind::RewardBasedVideo: return "LoadRewardBasedVideo";
     }
-    return "";
+    return "Load";
 }
 
 /// The overlay's canvas is laid out in the density-independent pixels of a phone held upright,
@@ -265,7 +266,17 @@ private:
 
 // ---- the service ----
 
-DesktopAdService::DesktopAdService(DesktopAdSettings settings) : settings_(settings) {}
+DesktopAdService::DesktopAdService(DesktopAdSettings settings) : settings_(settings) {
+    calls_.reserve(kRecorded);
+    requests_.reserve(kRecorded);
+}
+
+std::string_view DesktopAdService::KeptUnitId(std::string_view unitId) {
+    for (const std::string& kept : unitIds_) {
+        if (kept == unitId) return kept;
+    }
+    return unitIds_.emplace_back(unitId);
+}
 
 DesktopAdService::~DesktopAdService() {
     if (FullScreen()) Input::HoldKeys(false);
@@ -318,8 +329,8 @@ RewardBasedVideoAd& DesktopAdService::RewardBasedVideoInstance() {
 }
 
 void DesktopAdService::Load(const std::shared_ptr<State>& s, const AdRequest& request, std::string_view unitId) {
-    Record(std::string("Load") + KindName(s->kind));
-    KeepRecent(requests_, Request{s->kind, std::string(unitId), request});
+    Record(LoadCallName(s->kind));
+    KeepRecent(requests_, Request{s->kind, KeptUnitId(unitId), request});
     // A video on screen keeps playing; the load replaces it once it has been closed.
     s->loading = true;
     s->loadLeft = settings_.loadSeconds;

@@ -2,6 +2,7 @@
 
 #include "platform/services/AdService.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,8 @@ public:
     enum class AdKind { Banner, Interstitial, RewardBasedVideo };
     struct Request {
         AdKind kind;
-        std::string unitId;
+        /// Held by the service for its lifetime (each distinct id is kept once).
+        std::string_view unitId;
         AdRequest request;
     };
 
@@ -62,7 +64,7 @@ public:
     /// "LoadBanner", "ShowBanner", "HideBanner", "CreateInterstitial", "LoadInterstitial",
     /// "ShowInterstitial", "RewardBasedVideoInstance", "LoadRewardBasedVideo",
     /// "ShowRewardBasedVideo"; queries are not calls). The newest 512 of each are kept.
-    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<std::string_view>& calls() const { return calls_; }
     const std::vector<Request>& requests() const { return requests_; }
     const std::optional<std::string>& initializedAppId() const { return appId_; }
 
@@ -99,8 +101,11 @@ private:
     KeptView MakeFullScreenView(Scene& scene, Transform* root, Overlay& overlay, bool video);
     void Refresh(State& state);
     std::shared_ptr<State> FullScreen() const;
-    void Record(std::string call) { KeepRecent(calls_, std::move(call)); }
+    void Record(std::string_view call) { KeepRecent(calls_, call); }
+    /// The one kept copy of a unit id, so a request's record copies no text.
+    std::string_view KeptUnitId(std::string_view unitId);
     /// The record is for tests and for looking at a session; a long one keeps the newest only.
+    /// Its room is taken at the start, so recording a call allocates nothing.
     static constexpr std::size_t kRecorded = 512;
     template <class T>
     static void KeepRecent(std::vector<T>& list, T item) {
@@ -113,8 +118,9 @@ private:
     friend class DesktopRewardBasedVideoAd;
 
     DesktopAdSettings settings_;
-    std::vector<std::string> calls_;
+    std::vector<std::string_view> calls_;
     std::vector<Request> requests_;
+    std::deque<std::string> unitIds_;
     std::optional<std::string> appId_;
     std::vector<std::weak_ptr<State>> states_;
     std::vector<std::shared_ptr<State>> stepScratch_;

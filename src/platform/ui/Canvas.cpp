@@ -146,6 +146,7 @@ void Canvas::Refresh() {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     const float scale = scaler != nullptr && scaler->enabled() ? scaler->ScaleFor(w, h) : 1.0f;
     if (w == appliedWidth_ && h == appliedHeight_ && scale == appliedScale_) return;
+    RequestLayout();
     appliedWidth_ = w;
     appliedHeight_ = h;
     appliedScale_ = scale;
@@ -172,7 +173,12 @@ void Canvas::UpdateLayouts() {
     static std::vector<Canvas*> canvases;  // kept between calls: no allocation per frame
     canvases.clear();
     ActiveCanvasesTopFirst(canvases);
-    for (Canvas* c : canvases) LayoutUtility::LayoutTree(c->transform());
+    for (Canvas* c : canvases) {
+        if (c->layoutOnRequest_ && !c->layoutRequested_) continue;
+        c->layoutRequested_ = false;
+        c->targetBounds_.reset();
+        LayoutUtility::LayoutTree(c->transform());
+    }
 }
 
 void Canvas::ActiveCanvasesTopFirst(std::vector<Canvas*>& out) {

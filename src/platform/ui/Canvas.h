@@ -4,6 +4,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/render/RenderBackend.h"
 
+#include <optional>
 #include <vector>
 
 namespace bs {
@@ -43,6 +44,24 @@ public:
     /// Runs the layout groups and content-size fitters of every active canvas (the event system
     /// calls it before routing input, the UI pass before drawing).
     static void UpdateLayouts();
+    /// A canvas whose owner says when its contents change (the debug overlay, whose panels change
+    /// their text once a second) is laid out only then and when the screen changes, rather than
+    /// at every pass; its looks are the same, as nothing else moves its rectangles.
+    void SetLayoutOnRequest(bool onRequest) {
+        layoutOnRequest_ = onRequest;
+        RequestLayout();
+    }
+    bool layoutOnRequest() const { return layoutOnRequest_; }
+    /// Lays a canvas set to lay out on request out at the next pass.
+    void RequestLayout() {
+        layoutRequested_ = true;
+        targetBounds_.reset();
+    }
+    /// On a canvas laid out on request, the screen rectangle around everything on it that can
+    /// take a pointer, as the hit test last found it (forgotten whenever the canvas may have
+    /// moved anything): a point outside it hits nothing there, and the walk is skipped.
+    const std::optional<Rect>& targetBounds() const { return targetBounds_; }
+    void SetTargetBounds(Rect bounds) { targetBounds_ = bounds; }
     /// Active canvases of the running engine, top-most first (highest order, then latest made).
     static void ActiveCanvasesTopFirst(std::vector<Canvas*>& out);
 
@@ -63,6 +82,9 @@ private:
     int appliedHeight_ = -1;
     float appliedScale_ = -1.0f;
     bool warned_ = false;
+    bool layoutOnRequest_ = false;
+    bool layoutRequested_ = true;
+    std::optional<Rect> targetBounds_;
 };
 
 }  // namespace bs

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UIHitTest.h"
 
 #include "UiFixture.h"
 
@@ -137,6 +138,36 @@ TEST_F(LayoutTest, AFitterSizesAGroupToItsChildrenAndALabelToItsText) {
     const Vector2 two = RectOf(labelObject).rect().size();
     EXPECT_GT(two.x, one.x);
     EXPECT_NEAR(two.y, 2.0f * one.y, 1.0f);
+}
+
+TEST_F(LayoutTest, ACanvasLaidOutOnRequestMovesAndTakesPointersAfterEachRequest) {
+    auto* group = MakeGroup<VerticalLayoutGroup>();
+    group->padding = {10, 10, 10, 10};
+    group->spacing = 5;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+    auto* fitter = group->gameObject().AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    canvas->SetLayoutOnRequest(true);
+    Frames(1);
+    const auto height = [&] { return RectOf(&group->gameObject()).rect().height; };
+    EXPECT_NEAR(height(), 90.0f, 1e-3f) << "the first pass lays it out";
+    children[0]->gameObject().SetActive(false);
+    Frames(2);
+    EXPECT_NEAR(height(), 90.0f, 1e-3f) << "nothing asked for a layout";
+    canvas->RequestLayout();
+    Frames(1);
+    EXPECT_NEAR(height(), 65.0f, 1e-3f);
+
+    // Only what can take a pointer is looked for, where it was at the last layout.
+    GameObject* button = Box("Button", {300, 600, 50, 50});
+    canvas->RequestLayout();
+    EXPECT_EQ(UIHitTest::RaycastTopMost({325, 625}), button->GetComponent<Image>());
+    EXPECT_EQ(UIHitTest::RaycastTopMost({20, 20}), nullptr);
+    GameObject* later = Box("Later", {0, 0, 50, 50});
+    canvas->RequestLayout();
+    EXPECT_EQ(UIHitTest::RaycastTopMost({20, 20}), later->GetComponent<Image>());
+    EXPECT_EQ(UIHitTest::RaycastTopMost({325, 625}), button->GetComponent<Image>());
 }
 
 }  // namespace
