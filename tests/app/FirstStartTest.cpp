@@ -102,9 +102,12 @@ TEST_P(FirstStartByAgeTest, NothingIsSentBeforeTheAnswerAndOnlyWhatTheAgeAllowsA
     }
     Tap("PlayButton");
     PlayUntilTheRunStarts();
-    Wall(0.5);
+    // Half a second of play on the game's clock, then the wall-clock wait for stray requests
+    // while paused: on a loaded machine wall-clock frames of play could let the hero die first.
+    RunFor(0.5, kDt);
     Tap("PauseButton");
     WaitFor(T::Pause);
+    Wall(0.5);
     Tap("MenuButton");
     WaitFor(T::MainMenu);
     Wall(1.0);
