@@ -13,6 +13,7 @@
 #include "world/WorldController.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace bs::app {
 
@@ -172,8 +173,9 @@ nlohmann::ordered_json RunRecorder::RunsJson() const {
     // A run's entries in a list run from its start to the next run's.
     const auto span = [this](std::size_t run, const auto& list, std::size_t Run::*first) {
         const std::size_t end = run + 1 < runs_.size() ? runs_[run + 1].*first : list.size();
-        return std::span(list.begin() + static_cast<std::ptrdiff_t>(runs_[run].*first),
-                         list.begin() + static_cast<std::ptrdiff_t>(end));
+        // From a pointer and a count: the browser's library deduces no span from two iterators.
+        using Entry = typename std::decay_t<decltype(list)>::value_type;
+        return std::span<const Entry>(list.data() + runs_[run].*first, end - runs_[run].*first);
     };
     const auto blows = [](std::span<const Blow> list) {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
