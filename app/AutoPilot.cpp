@@ -7,18 +7,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
-#include "services/UIPrivacyController.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "progress/AssetController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
-#include "ui/kit/UIAction.h"
+#include "services/UIPrivacyController.h"
 #include "ui/dialogs/UIConfirm.h"
+#include "ui/kit/UIAction.h"
 #include "ui/kit/UIController.h"
-#include "ui/menus/UIMission.h"
 #include "ui/kit/UIScrollRectSnapScroll.h"
+#include "ui/menus/UIMission.h"
 #include "ui/menus/UIShop.h"
 #include "ui/run/UIGame.h"
 #include "ui/run/UITutorial.h"
@@ -81,8 +81,7 @@ const Dungeon* AutoPilot::RoomOfHero(Vector3 hero) {
 const Enemy* AutoPilot::Prey(const Dungeon& room, Vector3 at, float& distance) {
     Enemy* chased = prey_.get();
     const auto alive = [&room](const Enemy* enemy) {
-        return enemy != nullptr && !enemy->isDead && enemy->gameObject().activeInHierarchy() &&
-               enemy->parentDungeon() == &room;
+        return enemy != nullptr && !enemy->isDead && enemy->gameObject().activeInHierarchy() && enemy->parentDungeon() == &room;
     };
     if (!alive(chased)) chased = nullptr;
     float chasedDistance = chased != nullptr ? Vector3::Distance(chased->transform().position(), at) : 0.0f;
@@ -376,9 +375,7 @@ int AutoPilot::ShopErrand() {
     return best >= 0 && best != record.CurrentEquippedShopItem ? best : -1;
 }
 
-bool AutoPilot::MissionRewardWaiting() {
-    return MissionController::Get().IsMissionUnclaimed();
-}
+bool AutoPilot::MissionRewardWaiting() { return MissionController::Get().IsMissionUnclaimed(); }
 
 const GameObject* AutoPilot::MissionControl(const UIScreen& screen) {
     // A claim is paying out: the screen will not let go until its coins have landed.
@@ -532,8 +529,7 @@ bool AutoPilot::UseScreens() {
         decision_ = -1;
     }
     if (active == UIType::Game || active == UIType::Display) {
-        if (active == UIType::Game && pauseAfter_ >= 0.0 && playedSeconds_ >= pauseAfter_ &&
-            now - shownSince_ >= kReadSeconds) {
+        if (active == UIType::Game && pauseAfter_ >= 0.0 && playedSeconds_ >= pauseAfter_ && now - shownSince_ >= kReadSeconds) {
             pauseAfter_ = -1.0;
             if (const UIGame* hud = ui.UIGame()) {
                 for (const Transform* part : hud->transform().GetChild(0)->children()) {

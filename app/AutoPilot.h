@@ -20,7 +20,7 @@ class InputField;
 class TextLabel;
 class UIAction;
 class UIScreen;
-}
+}  // namespace bs
 
 namespace bs::app {
 

@@ -90,18 +90,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         };
     };
     const std::map<std::string, Setter, std::less<>> valued = {
-        {"--data-dir", [&](const std::string& v) -> std::string {
+        {"--data-dir",
+         [&](const std::string& v) -> std::string {
              if (v.empty()) return "--data-dir needs a folder";
              o.dataDir = v;
              return {};
          }},
-        {"--frames", [&](const std::string& v) -> std::string {
+        {"--frames",
+         [&](const std::string& v) -> std::string {
              std::uint64_t n = 0;
              if (!ParseUnsigned(v, n) || n == 0) return "--frames needs a whole number above 0, not '" + v + "'";
              o.frames = n;
              return {};
          }},
-        {"--dt", [&](const std::string& v) -> std::string {
+        {"--dt",
+         [&](const std::string& v) -> std::string {
              float s = 0.0f;
              if (!ParseSeconds(v, s) || s <= 0.0f || s > 1.0f) {
                  return "--dt needs seconds above 0 and at most 1, not '" + v + "'";
@@ -109,45 +112,53 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.dt = s;
              return {};
          }},
-        {"--seed", [&](const std::string& v) -> std::string {
+        {"--seed",
+         [&](const std::string& v) -> std::string {
              std::uint64_t n = 0;
              if (!ParseUnsigned(v, n)) return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
              o.seed = n;
              return {};
          }},
-        {"--screenshot", [&](const std::string& v) -> std::string {
+        {"--screenshot",
+         [&](const std::string& v) -> std::string {
              if (v.empty() || !EndsWith(v, ".png")) return "--screenshot needs a file name ending in .png, not '" + v + "'";
              o.screenshot = v;
              return {};
          }},
-        {"--summary", [&](const std::string& v) -> std::string {
+        {"--summary",
+         [&](const std::string& v) -> std::string {
              if (v.empty()) return "--summary needs a file name";
              o.summary = v;
              return {};
          }},
-        {"--platform", [&](const std::string& v) -> std::string {
+        {"--platform",
+         [&](const std::string& v) -> std::string {
              if (v != "android" && v != "iphone" && v != "editor") {
                  return "--platform must be android, iphone or editor, not '" + v + "'";
              }
              o.platform = v;
              return {};
          }},
-        {"--build", [&](const std::string& v) -> std::string {
+        {"--build",
+         [&](const std::string& v) -> std::string {
              if (v != "debug" && v != "qa" && v != "publish") return "--build must be debug, qa or publish, not '" + v + "'";
              o.build = v;
              return {};
          }},
-        {"--settings", [&](const std::string& v) -> std::string {
+        {"--settings",
+         [&](const std::string& v) -> std::string {
              if (v.empty()) return "--settings needs a file name";
              o.settings = v;
              return {};
          }},
-        {"--screen", [&](const std::string& v) -> std::string {
+        {"--screen",
+         [&](const std::string& v) -> std::string {
              if (!ParseScreenName(v)) return "--screen must name a screen (" + ScreenNames() + "), not '" + v + "'";
              o.screen = v;
              return {};
          }},
-        {"--pilot-skill", [&](const std::string& v) -> std::string {
+        {"--pilot-skill",
+         [&](const std::string& v) -> std::string {
              if (!AutoPilot::FindSkill(v)) return "--pilot-skill must be beginner, average or expert, not '" + v + "'";
              o.pilotSkill = v;
              return {};
@@ -156,8 +167,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--replay", FileName("--replay", o.replay)},
     };
     const std::map<std::string, bool*, std::less<>> flags = {
-        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version}, {"--help", &o.help},
-        {"--verbose", &o.verbose},
+        {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--version", &o.version},
+        {"--help", &o.help},         {"--verbose", &o.verbose},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {

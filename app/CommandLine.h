@@ -10,7 +10,7 @@ namespace bs::app {
 
 /// What the desktop program was asked to do.
 struct Options {
-    std::string dataDir;          // empty: the per-user data folder
+    std::string dataDir;  // empty: the per-user data folder
     bool headless = false;
     std::optional<std::uint64_t> frames;
     float dt = 1.0f / 60.0f;
@@ -21,13 +21,13 @@ struct Options {
     std::string summary;
     std::string platform = "android";
     std::string build = "debug";
-    std::string settings;         // empty: assets/settings.json
-    std::string record;           // --record: where the session's input goes
-    std::string replay;           // --replay: the recorded session to play
+    std::string settings;  // empty: assets/settings.json
+    std::string record;    // --record: where the session's input goes
+    std::string replay;    // --replay: the recorded session to play
     bool version = false;
     bool help = false;
-    bool verbose = false;         // the audio and video libraries' own messages reach the terminal
-    std::string screen;           // --screen: the screen (a UIType name) to open at start
+    bool verbose = false;  // the audio and video libraries' own messages reach the terminal
+    std::string screen;    // --screen: the screen (a UIType name) to open at start
 };
 
 /// Parsing outcome: options, or a message that names the offending option or value.

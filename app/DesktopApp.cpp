@@ -5,21 +5,21 @@
 #include "platform/app/Application.h"
 #include "platform/app/BrowserFrame.h"
 #include "platform/app/FileSystem.h"
+#include "platform/app/JsonReader.h"
 #include "platform/app/Settings.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/Random.h"
-#include "progress/AssetController.h"
-#include "progress/SaveGameController.h"
-#include "ui/kit/UIController.h"
-#include "world/LoadSceneController.h"
-#include "platform/app/JsonReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/Random.h"
 #include "platform/input/EventPump.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "progress/AssetController.h"
+#include "progress/SaveGameController.h"
+#include "ui/kit/UIController.h"
+#include "world/LoadSceneController.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -119,14 +119,13 @@ constexpr int kLargestWindow = 16384;
 
 }  // namespace
 
-void ReportError(const std::string& message) {
-    std::fprintf(stderr, "bladespire: %s\n", EscapeForTerminal(message).c_str());
-}
+void ReportError(const std::string& message) { std::fprintf(stderr, "bladespire: %s\n", EscapeForTerminal(message).c_str()); }
 
 // Checked before the first frame, so that a typo does not cost a whole run.
 bool DesktopApp::CheckOutputPaths(std::string& error) const {
-    const std::pair<const char*, const std::string*> outputs[] = {
-        {"--screenshot", &options_.screenshot}, {"--summary", &options_.summary}, {"--record", &options_.record}};
+    const std::pair<const char*, const std::string*> outputs[] = {{"--screenshot", &options_.screenshot},
+                                                                  {"--summary", &options_.summary},
+                                                                  {"--record", &options_.record}};
     for (const auto& [option, path] : outputs) {
         if (path->empty()) continue;
         if (const std::string problem = FileSystem::OutputFileProblem(*path); !problem.empty()) {
@@ -273,7 +272,8 @@ nlohmann::ordered_json DesktopApp::BuildSummary() const {
     nlohmann::ordered_json screens = nlohmann::ordered_json::object();
     for (int i = 1; i < kUITypeCount; ++i) {
         const UIController* ui = UIController::Instance;
-        screens[std::string(kUITypeNames[static_cast<std::size_t>(i)])] = ui != nullptr ? ui->TimesOpened(static_cast<UIType>(i)) : 0;
+        screens[std::string(kUITypeNames[static_cast<std::size_t>(i)])] = ui != nullptr ? ui->TimesOpened(static_cast<UIType>(i))
+                                                                                        : 0;
     }
     summary["screens"] = std::move(screens);
     if (save != nullptr) {
@@ -366,8 +366,9 @@ int DesktopApp::Run() {
         Engine engine;
         // A window, or headless: pixels in memory when a screenshot is wanted, else none at all.
         RenderBackendDef display;
-        display.kind = !options_.headless ? RenderBackendKind::Window
-                                          : (options_.screenshot.empty() ? RenderBackendKind::Null : RenderBackendKind::Offscreen);
+        display.kind = !options_.headless
+                           ? RenderBackendKind::Window
+                           : (options_.screenshot.empty() ? RenderBackendKind::Null : RenderBackendKind::Offscreen);
         if (!options_.headless) {
             LoadWindowChoice();
             display.width = windowWidth_;

@@ -11,7 +11,7 @@
 namespace bs {
 class Engine;
 class SdlRenderBackend;
-}
+}  // namespace bs
 
 namespace bs::app {
 

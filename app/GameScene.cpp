@@ -8,9 +8,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/run/HudTemplates.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIScreenOpener.h"
+#include "ui/run/HudTemplates.h"
 #include "world/CameraFollow.h"
 #include "world/DesktopSteering.h"
 #include "world/HeroTemplates.h"
@@ -48,8 +48,8 @@ void BuildGameScene(Scene& scene, const Options& options) {
     flow->AddComponent<DesktopSteering>();
     flow->AddComponent<RunRecorder>();
     if (options.autoplay) {
-        flow->AddComponent<AutoPilot>(options.seed.value_or(0),
-                                      AutoPilot::FindSkill(options.pilotSkill).value_or(AutoPilot::kSkills[AutoPilot::kDefaultSkill]));
+        flow->AddComponent<AutoPilot>(options.seed.value_or(0), AutoPilot::FindSkill(options.pilotSkill)
+                                                                    .value_or(AutoPilot::kSkills[AutoPilot::kDefaultSkill]));
     }
     if (screen) scene.CreateObject("ScreenOpener")->AddComponent<UIScreenOpener>(*screen);
 }

@@ -24,14 +24,14 @@ namespace bs::app {
 namespace {
 
 constexpr std::string_view kMagic = "BSREPLAY";
-constexpr std::size_t kShortText = 32;        // version, platform and build names
+constexpr std::size_t kShortText = 32;  // version, platform and build names
 constexpr std::size_t kChecksumBytes = 8;
 constexpr std::size_t kStepBytes = 8 + 4;
 constexpr std::size_t kMinEventBytes = 8 + 1 + 8 + 4 + 4 + 4 + 1 + 4 + 1;
 constexpr std::size_t kMaxEventBytes = kMinEventBytes + InputEvent::kTextCapacity - 1;
 constexpr std::size_t kMaxHeaderBytes = 8 + 4 + 3 * (1 + kShortText) + 8 + 12 + 8 + 4 + 4 + 4 + kChecksumBytes;
 constexpr int kMaxScreenPixels = 16384;
-constexpr float kMaxPosition = 1.0e6f;        // pixels; far beyond any screen, still finite
+constexpr float kMaxPosition = 1.0e6f;  // pixels; far beyond any screen, still finite
 
 std::uint64_t Fnv1a(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -80,7 +80,8 @@ public:
             return 0;
         }
         std::uint64_t v = 0;
-        for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_[at_ + static_cast<std::size_t>(i)])) << (8 * i);
+        for (int i = 0; i < n; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(in_[at_ + static_cast<std::size_t>(i)])) << (8 * i);
         at_ += static_cast<std::size_t>(n);
         return v;
     }
@@ -264,8 +265,8 @@ std::optional<ReplayData> ReplayFile::Decode(std::string_view bytes, std::string
         if (textLength < static_cast<std::size_t>(InputEvent::kTextCapacity)) std::memcpy(e.text, text.data(), textLength);
         // An event queued in the last frame is due in the one after: that one never runs.
         const std::uint64_t before = i == 0 ? 1 : d.events[i - 1].frame;
-        if (type > static_cast<std::uint8_t>(InputEvent::Type::MouseWheel) || rec.frame < before ||
-            rec.frame > d.frames + 1 || !ValidEvent(e, textLength)) {
+        if (type > static_cast<std::uint8_t>(InputEvent::Type::MouseWheel) || rec.frame < before || rec.frame > d.frames + 1 ||
+            !ValidEvent(e, textLength)) {
             return Refuse(error, "damaged: bad event " + std::to_string(i + 1));
         }
     }
@@ -354,10 +355,10 @@ void ReplaySession::SetScreen(int pixelWidth, int pixelHeight, float pixelsPerWi
         data_.screenHeight = pixelHeight;
         data_.pixelsPerWindowUnit = pixelsPerWindowUnit;
     } else if (kind_ == Kind::Replay && (pixelWidth != data_.screenWidth || pixelHeight != data_.screenHeight)) {
-        PlatformLog::Write(PlatformLog::Type::Warning,
-                           "the replay was recorded on a " + std::to_string(data_.screenWidth) + "x" +
-                               std::to_string(data_.screenHeight) + " screen, this one is " + std::to_string(pixelWidth) +
-                               "x" + std::to_string(pixelHeight) + ": touches may land elsewhere");
+        PlatformLog::Write(PlatformLog::Type::Warning, "the replay was recorded on a " + std::to_string(data_.screenWidth) + "x" +
+                                                           std::to_string(data_.screenHeight) + " screen, this one is " +
+                                                           std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+                                                           ": touches may land elsewhere");
     }
 }
 

@@ -1,11 +1,11 @@
 #include "RunRecorder.h"
 
 #include "AutoPilot.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/services/DesktopAdService.h"
 #include "progress/SaveGameController.h"
 #include "ui/kit/UIController.h"
-#include "platform/core/Clock.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
 #include "world/PlayerController.h"

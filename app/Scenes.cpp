@@ -8,8 +8,7 @@ namespace bs::app {
 
 std::string RegisterScenes(Engine& engine, const Options& options) {
     LoadSceneController::RegisterStartupScene(engine);
-    engine.RegisterScene(LoadSceneController::kGameSceneName,
-                         [options](Scene& scene) { BuildGameScene(scene, options); });
+    engine.RegisterScene(LoadSceneController::kGameSceneName, [options](Scene& scene) { BuildGameScene(scene, options); });
     return LoadSceneController::kStartupSceneName;
 }
 

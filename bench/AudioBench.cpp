@@ -34,8 +34,7 @@ void RunPlaySoundEffect(benchmark::State& state, bs::AudioDevice::Kind kind, Mix
     {
         const bs::AudioAsset asset = bs::AudioAsset::LoadFrom(bs::Application::assetsPath() + "/data/audio.json");
         bs::Engine engine;
-        auto* controller =
-            engine.activeScene().CreateObject("AudioController")->AddComponent<bs::AudioController>(asset);
+        auto* controller = engine.activeScene().CreateObject("AudioController")->AddComponent<bs::AudioController>(asset);
         engine.Frame(1.0f / 60.0f);
         controller->StopAllBackgroundMusic();
         if (kind == bs::AudioDevice::Kind::SoundDevice && !bs::AudioDevice::Backend().audible()) {

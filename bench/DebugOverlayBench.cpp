@@ -41,8 +41,8 @@ struct Result {
 };
 
 Result Run(Variant variant, int frames) {
-    const std::string data = (std::filesystem::temp_directory_path() /
-                              ("bladespire-bench-debug-" + std::to_string(::getpid()))).string();
+    const std::string data = (std::filesystem::temp_directory_path() / ("bladespire-bench-debug-" + std::to_string(::getpid())))
+                                 .string();
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     bs::Application::SetPersistentDataPath(data);
@@ -95,9 +95,7 @@ int main(int argc, char** argv) {
     const struct {
         Variant variant;
         const char* name;
-    } variants[] = {{Variant::Publish, "publish"},
-                    {Variant::PublishWithOverlays, "publish+overlays"},
-                    {Variant::Debug, "debug"}};
+    } variants[] = {{Variant::Publish, "publish"}, {Variant::PublishWithOverlays, "publish+overlays"}, {Variant::Debug, "debug"}};
     std::vector<std::vector<double>> times(3);
     std::vector<std::vector<double>> allocs(3);
     std::vector<int> overlays(3);
@@ -113,8 +111,8 @@ int main(int argc, char** argv) {
     const double base = Median(times[0]);
     for (int v = 0; v < 3; ++v) {
         const double t = Median(times[v]);
-        std::printf("%-17s %8.2f us/frame (%.3fx publish)  %.3f allocations/frame  overlay layer: %s\n",
-                    variants[v].name, t, t / base, Median(allocs[v]), overlays[v] != 0 ? "yes" : "no");
+        std::printf("%-17s %8.2f us/frame (%.3fx publish)  %.3f allocations/frame  overlay layer: %s\n", variants[v].name, t,
+                    t / base, Median(allocs[v]), overlays[v] != 0 ? "yes" : "no");
     }
     return 0;
 }

@@ -112,7 +112,13 @@ void BM_OurPhysicsStep(benchmark::State& state) {
     }
     Publish(state, r);
 }
-BENCHMARK(BM_OurPhysicsStep)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OurPhysicsStep)
+    ->Arg(2)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same world straight on Box2D, with a listener that only counts (the least any game does).
 class CountingListener final : public b2ContactListener {
@@ -184,10 +190,16 @@ void BM_BareBox2dStep(benchmark::State& state) {
         r.allocs.mallocs += e.mallocs;
     }
     Publish(state, r);
-    state.counters["events_per_step"] =
-        static_cast<double>(listener.events) / (500.0 + static_cast<double>(state.iterations()) * kStepsPerIteration);
+    state.counters["events_per_step"] = static_cast<double>(listener.events) /
+                                        (500.0 + static_cast<double>(state.iterations()) * kStepsPerIteration);
 }
-BENCHMARK(BM_BareBox2dStep)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareBox2dStep)
+    ->Arg(2)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -27,9 +27,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "progress/SaveGameController.h"
-#include "world/LoadSceneController.h"
 #include "support/AllocCounter.h"
 #include "support/ProgramCourse.h"
+#include "world/LoadSceneController.h"
 #include "world/WorldController.h"
 
 #include <malloc.h>
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     std::uint64_t savingFrames = 0;
     std::vector<std::pair<int, std::uint64_t>> allocatingFrames;  // steady frames that allocated, and how often
     long rssAtMinute1 = 0;
-    std::vector<long> rssByMinute;  // at the end of each simulated minute: growth that stops is a cache filling
+    std::vector<long> rssByMinute;   // at the end of each simulated minute: growth that stops is a cache filling
     std::vector<long> heapByMinute;  // what malloc has handed out and not had back: RSS without the allocator's slack
     rssByMinute.reserve(64);
     heapByMinute.reserve(64);
@@ -206,7 +206,8 @@ int main(int argc, char** argv) {
             std::ofstream(runsFile) << bs::app::RunRecorder::Instance->RunsJson().dump(2) << "\n";
         }
         std::string error;
-        if (!screenshot.empty() && !render.backend().SaveScreenshot(screenshot, &error)) std::fprintf(stderr, "%s\n", error.c_str());
+        if (!screenshot.empty() && !render.backend().SaveScreenshot(screenshot, &error))
+            std::fprintf(stderr, "%s\n", error.c_str());
     }
     const double simulated = frames / 60.0;
     std::printf("simulated %.0f s in %.2f s wall: %.0f simulated seconds per second\n", simulated, wall, simulated / wall);
@@ -225,8 +226,9 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(savingAllocs.total()), PerFrame(savingAllocs.total(), savingFrames));
     std::printf("beside those frames, on other threads (the save writer, the HTTP client): %llu\n",
                 static_cast<unsigned long long>(workerAllocs));
-    std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(),
-                rssAtMinute1, rssEnd, rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
+    std::printf("peak RSS %ld KiB; RSS at minute 1 %ld KiB, at the end %ld KiB (growth %.2f %%)\n", PeakRssKb(), rssAtMinute1,
+                rssEnd,
+                rssAtMinute1 ? 100.0 * static_cast<double>(rssEnd - rssAtMinute1) / static_cast<double>(rssAtMinute1) : 0.0);
     std::printf("RSS at the end of each minute (KiB):");
     for (const long kb : rssByMinute) std::printf(" %ld", kb);
     std::printf("\nheap in use at the end of each minute (KiB):");

@@ -125,8 +125,8 @@ void BM_PlainSdlFrame(benchmark::State& state) {
         const std::string text = "Score " + std::to_string(i * 1234);
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         labels.push_back(SDL_CreateTextureFromSurface(r, s));
-        labelAt.push_back(SDL_FRect{static_cast<float>((i % 2) * 260 + 40), static_cast<float>(920 - i * 22), static_cast<float>(s->w),
-                                    static_cast<float>(s->h)});
+        labelAt.push_back(SDL_FRect{static_cast<float>((i % 2) * 260 + 40), static_cast<float>(920 - i * 22),
+                                    static_cast<float>(s->w), static_cast<float>(s->h)});
         SDL_FreeSurface(s);
     }
     std::int64_t frames = 0;
@@ -149,7 +149,8 @@ void BM_PlainSdlFrame(benchmark::State& state) {
                 SDL_RenderCopyF(r, tex, &src, &dst);
             }
         }
-        for (int i = 0; i < kLabels; ++i) SDL_RenderCopyF(r, labels[static_cast<std::size_t>(i)], nullptr, &labelAt[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < kLabels; ++i)
+            SDL_RenderCopyF(r, labels[static_cast<std::size_t>(i)], nullptr, &labelAt[static_cast<std::size_t>(i)]);
         SDL_RenderPresent(r);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++frames;

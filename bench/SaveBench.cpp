@@ -47,7 +47,8 @@ std::string BenchFolder() {
 /// Median, p99 and maximum of the timed calls in microseconds, and the heap allocations of the
 /// worst call, as counters beside the mean. `between` runs untimed after each call.
 template <class F, class G = void (*)()>
-void Timed(benchmark::State& state, F&& call, G&& between = [] {}) {
+void Timed(
+    benchmark::State& state, F&& call, G&& between = [] {}) {
     std::vector<double> micros;
     micros.reserve(4096);
     std::uint64_t worstAllocations = 0;
@@ -139,7 +140,7 @@ private:
 void BM_SaveGameStalledDisk(benchmark::State& state) {
     SaveFixture f(/*background=*/true);
     StalledDisk disk;
-    f.SaveACoin();  // the writer takes this one and stalls in its sync
+    f.SaveACoin();                               // the writer takes this one and stalls in its sync
     for (int i = 0; i < 50; ++i) f.SaveACoin();  // warm the reused buffers
     Timed(state, [&] { f.SaveACoin(); });
     disk.Release();
@@ -153,7 +154,8 @@ void BM_SaveGameSlowDisk(benchmark::State& state) {
         return 0;
     });
     // About one save a frame at 60 frames a second, so the writer is busy through the loop.
-    Timed(state, [&] { f.SaveACoin(); }, [] { std::this_thread::sleep_for(std::chrono::microseconds(500)); });
+    Timed(
+        state, [&] { f.SaveACoin(); }, [] { std::this_thread::sleep_for(std::chrono::microseconds(500)); });
     f.controller->FlushSaves();
     bs::FileSystem::SetFaultHook({});
 }

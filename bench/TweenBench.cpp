@@ -41,10 +41,20 @@ struct World {
         const float d = Duration();
         auto again = [this, slot] { StartTween(slot); };
         switch (slot % 5) {
-            case 0: bs::Tween::Move(g->transform(), {bs::Random::Range(-5.0f, 5.0f), bs::Random::Range(-5.0f, 5.0f), 0.0f}, d).SetEase(bs::Ease::OutBack).OnComplete(again); break;
-            case 1: bs::Tween::Scale(g->transform(), bs::Random::Range(0.5f, 1.5f), d).SetEase(bs::Ease::OutSine).OnComplete(again); break;
+            case 0:
+                bs::Tween::Move(g->transform(), {bs::Random::Range(-5.0f, 5.0f), bs::Random::Range(-5.0f, 5.0f), 0.0f}, d)
+                    .SetEase(bs::Ease::OutBack)
+                    .OnComplete(again);
+                break;
+            case 1:
+                bs::Tween::Scale(g->transform(), bs::Random::Range(0.5f, 1.5f), d).SetEase(bs::Ease::OutSine).OnComplete(again);
+                break;
             case 2: bs::Tween::Rotate(g->transform(), {0.0f, 0.0f, bs::Random::Range(0.0f, 360.0f)}, d).OnComplete(again); break;
-            case 3: bs::Tween::Fade(*tints[static_cast<std::size_t>(slot % kObjects)], bs::Random::Value(), d).SetRealtime().OnComplete(again); break;
+            case 3:
+                bs::Tween::Fade(*tints[static_cast<std::size_t>(slot % kObjects)], bs::Random::Value(), d)
+                    .SetRealtime()
+                    .OnComplete(again);
+                break;
             default: bs::Tween::To(*g, 0.0f, 1.0f, d, [this](float v) { sink += v; }).OnComplete(again); break;
         }
     }

@@ -84,7 +84,9 @@ bs::Image* Paint(bs::GameObject* g, const Quad& q) {
 }
 
 // The loops are their own functions so callgrind can count them alone.
-__attribute__((noinline)) void EngineFrames(benchmark::State& state, bs::Engine& engine) { bs::bench::MeasureFrames(state, engine, 1); }
+__attribute__((noinline)) void EngineFrames(benchmark::State& state, bs::Engine& engine) {
+    bs::bench::MeasureFrames(state, engine, 1);
+}
 
 void BM_EngineUiFrame(benchmark::State& state) {
     bs::PlatformLog::SetEcho(false);
@@ -138,7 +140,7 @@ void BM_EngineUiFrame(benchmark::State& state) {
     bs::Tween::Fade(*buttons[3], 0.2f, 10000.0f).SetRealtime();
     bs::Tween::AnchorPos(static_cast<bs::RectTransform&>(buttons[5]->transform()), {40.0f, 300.0f}, 10000.0f).SetRealtime();
     bs::Input::InjectMouseMove({100.0f, static_cast<float>(kHeight) - kTop - 10.0f});  // over the first button
-    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // start, rasterise, settle the hover tint
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);                           // start, rasterise, settle the hover tint
     EngineFrames(state, engine);
     state.counters["quads"] = render.quadsLastFrame();
 }

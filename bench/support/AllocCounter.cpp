@@ -68,9 +68,7 @@ void* CountedAlignedNew(std::size_t size, std::align_val_t align) {
 namespace bs::bench {
 void TraceAllocations(bool on) { tTracing = on; }
 
-AllocCounts AllocationsSoFar() {
-    return {gNews.load(std::memory_order_relaxed), gMallocs.load(std::memory_order_relaxed)};
-}
+AllocCounts AllocationsSoFar() { return {gNews.load(std::memory_order_relaxed), gMallocs.load(std::memory_order_relaxed)}; }
 
 AllocCounts AllocationsOnThisThread() { return {tNews, tMallocs}; }
 }  // namespace bs::bench

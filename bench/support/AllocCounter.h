@@ -34,9 +34,7 @@ public:
     }
 
 private:
-    static AllocCounts Now(Scope scope) {
-        return scope == Scope::Process ? AllocationsSoFar() : AllocationsOnThisThread();
-    }
+    static AllocCounts Now(Scope scope) { return scope == Scope::Process ? AllocationsSoFar() : AllocationsOnThisThread(); }
     Scope scope_;
     AllocCounts start_;
 };

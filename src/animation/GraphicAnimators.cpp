@@ -7,8 +7,7 @@
 namespace bs {
 
 bool ColorAnimator::CaptureSource() {
-    Graphic* graphic = onImage_ ? static_cast<Graphic*>(OwnComponent<Image>("image"))
-                                : OwnComponent<TextLabel>("text label");
+    Graphic* graphic = onImage_ ? static_cast<Graphic*>(OwnComponent<Image>("image")) : OwnComponent<TextLabel>("text label");
     if (graphic == nullptr) return false;
     graphic_ = graphic;
     sourceColor_ = graphic->color();

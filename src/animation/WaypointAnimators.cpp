@@ -45,8 +45,7 @@ float WaypointAnimator::CycleTime() const {
 }
 
 UIRectAnchoredPositionAnimator::UIRectAnchoredPositionAnimator(const UIRectAnchoredPositionAnimatorDef& def)
-    : WaypointAnimator(def.repeat, def.animateOnStart, def.animateOnPause),
-      data_(def.uiRectAnchoredPositionAnimatorDataArray) {
+    : WaypointAnimator(def.repeat, def.animateOnStart, def.animateOnPause), data_(def.uiRectAnchoredPositionAnimatorDataArray) {
     for (const auto& d : data_) {
         stops_.push_back(Stop{OwnerOf(d), d.DelayUntilStart, d.Duration});
         images_.emplace_back(d.Image);
@@ -92,8 +91,7 @@ void UIRectAnchoredPositionAnimator::Rest() {
 }
 
 TransformWorldPositionAnimator::TransformWorldPositionAnimator(const TransformWorldPositionAnimatorDef& def)
-    : WaypointAnimator(def.repeat, def.animateOnStart, def.animateOnPause),
-      data_(def.transformWorldPositionAnimatorDataArray) {
+    : WaypointAnimator(def.repeat, def.animateOnStart, def.animateOnPause), data_(def.transformWorldPositionAnimatorDataArray) {
     for (const auto& d : data_) stops_.push_back(Stop{OwnerOf(d), d.DelayUntilStart, d.Duration});
 }
 

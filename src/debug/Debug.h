@@ -24,18 +24,18 @@ public:
 
     /// Anything fmt can print (numbers, vectors with a formatter, ...).
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view>)
-    static void Log(const T& message, const GameObject* context = nullptr) {
+    requires(!std::convertible_to<const T&, std::string_view>) static void Log(const T& message,
+                                                                               const GameObject* context = nullptr) {
         Log(std::string_view(fmt::format("{}", message)), context);
     }
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view>)
-    static void LogWarning(const T& message, const GameObject* context = nullptr) {
+    requires(!std::convertible_to<const T&, std::string_view>) static void LogWarning(const T& message,
+                                                                                      const GameObject* context = nullptr) {
         LogWarning(std::string_view(fmt::format("{}", message)), context);
     }
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view>)
-    static void LogError(const T& message, const GameObject* context = nullptr) {
+    requires(!std::convertible_to<const T&, std::string_view>) static void LogError(const T& message,
+                                                                                    const GameObject* context = nullptr) {
         LogError(std::string_view(fmt::format("{}", message)), context);
     }
 

@@ -11,10 +11,9 @@ void DebugException::OnCreate() {
     if (!enabled()) return;
     debugFile = GetComponent<DebugFile>();
     debugScreen = GetComponent<DebugScreen>();
-    subscription_ = PlatformLog::Subscribe(
-        [this](std::string_view message, std::string_view trace, PlatformLog::Type type) {
-            HandlePlatformLog(message, trace, type);
-        });
+    subscription_ = PlatformLog::Subscribe([this](std::string_view message, std::string_view trace, PlatformLog::Type type) {
+        HandlePlatformLog(message, trace, type);
+    });
 }
 
 void DebugException::OnDestroy() {
@@ -22,8 +21,7 @@ void DebugException::OnDestroy() {
     subscription_ = 0;
 }
 
-void DebugException::HandlePlatformLog(std::string_view logString, std::string_view stackTrace,
-                                       PlatformLog::Type type) {
+void DebugException::HandlePlatformLog(std::string_view logString, std::string_view stackTrace, PlatformLog::Type type) {
     if (type != PlatformLog::Type::Exception) return;
     const std::string firstFrame = StringExtension::RemoveEverythingAfterFirst(stackTrace, ")");
     if (debugFile != nullptr) {

@@ -15,25 +15,24 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/AssetController.h"
+#include "progress/FairnessController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
-#include "services/IAPController.h"
-#include "services/UIPrivacyController.h"
 #include "services/AttributionController.h"
 #include "services/CustomBanner.h"
+#include "services/IAPController.h"
+#include "services/UIPrivacyController.h"
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIScreens.h"
 #include "ui/menus/UIOptions.h"
 #include "ui/privacy/UIPrivacyLayout.h"
+#include "ui/run/HudTemplates.h"
 #include "world/CameraFollow.h"
 #include "world/EnemyTemplates.h"
-#include "ui/run/HudTemplates.h"
-#include "ui/kit/UIAnimator.h"
-#include "progress/FairnessController.h"
-#include "progress/GameController.h"
 #include "world/HeroTemplates.h"
 #include "world/PlayerController.h"
 #include "world/RoomTemplates.h"
@@ -230,9 +229,15 @@ PoolTable GamePools() {
     };
     table.particles = {
         {P::GhostDeath, Pool<PoolParticleData>(
-             [](Scene& s) { return MakeDeathBurst(s, Color{0.75f, 0.9f, 1.0f, 0.9f}, 18, 3.5f); }, 6)},
+                            [](Scene& s) {
+                                return MakeDeathBurst(s, Color{0.75f, 0.9f, 1.0f, 0.9f}, 18, 3.5f);
+                            },
+                            6)},
         {P::PlayerDeath, Pool<PoolParticleData>(
-             [](Scene& s) { return MakeDeathBurst(s, Color{1.0f, 0.35f, 0.3f, 1.0f}, 40, 5.0f); }, 1)},
+                             [](Scene& s) {
+                                 return MakeDeathBurst(s, Color{1.0f, 0.35f, 0.3f, 1.0f}, 40, 5.0f);
+                             },
+                             1)},
     };
     return table;
 }
@@ -279,7 +284,8 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     // On the menu's content panel, so the elements leave with the menu when another screen comes.
     UIScreen& menu = *screens.screens[static_cast<int>(UIType::MainMenu)];
     const UIAnimator* menuAnimator = menu.GetComponent<UIAnimator>();
-    Transform& menuContent = menuAnimator != nullptr && menuAnimator->UIRect() != nullptr ? *menuAnimator->UIRect() : menu.transform();
+    Transform& menuContent = menuAnimator != nullptr && menuAnimator->UIRect() != nullptr ? *menuAnimator->UIRect()
+                                                                                          : menu.transform();
     auto& marketing = *MakeMarketingElements(scene, menuContent, ownPublisherId, options.marketing).controller;
 
     // The ads close and open the screens above their layer.
@@ -299,8 +305,8 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
     adHooks.gameContinueActive = [&ui] { return ui.ActiveUI() == UIType::GameContinue; };
     ads.SetHooks(std::move(adHooks));
     iap.SetHooks({.purchaseRefused = [&ui] {
-                      if (UIInfo* info = ui.UIInfo()) info->PurchaseRefusedNoSave();
-                  }});
+        if (UIInfo* info = ui.UIInfo()) info->PurchaseRefusedNoSave();
+    }});
 
     // The screens start and end runs through the layer above them.
     UIController::Hooks uiHooks;
@@ -325,8 +331,8 @@ GameControllers BuildGameControllers(Scene& scene, const GameControllerOptions& 
         return screen != nullptr && screen->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
     });
 
-    return GameControllers{debug, save, assets, missions, audio, analytics, attribution, ads, iap, game, fairness,
-                           camera, follow, pools, ui, screens, privacy, world, marketing};
+    return GameControllers{debug,    save,   assets, missions, audio, analytics, attribution, ads,   iap,      game,
+                           fairness, camera, follow, pools,    ui,    screens,   privacy,     world, marketing};
 }
 
 }  // namespace bs

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "progress/AudioController.h"
-#include "ui/marketing/MarketingTemplates.h"
 #include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIController.h"
+#include "ui/marketing/MarketingTemplates.h"
 #include "world/PoolController.h"
 
 #include <optional>

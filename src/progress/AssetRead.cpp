@@ -8,18 +8,16 @@
 
 namespace bs {
 
-int AssetRead::Int(const nlohmann::ordered_json& object, std::string_view key, std::string_view where, int min,
-                   int max) {
+int AssetRead::Int(const nlohmann::ordered_json& object, std::string_view key, std::string_view where, int min, int max) {
     const auto& v = AssetJson::Require(object, key, where);
     if (!v.is_number_integer()) {
         throw AssetError(fmt::format("{}: key \"{}\" must be a whole number", where, key));
     }
     // Unsigned values above the int64 range are pinned to its top; the range check refuses them.
-    const std::int64_t value =
-        v.is_number_unsigned()
-            ? static_cast<std::int64_t>(std::min<std::uint64_t>(v.get<std::uint64_t>(),
-                                                                std::numeric_limits<std::int64_t>::max()))
-            : v.get<std::int64_t>();
+    const std::int64_t value = v.is_number_unsigned()
+                                   ? static_cast<std::int64_t>(std::min<std::uint64_t>(v.get<std::uint64_t>(),
+                                                                                       std::numeric_limits<std::int64_t>::max()))
+                                   : v.get<std::int64_t>();
     if (value < min || value > max) {
         throw AssetError(fmt::format("{}: key \"{}\" is {}, outside {} to {}", where, key, value, min, max));
     }
@@ -37,13 +35,12 @@ float NumberIn(const nlohmann::ordered_json& v, std::string_view key, std::strin
 }
 }  // namespace
 
-float AssetRead::Float(const nlohmann::ordered_json& object, std::string_view key, std::string_view where, float min,
-                       float max) {
+float AssetRead::Float(const nlohmann::ordered_json& object, std::string_view key, std::string_view where, float min, float max) {
     return NumberIn(AssetJson::Require(object, key, where), key, where, min, max);
 }
 
-std::array<float, 2> AssetRead::FloatRange(const nlohmann::ordered_json& object, std::string_view key,
-                                           std::string_view where, float min, float max) {
+std::array<float, 2> AssetRead::FloatRange(const nlohmann::ordered_json& object, std::string_view key, std::string_view where,
+                                           float min, float max) {
     const auto& v = AssetJson::Require(object, key, where);
     if (!v.is_array() || v.size() != 2) {
         throw AssetError(fmt::format("{}: key \"{}\" has the wrong type: must be [lowest, highest]", where, key));
@@ -61,8 +58,8 @@ std::string AssetRead::Text(const nlohmann::ordered_json& object, std::string_vi
     return v.get<std::string>();
 }
 
-void AssetRead::RefuseUnknownKeys(const nlohmann::ordered_json& table, int count,
-                                  const std::function<std::string(int)>& nameOf, std::string_view where) {
+void AssetRead::RefuseUnknownKeys(const nlohmann::ordered_json& table, int count, const std::function<std::string(int)>& nameOf,
+                                  std::string_view where) {
     if (!table.is_object()) throw AssetError(fmt::format("{}: expected an object", where));
     for (const auto& [key, value] : table.items()) {
         bool known = false;

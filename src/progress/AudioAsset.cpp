@@ -49,7 +49,8 @@ AudioAsset AudioAsset::LoadFrom(const std::string& jsonPath) {
         const std::string name = NameOf<Effect>(i);
         const Json& entry = AssetJson::Require(effects, name, effectsWhere);
         const std::string where = effectsWhere + "." + name;
-        AssetRead::RefuseUnknownKeys(entry, 3, [](int f) { return std::string(kFields[f]); }, where);
+        AssetRead::RefuseUnknownKeys(
+            entry, 3, [](int f) { return std::string(kFields[f]); }, where);
         SoundEffectData& data = asset.SoundEffectDictionary[static_cast<std::size_t>(i)];
         data.AudioClip = ReadClip(entry, "AudioClip", where, folder);
         if (entry.contains("Volume")) data.Volume = AssetRead::Float(entry, "Volume", where, 0.0f, 1.0f);

@@ -12,7 +12,7 @@
 namespace bs {
 
 namespace {
-constexpr std::array<const char*, 8> kKeys = {"Hearts",     "EnemiesAtScoreZero", "EnemiesPerScore", "MostEnemies",
+constexpr std::array<const char*, 8> kKeys = {"Hearts",      "EnemiesAtScoreZero", "EnemiesPerScore", "MostEnemies",
                                               "HealthBonus", "TrapChance",         "TrapsPerScore",   "MostTraps"};
 // A score past this is a run of days; the counts stay far from overflow below it.
 constexpr int kHighestScore = 1'000'000;
@@ -27,8 +27,8 @@ DifficultyAsset DifficultyAsset::LoadFrom(const std::string& jsonPath) {
     const auto root = AssetJson::Load(jsonPath);
     const auto& table = AssetJson::Require(root, "Difficulty", jsonPath);
     const std::string where = jsonPath + ": Difficulty";
-    AssetRead::RefuseUnknownKeys(table, static_cast<int>(kKeys.size()),
-                                 [](int i) { return std::string(kKeys[static_cast<std::size_t>(i)]); }, where);
+    AssetRead::RefuseUnknownKeys(
+        table, static_cast<int>(kKeys.size()), [](int i) { return std::string(kKeys[static_cast<std::size_t>(i)]); }, where);
     DifficultyAsset d;
     d.Hearts = AssetRead::Int(table, "Hearts", where, 1, kMostHearts);
     d.EnemiesAtScoreZero = AssetRead::Float(table, "EnemiesAtScoreZero", where, 0.0f, 100.0f);
@@ -42,7 +42,8 @@ DifficultyAsset DifficultyAsset::LoadFrom(const std::string& jsonPath) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const std::string at = fmt::format("{}/HealthBonus/{}", where, i);
         const auto& step = steps[i];
-        AssetRead::RefuseUnknownKeys(step, 2, [](int k) { return std::string(k == 0 ? "FromScore" : "Added"); }, at);
+        AssetRead::RefuseUnknownKeys(
+            step, 2, [](int k) { return std::string(k == 0 ? "FromScore" : "Added"); }, at);
         HealthStep s{AssetRead::Int(step, "FromScore", at, 0, kHighestScore), AssetRead::Int(step, "Added", at, 0, 1000)};
         if (!d.HealthBonus.empty() && s.fromScore <= d.HealthBonus.back().fromScore) {
             throw AssetError(fmt::format("{}: \"FromScore\" must grow from step to step", at));

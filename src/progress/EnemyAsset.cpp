@@ -6,17 +6,16 @@
 namespace bs {
 
 std::string_view EnemyAsset::Name(EnemyType type) {
-    static constexpr std::array<std::string_view, kEnemyTypeCount> kNames = {"Ghost", "Bat", "Skeleton",
-                                                                                     "Exploding"};
+    static constexpr std::array<std::string_view, kEnemyTypeCount> kNames = {"Ghost", "Bat", "Skeleton", "Exploding"};
     return kNames[static_cast<std::size_t>(type)];
 }
 
 EnemyAsset EnemyAsset::LoadFrom(const std::string& jsonPath) {
     const auto root = AssetJson::Load(jsonPath);
     const auto& table = AssetJson::Require(root, "EnemyDictionary", jsonPath);
-    AssetRead::RefuseUnknownKeys(table, kEnemyTypeCount,
-                                 [](int i) { return std::string(Name(static_cast<EnemyType>(i))); },
-                                 jsonPath + ": EnemyDictionary");
+    AssetRead::RefuseUnknownKeys(
+        table, kEnemyTypeCount, [](int i) { return std::string(Name(static_cast<EnemyType>(i))); },
+        jsonPath + ": EnemyDictionary");
     EnemyAsset asset;
     for (int i = 0; i < kEnemyTypeCount; ++i) {
         const std::string name(Name(static_cast<EnemyType>(i)));

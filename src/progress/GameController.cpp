@@ -19,15 +19,13 @@
 
 namespace bs {
 namespace {
-SaveGameData* Record() {
-    return &SaveGameController::Get().SaveGameData();
-}
+SaveGameData* Record() { return &SaveGameController::Get().SaveGameData(); }
 
 // The bank and the score are int32 in the save file; a sum that leaves that range is held at its
 // edge instead of wrapping round to a negative balance.
 std::int32_t Saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 GameController::BuildType FromBuildKind(Application::BuildKind kind) {
@@ -234,12 +232,8 @@ void GameController::TestIOSURL() {
 
 // --- queries -----------------------------------------------------------------------------------
 
-bool GameController::CheckInternetAvailability() const {
-    return Network::IsReachable();
-}
+bool GameController::CheckInternetAvailability() const { return Network::IsReachable(); }
 
-std::string GameController::NumberToStringCommaNumber(int number) const {
-    return Culture::FormatGroupedInteger(number);
-}
+std::string GameController::NumberToStringCommaNumber(int number) const { return Culture::FormatGroupedInteger(number); }
 
 }  // namespace bs

@@ -4,17 +4,14 @@
 
 namespace bs {
 
-std::string MissionAsset::Name(MissionType type) {
-    return "Mission" + std::to_string(static_cast<int>(type) + 1);
-}
+std::string MissionAsset::Name(MissionType type) { return "Mission" + std::to_string(static_cast<int>(type) + 1); }
 
 MissionAsset MissionAsset::LoadFrom(const std::string& jsonPath) {
     const auto root = AssetJson::Load(jsonPath);
     const std::string tableWhere = jsonPath + ": MissionDictionary";
     const auto& table = AssetJson::Require(root, "MissionDictionary", jsonPath);
     AssetRead::RefuseUnknownKeys(
-        table, kMissionCount,
-        [](int i) { return Name(static_cast<MissionType>(i)); }, tableWhere);
+        table, kMissionCount, [](int i) { return Name(static_cast<MissionType>(i)); }, tableWhere);
     MissionAsset asset;
     for (int i = 0; i < kMissionCount; ++i) {
         const std::string name = Name(static_cast<MissionType>(i));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progress/MissionType.h"
 #include "progress/MissionData.h"
+#include "progress/MissionType.h"
 
 #include <array>
 #include <string>

@@ -52,8 +52,7 @@ void MissionController::OnStart() {
 }
 
 void MissionController::UpdateMissionCounter(MissionType missionType, int amount, MissionCounterType counterType) {
-    if (missionType != currentMissionType_ || Index(missionType) > Index(lastMissionType_) ||
-        missionCompleteDuringGameplay_) {
+    if (missionType != currentMissionType_ || Index(missionType) > Index(lastMissionType_) || missionCompleteDuringGameplay_) {
         return;
     }
     MissionData& data = Asset().Get(missionType);

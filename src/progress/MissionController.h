@@ -28,9 +28,7 @@ public:
     /// Missions after it never progress and their cards are hidden.
     void SetLastMissionType(MissionType type) { lastMissionType_ = type; }
     void SetScoreMissionTypeGroupList(std::vector<MissionType> list) { scoreMissionTypeGroupList_ = std::move(list); }
-    void SetResetMissionGroupOnGameplayList(std::vector<MissionType> list) {
-        resetMissionGroupOnGameplayList_ = std::move(list);
-    }
+    void SetResetMissionGroupOnGameplayList(std::vector<MissionType> list) { resetMissionGroupOnGameplayList_ = std::move(list); }
     /// Runs after every accepted change of a counter: the HUD's mission line lives in a layer
     /// above this one, so it is told through here. Required: a change throws while it is unset.
     void SetMissionInfoChanged(std::function<void()> changed) { missionInfoChanged_ = std::move(changed); }

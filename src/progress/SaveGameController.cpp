@@ -165,7 +165,8 @@ void SaveGameController::Load(bool mayErase) {
         }
         return;
     }
-    if (why == FileSystem::ReadError::CannotOpen || why == FileSystem::ReadError::NotRegular || why == FileSystem::ReadError::Io) {
+    if (why == FileSystem::ReadError::CannotOpen || why == FileSystem::ReadError::NotRegular ||
+        why == FileSystem::ReadError::Io) {
         // Not read, so not known to be unusable: it may hold the player's progress (a wrong
         // owner after a copy) or belong to someone else (a link). Leave it and save nothing.
         saveGameData_ = bs::SaveGameData{};

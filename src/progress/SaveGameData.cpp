@@ -1,6 +1,5 @@
 #include "progress/SaveGameData.h"
 
-
 namespace bs {
 
 void SaveGameData::ResetGame() {

@@ -69,7 +69,9 @@ struct Int32Member {
     std::int32_t lo = 0;
     std::int32_t hi = kInt32Max;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.Number(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const { r.*field = Int32Of(v, name, lo, hi); }
 };
 
@@ -79,7 +81,9 @@ struct Int64Member {
     std::int64_t lo;
     std::int64_t hi;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.Number(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const {
         r.*field = std::clamp(WholeNumber(v, name, std::numeric_limits<std::int64_t>::min(),
                                           std::numeric_limits<std::int64_t>::max()),
@@ -93,7 +97,9 @@ struct FloatMember {
     float lo;
     float hi;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.Number(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const {
         if (!v.is_number()) Fail(name, "is not a number");
         const double d = v.get<double>();
@@ -108,7 +114,9 @@ struct BoolMember {
     const char* name;
     Field<bool> field;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.Bool(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.Bool(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const { r.*field = BoolOf(v, name); }
 };
 
@@ -119,7 +127,9 @@ struct TextMember {
     Field<std::string> field;
     std::size_t maxBytes;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.Text(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.Text(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const {
         if (!v.is_string()) Fail(name, "is not a text");
         const auto& text = v.get_ref<const std::string&>();
@@ -158,7 +168,9 @@ struct IntListMember {
     std::int32_t lo = kInt32Min;
     std::int32_t hi = kInt32Max;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.List(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.List(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const {
         std::vector<std::int32_t> list;
         for (const Json& e : ListOf(v, name)) {
@@ -201,7 +213,9 @@ struct Int32ArrayMember {
     std::int32_t lo;
     std::int32_t hi;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.List(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.List(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const {
         const Json& list = ListOf(v, name);
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -216,7 +230,9 @@ struct BoolArrayMember {
     const char* name;
     Field<std::array<bool, N>> field;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.List(name, r.*field); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.List(name, r.*field);
+    }
     void Read(const Json& v, SaveGameData& r) const {
         const Json& list = ListOf(v, name);
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -234,7 +250,9 @@ struct IndexMember {
     Field<T> field;
     std::int32_t count;
     template <class Sink>
-    void Write(const SaveGameData& r, Sink& s) const { s.Number(name, static_cast<std::int32_t>(r.*field)); }
+    void Write(const SaveGameData& r, Sink& s) const {
+        s.Number(name, static_cast<std::int32_t>(r.*field));
+    }
     void Read(const Json& v, SaveGameData& r) const {
         const auto value = static_cast<std::int32_t>(WholeNumber(v, name, kInt32Min, kInt32Max));
         r.*field = value >= 0 && value < count ? static_cast<T>(value) : SaveGameData{}.*field;
@@ -253,10 +271,8 @@ using Mission = bs::MissionType;
 using AgeRange = bs::AgeRangeType;
 
 const auto kMembers = std::make_tuple(
-    OptionalTextMember{"Version", &SaveGameData::Version, kMaxTextBytes},
-    Int32Member{"Score", &SaveGameData::Score},
-    Int32Member{"HighScore", &SaveGameData::HighScore},
-    Int32Member{"GamePlayCounter", &SaveGameData::GamePlayCounter},
+    OptionalTextMember{"Version", &SaveGameData::Version, kMaxTextBytes}, Int32Member{"Score", &SaveGameData::Score},
+    Int32Member{"HighScore", &SaveGameData::HighScore}, Int32Member{"GamePlayCounter", &SaveGameData::GamePlayCounter},
     IntListMember{"GameOverScoreList", &SaveGameData::GameOverScoreList, kMaxScoreListCount, 0},
     // The fairness controller keeps it below its own maximum (0.2 as shipped); 1 bounds any tuning.
     FloatMember{"AlphaModifier", &SaveGameData::AlphaModifier, 0.0f, 1.0f},
@@ -264,23 +280,18 @@ const auto kMembers = std::make_tuple(
     BoolMember{"SoundEffectsEnabled", &SaveGameData::SoundEffectsEnabled},
     FloatMember{"BackgroundMusicVolume", &SaveGameData::BackgroundMusicVolume, 0.0f, 1.0f},
     FloatMember{"SoundEffectsVolume", &SaveGameData::SoundEffectsVolume, 0.0f, 1.0f},
-    BoolMember{"VibrateEnabled", &SaveGameData::VibrateEnabled},
-    BoolMember{"TutorialEnabled", &SaveGameData::TutorialEnabled},
+    BoolMember{"VibrateEnabled", &SaveGameData::VibrateEnabled}, BoolMember{"TutorialEnabled", &SaveGameData::TutorialEnabled},
     IntListMember{"CrossPromotionUsedPidList", &SaveGameData::CrossPromotionUsedPidList, kMaxPidListCount},
     IndexMember<AgeRange>{"AgeRangeType", &SaveGameData::AgeRangeType, 4},
     BoolMember{"UIRateGameEnabled", &SaveGameData::UIRateGameEnabled},
     Int64Member{"UIRateGameNextShowTime", &SaveGameData::UIRateGameNextShowTime, 0, kMaxDateTicks},
     Int32Member{"Coin", &SaveGameData::Coin},
-    IndexMember<std::int32_t>{"CurrentEquippedShopItem", &SaveGameData::CurrentEquippedShopItem,
-                              SaveGameData::kShopItemCount},
+    IndexMember<std::int32_t>{"CurrentEquippedShopItem", &SaveGameData::CurrentEquippedShopItem, SaveGameData::kShopItemCount},
     BoolArrayMember<SaveGameData::kShopItemCount>{"OwnShopItemArray", &SaveGameData::OwnShopItemArray},
     IndexMember<Mission>{"CurrentMissionType", &SaveGameData::CurrentMissionType, SaveGameData::kMissionCount},
-    Int32ArrayMember<SaveGameData::kMissionCount>{"MissionCounterArray", &SaveGameData::MissionCounterArray, 0,
-                                                  kInt32Max},
-    Int32ArrayMember<SaveGameData::kMissionCount>{"MissionClaimedCounterArray",
-                                                  &SaveGameData::MissionClaimedCounterArray, 0, 1},
-    BoolMember{"AdsEnabled", &SaveGameData::AdsEnabled},
-    Int32Member{"AdsDelayCounter", &SaveGameData::AdsDelayCounter},
+    Int32ArrayMember<SaveGameData::kMissionCount>{"MissionCounterArray", &SaveGameData::MissionCounterArray, 0, kInt32Max},
+    Int32ArrayMember<SaveGameData::kMissionCount>{"MissionClaimedCounterArray", &SaveGameData::MissionClaimedCounterArray, 0, 1},
+    BoolMember{"AdsEnabled", &SaveGameData::AdsEnabled}, Int32Member{"AdsDelayCounter", &SaveGameData::AdsDelayCounter},
     BoolMember{"AdsTemporarilyDisabled", &SaveGameData::AdsTemporarilyDisabled},
     TextMember{"AdsTemporarilyDisabledTimeLeft", &SaveGameData::AdsTemporarilyDisabledTimeLeft, kMaxTextBytes},
     TextListMember{"CreditedPurchaseList", &SaveGameData::CreditedPurchaseList, SaveGameData::kMaxCreditedPurchases,
@@ -298,12 +309,16 @@ class TreeSink {
 public:
     explicit TreeSink(Json& j) : j_(j) {}
     template <class T>
-    void Number(const char* name, T value) { j_[name] = value; }
+    void Number(const char* name, T value) {
+        j_[name] = value;
+    }
     void Bool(const char* name, bool value) { j_[name] = value; }
     void Text(const char* name, const std::string& value) { j_[name] = value; }
     void Null(const char* name) { j_[name] = nullptr; }
     template <class Values>
-    void List(const char* name, const Values& list) { j_[name] = list; }
+    void List(const char* name, const Values& list) {
+        j_[name] = list;
+    }
 
 private:
     Json& j_;
@@ -583,9 +598,8 @@ SaveGameFile::Loaded SaveGameFile::Read(std::string_view text) {
     const std::string_view body = WithoutByteOrderMark(text);
     const std::string digest = DigestOf(body);
     const std::size_t cut = body.rfind(kHashMember);
-    loaded.genuine = r.HashOfContents == digest && duplicate.empty() && cut != std::string_view::npos &&
-                     cut > 0 && body[cut - 1] == '"' &&
-                     OnlyTheDigestFollows(body.substr(cut + std::string_view(kHashMember).size()));
+    loaded.genuine = r.HashOfContents == digest && duplicate.empty() && cut != std::string_view::npos && cut > 0 &&
+                     body[cut - 1] == '"' && OnlyTheDigestFollows(body.substr(cut + std::string_view(kHashMember).size()));
     return loaded;
 }
 

@@ -5,14 +5,11 @@
 
 namespace bs {
 
-std::string ShopItemAsset::Name(ShopItemType type) {
-    return "ShopItem" + std::to_string(static_cast<int>(type) + 1);
-}
+std::string ShopItemAsset::Name(ShopItemType type) { return "ShopItem" + std::to_string(static_cast<int>(type) + 1); }
 
 const ShopItemData& ShopItemAsset::Get(ShopItemType type) const {
     if (Contains(type)) return ShopItemDictionary[static_cast<std::size_t>(type)];
-    Debug::LogError(fmt::format("Shop item {} is not in the shop; using {}", Name(type),
-                                Name(ShopItemType::ShopItem1)));
+    Debug::LogError(fmt::format("Shop item {} is not in the shop; using {}", Name(type), Name(ShopItemType::ShopItem1)));
     return ShopItemDictionary.front();
 }
 

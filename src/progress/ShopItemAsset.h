@@ -18,9 +18,7 @@ public:
     static std::string Name(ShopItemType type);
 
     int Count() const { return static_cast<int>(ShopItemDictionary.size()); }
-    bool Contains(ShopItemType type) const {
-        return static_cast<int>(type) >= 0 && static_cast<int>(type) < Count();
-    }
+    bool Contains(ShopItemType type) const { return static_cast<int>(type) >= 0 && static_cast<int>(type) < Count(); }
     /// An item the asset lacks (a save record edited to a higher index) answers the first item,
     /// which every player owns, instead of reading past the table.
     const ShopItemData& Get(ShopItemType type) const;

@@ -47,7 +47,6 @@ constexpr std::array<std::pair<const char*, IdMember>, 8> kNetworkIdMembers{{
     {"iOSNetworkRewardBasedVideoId", &Ids::iOSNetworkRewardBasedVideoId},
 }};
 
-
 bool OnIPhone() { return Application::platform() == Platform::IPhonePlayer; }
 
 UIPrivacyController::AgeRangeType AgeRange() {
@@ -59,12 +58,8 @@ UIPrivacyController::AgeRangeType AgeRange() {
 SaveGameData& Save() { return SaveGameController::Get().SaveGameData(); }
 
 // The music may be missing (silent runs, tests); an ad then has nothing to quiet.
-void StopAudio() {
-    AudioController::Get().StopAudio();
-}
-void SetAudioToNormalValue() {
-    AudioController::Get().SetAudioToNormalValue();
-}
+void StopAudio() { AudioController::Get().StopAudio(); }
+void SetAudioToNormalValue() { AudioController::Get().SetAudioToNormalValue(); }
 
 /// The culture's AM and PM; English ones where it has none. Only read back: saves written before
 /// the window's start was kept in English may hold them.
@@ -99,16 +94,16 @@ AdController::AdSettings AdController::AdSettings::FromSettings() {
     for (const auto& [name, member] : kNetworkIdMembers) {
         s.ids.*member = Settings::Get<std::string>(std::string("ads/") + name, s.ids.*member);
     }
-    s.adPosition = static_cast<bs::AdPosition>(
-        Settings::Get<int>("ads/adPosition", static_cast<int>(s.adPosition), 0, static_cast<int>(bs::AdPosition::Center)));
+    s.adPosition = static_cast<bs::AdPosition>(Settings::Get<int>("ads/adPosition", static_cast<int>(s.adPosition), 0,
+                                                                  static_cast<int>(bs::AdPosition::Center)));
     s.networkBannerAd = Settings::Get<bool>("ads/networkBannerAd", s.networkBannerAd);
     s.networkInterstitialAd = Settings::Get<bool>("ads/networkInterstitialAd", s.networkInterstitialAd);
     s.networkRewardBasedVideoAd = Settings::Get<bool>("ads/networkRewardBasedVideoAd", s.networkRewardBasedVideoAd);
     // A day between interstitials is already "never"; a reward above a million coins is a typo.
-    s.secondsUntilNextInterstitial =
-        Settings::Get<float>("ads/secondsUntilNextInterstitial", s.secondsUntilNextInterstitial, 0.0f, 86400.0f);
-    s.networkRewardBasedVideoRewardAmount =
-        Settings::Get<int>("ads/networkRewardBasedVideoRewardAmount", s.networkRewardBasedVideoRewardAmount, 0, 1000000);
+    s.secondsUntilNextInterstitial = Settings::Get<float>("ads/secondsUntilNextInterstitial", s.secondsUntilNextInterstitial,
+                                                          0.0f, 86400.0f);
+    s.networkRewardBasedVideoRewardAmount = Settings::Get<int>("ads/networkRewardBasedVideoRewardAmount",
+                                                               s.networkRewardBasedVideoRewardAmount, 0, 1000000);
     constexpr int kLargestId = std::numeric_limits<int>::max();
     s.androidPublisherId = Settings::Get<int>("ads/androidPublisherId", s.androidPublisherId, 0, kLargestId);
     s.iOSPublisherId = Settings::Get<int>("ads/iOSPublisherId", s.iOSPublisherId, 0, kLargestId);
@@ -207,8 +202,7 @@ AdRequest AdController::BuildRequest() const {
             builder.AddExtra("tag_for_under_age_of_consent", "true").AddExtra("max_ad_content_rating", "T");
             break;
         case UIPrivacyController::AgeRangeType::None:
-        case UIPrivacyController::AgeRangeType::EighteenAndOlder:
-            break;
+        case UIPrivacyController::AgeRangeType::EighteenAndOlder: break;
     }
     return builder.Build();
 }
@@ -225,8 +219,7 @@ void AdController::RequestBanner() {
 }
 
 void AdController::RequestInterstitial() {
-    const std::string& unitId =
-        OnIPhone() ? settings_.ids.iOSNetworkInterstitialId : settings_.ids.androidNetworkInterstitialId;
+    const std::string& unitId = OnIPhone() ? settings_.ids.iOSNetworkInterstitialId : settings_.ids.androidNetworkInterstitialId;
     // One interstitial object, loaded again after each showing: a new one and its listeners at
     // every load was the frame's only recurring allocation outside the record and the digest.
     if (!interstitialAd_) {
@@ -255,8 +248,8 @@ void AdController::RequestRewardBasedVideo() {
             if (auto me = self.lock()) (*me)->HandleRewardBasedVideoFailedToLoad();
         });
     }
-    const std::string& unitId =
-        OnIPhone() ? settings_.ids.iOSNetworkRewardBasedVideoId : settings_.ids.androidNetworkRewardBasedVideoId;
+    const std::string& unitId = OnIPhone() ? settings_.ids.iOSNetworkRewardBasedVideoId
+                                           : settings_.ids.androidNetworkRewardBasedVideoId;
     rewardBasedVideoAd_->LoadAd(BuildRequest(), unitId);
 }
 
@@ -398,9 +391,7 @@ void AdController::HandleRewardBasedVideoRewarded() {
         case RewardBasedVideoAdType::Currency:
             GameController::Get().AddCoin(settings_.networkRewardBasedVideoRewardAmount, kRewardCountSeconds);
             break;
-        case RewardBasedVideoAdType::AdsTemporarilyDisabled:
-            AdsTemporarilyDisabled();
-            break;
+        case RewardBasedVideoAdType::AdsTemporarilyDisabled: AdsTemporarilyDisabled(); break;
         case RewardBasedVideoAdType::GameContinue:
             rewardBasedVideoAdGameContinueRewarded_ = true;
             CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
@@ -411,7 +402,9 @@ void AdController::HandleRewardBasedVideoRewarded() {
 
 void AdController::HandleRewardBasedVideoClosed() {
     // Play stays silent behind the game-over and continue screens; elsewhere the music returns.
-    if (!CallHook("AdController::Hooks::gameOverActive", hooks_.gameOverActive) && !CallHook("AdController::Hooks::gameContinueActive", hooks_.gameContinueActive)) SetAudioToNormalValue();
+    if (!CallHook("AdController::Hooks::gameOverActive", hooks_.gameOverActive) &&
+        !CallHook("AdController::Hooks::gameContinueActive", hooks_.gameContinueActive))
+        SetAudioToNormalValue();
     if (Application::platform() != Platform::Editor) RequestRewardBasedVideo();
     if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue && !rewardBasedVideoAdGameContinueRewarded_) {
         CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
@@ -422,7 +415,8 @@ void AdController::HandleRewardBasedVideoClosed() {
 
 void AdController::HandleRewardBasedVideoFailedToLoad() {
     if (!Network::IsReachable()) return;
-    if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue && CallHook("AdController::Hooks::gameContinueActive", hooks_.gameContinueActive)) {
+    if (rewardBasedVideoAdType_ == RewardBasedVideoAdType::GameContinue &&
+        CallHook("AdController::Hooks::gameContinueActive", hooks_.gameContinueActive)) {
         CallHook("AdController::Hooks::uiHide", hooks_.uiHide);
         CallHook("AdController::Hooks::displayUIGameOver", hooks_.displayUIGameOver);
     }
@@ -437,8 +431,8 @@ std::string AdController::FormatDate(std::chrono::system_clock::time_point when)
     localtime_r(&t, &local);
     const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
     char text[64];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
+                  hour12, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
     return text;
 }
 
@@ -459,8 +453,8 @@ std::optional<std::chrono::system_clock::time_point> AdController::ParseDate(std
     } else {
         return std::nullopt;
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || hour < 1 || hour > 12 || minute < 0 ||
-        minute > 59 || second < 0 || second > 59) {
+    if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || hour < 1 || hour > 12 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59) {
         return std::nullopt;
     }
     std::tm local{};

@@ -28,13 +28,13 @@ public:
     /// The screens sit in the layer above this one; the composition root hands them in. Every
     /// one is required: an unset one throws when it is called.
     struct Hooks {
-        std::function<void()> uiHide;             // closes the active screen
-        std::function<void()> displayUIGameOver;  // opens the game-over screen
-        std::function<void()> gameContinue;       // grants the continue (the continue screen)
+        std::function<void()> uiHide;                          // closes the active screen
+        std::function<void()> displayUIGameOver;               // opens the game-over screen
+        std::function<void()> gameContinue;                    // grants the continue (the continue screen)
         std::function<void()> failedToLoadRewardBasedVideoAd;  // the info dialog's notice
         std::function<void()> failedInternetConnection;        // the info dialog's notice
-        std::function<bool()> gameOverActive;     // the active screen is the game-over screen
-        std::function<bool()> gameContinueActive; // the active screen is the continue offer
+        std::function<bool()> gameOverActive;                  // the active screen is the game-over screen
+        std::function<bool()> gameContinueActive;              // the active screen is the continue offer
     };
     void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 

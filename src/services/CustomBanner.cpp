@@ -48,8 +48,7 @@ bool IsIPv4(std::string_view text) {
 }
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -89,9 +88,7 @@ std::string CustomBanner::FeedTemplateFor(std::string_view serverBase) {
     return url + kFeedPathAndQuery;
 }
 
-void CustomBanner::SetCustomBannerAdvertisementObject(GameObject* object) {
-    customBannerAdvertisementObject_ = object;
-}
+void CustomBanner::SetCustomBannerAdvertisementObject(GameObject* object) { customBannerAdvertisementObject_ = object; }
 
 RectTransform* CustomBanner::CustomBannerAdvertisementRect() const {
     GameObject* object = customBannerAdvertisementObject_.get();
@@ -127,8 +124,8 @@ std::string CustomBanner::GetQueryStringParameter() const {
     // Until the player has told us their age we do not know whether the identifier may leave
     // the device, so it does not.
     const bool ageKnown = UIPrivacyController::CurrentAgeRange() != Age::None;
-    return std::to_string(publisherId) + "|" + Lower(facts.productName) + "|" + LastIPv4Address(facts.hostAddresses) +
-           "|" + facts.deviceModel + "|" + (ageKnown ? facts.deviceUniqueIdentifier : std::string());
+    return std::to_string(publisherId) + "|" + Lower(facts.productName) + "|" + LastIPv4Address(facts.hostAddresses) + "|" +
+           facts.deviceModel + "|" + (ageKnown ? facts.deviceUniqueIdentifier : std::string());
 }
 
 std::optional<std::string> CustomBanner::EncryptAes(std::string_view queryString) const {

@@ -27,7 +27,7 @@ bool YoungerThanThirteen() { return IAPController::PlayerYoungerThanThirteen(); 
 bool IAPController::PlayerYoungerThanThirteen() {
     // Before the age gate exists the saved answer still holds.
     const AgeRangeType age = UIPrivacyController::Instance != nullptr ? UIPrivacyController::Instance->AgeRange()
-                                                                       : SaveGameController::Get().SaveGameData().AgeRangeType;
+                                                                      : SaveGameController::Get().SaveGameData().AgeRangeType;
     return age == AgeRangeType::YoungerThanThirteen;
 }
 
@@ -44,8 +44,7 @@ IAPController::CurrencyProductDictionary IAPController::GameCurrencyProducts() {
 
 std::string IAPController::ProductIdName() {
     std::string name = StringExtension::RemoveWhiteSpaces(Application::productName());
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 

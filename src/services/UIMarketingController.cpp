@@ -257,7 +257,8 @@ Routine UIMarketingController::GetPNG() {
         HideCrossPromotion();
         co_return;
     }
-    if (Image* icon = crossPromotionIconImage_.get()) icon->SetSprite(Sprite::FromTexture(response.texture, 100.0f, {0.5f, 0.5f}));
+    if (Image* icon = crossPromotionIconImage_.get())
+        icon->SetSprite(Sprite::FromTexture(response.texture, 100.0f, {0.5f, 0.5f}));
     crossPromotionGameLoaded_ = true;
 }
 

@@ -76,20 +76,20 @@ struct SceneService {
     bool (*run)();
 };
 constexpr SceneService kSceneServices[] = {
-    {"AdController.SetupAdNetwork", false,
-     [] { return AdController::Get().SetupAdNetwork(), true; }},
+    {"AdController.SetupAdNetwork", false, [] { return AdController::Get().SetupAdNetwork(), true; }},
     {"CustomBanner.CustomBannerPrivacyCheck", true,
      [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->CustomBannerPrivacyCheck(), true); }},
-    {"IAPController.Setup", false,
-     [] { return IAPController::Get().Setup(), true; }},
-    {"AttributionController.Setup", false,
-     [] { return AttributionController::Get().Setup(), true; }},
+    {"IAPController.Setup", false, [] { return IAPController::Get().Setup(), true; }},
+    {"AttributionController.Setup", false, [] { return AttributionController::Get().Setup(), true; }},
     // The own banner's feed (adults only: it refuses anyone younger) and the cross-promotion list
     // are asked for here and not at their controllers' creation, which comes before the answer.
     {"CustomBanner.RequestFeed", false,
      [] { return CustomBanner::Instance != nullptr && (CustomBanner::Instance->RequestFeed(), true); }},
     {"UIMarketingController.SetupCrossPromotionGameData", false,
-     [] { return UIMarketingController::Instance != nullptr && (UIMarketingController::Instance->SetupCrossPromotionGameData(), true); }},
+     [] {
+         return UIMarketingController::Instance != nullptr &&
+                (UIMarketingController::Instance->SetupCrossPromotionGameData(), true);
+     }},
 };
 
 }  // namespace
@@ -317,9 +317,7 @@ void UIPrivacyController::SetSubmitInteractable(bool interactable) {
     });
 }
 
-void UIPrivacyController::DisplayFirstUI() {
-    CallHook("UIPrivacyController::Hooks::displayFirstUI", hooks_.displayFirstUI);
-}
+void UIPrivacyController::DisplayFirstUI() { CallHook("UIPrivacyController::Hooks::displayFirstUI", hooks_.displayFirstUI); }
 
 int UIPrivacyController::ThisYear() const {
     const std::chrono::year_month_day today = today_ ? today_() : LocalToday();

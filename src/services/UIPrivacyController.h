@@ -26,9 +26,7 @@ class TextLabel;
 class UIPrivacyController : public Component, public SingleInstance<UIPrivacyController> {
 public:
     using AgeRangeType = bs::AgeRangeType;
-    enum class MonthType {
-        January = 1, February, March, April, May, June, July, August, September, October, November, December
-    };
+    enum class MonthType { January = 1, February, March, April, May, June, July, August, September, October, November, December };
 
     /// The caption the month drop-down shows until a month is picked.
     static constexpr const char* kMonthCaption = "Month";

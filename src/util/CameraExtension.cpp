@@ -6,9 +6,7 @@
 namespace bs {
 namespace {
 
-Vector3 At(const Camera& camera, float vx, float vy) {
-    return camera.ViewportToWorldPoint({vx, vy, camera.nearClipPlane()});
-}
+Vector3 At(const Camera& camera, float vx, float vy) { return camera.ViewportToWorldPoint({vx, vy, camera.nearClipPlane()}); }
 
 }  // namespace
 

@@ -23,8 +23,7 @@ int Channel(float value) {
 Color ColorExtension::RGBToColor(int red, int green, int blue) { return RGBToColor(red, green, blue, 1.0f); }
 
 Color ColorExtension::RGBToColor(int red, int green, int blue, float alpha) {
-    return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, static_cast<float>(blue) / 255.0f,
-            alpha};
+    return {static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, static_cast<float>(blue) / 255.0f, alpha};
 }
 
 Color ColorExtension::HexToColor(std::string_view text) {

@@ -38,7 +38,7 @@ constexpr std::array<E, N> CollectDeclared(std::integer_sequence<int, I...>) {
 
 /// The declared values of `E` in ascending order (declaration order for the game's enumerations).
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr auto EnumValues() {
     using Probe = std::make_integer_sequence<int, kEnumProbeLimit>;
     constexpr int count = enum_detail::CountDeclared<E>(Probe{});

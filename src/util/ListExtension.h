@@ -61,13 +61,11 @@ struct ListExtension {
         list.pop_back();
     }
     template <class T>
-        requires std::is_arithmetic_v<T>
-    static void SortLowestToHighest(std::vector<T>& list) {
-        std::sort(list.begin(), list.end());
-    }
+    requires std::is_arithmetic_v<T>
+    static void SortLowestToHighest(std::vector<T>& list) { std::sort(list.begin(), list.end()); }
     /// Ascending, then reversed.
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     static void SortHighestToLowest(std::vector<T>& list) {
         std::sort(list.begin(), list.end());
         std::reverse(list.begin(), list.end());

@@ -42,7 +42,7 @@ struct RandomExtension {
     }
     /// One of the declared values of `E`, uniformly (one index draw).
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static E UniformDistributionEnum() {
         static constexpr auto kValues = EnumValues<E>();
         static_assert(!kValues.empty(), "the enumeration declares no values from 0 upward");

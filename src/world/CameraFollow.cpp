@@ -44,7 +44,8 @@ Vector3 CameraFollow::TargetPosition(Vector3 playerPosition, Vector3 current) co
             const float half = camera->orthographicSize();
             // No lower than it takes for a hero on this floor's bottom wall: a hero still below the
             // floor (the walk in) does not pull the camera back into the room beneath.
-            const float lowest = cameraYOffset_ - RoomTemplate::kHeight / 2.0f + RoomTemplate::kBottomWall + heroRadius_ + half - clearance;
+            const float lowest = cameraYOffset_ - RoomTemplate::kHeight / 2.0f + RoomTemplate::kBottomWall + heroRadius_ + half -
+                                 clearance;
             y = std::max(std::min(y, playerPosition.y + half - clearance), std::min(y, lowest));
         }
     }

@@ -82,8 +82,7 @@ void DesktopSteering::OnUpdate() {
     if (Input::touchCount() > 0 || Input::GetMouseButton(0)) return;
     // A snapping stick comes to where the finger lands: land on its middle, then lean.
     const Vector2 base = stick->BaseScreenPosition();
-    const Vector2 point =
-        stick->snapJoystickBaseToFirstTouch ? base : base + direction * stick->knobMovementRadiusInPixels;
+    const Vector2 point = stick->snapJoystickBaseToFirstTouch ? base : base + direction * stick->knobMovementRadiusInPixels;
     Input::InjectTouchDown(kFingerId, point);
     lastPoint_ = point;
     holding_ = true;

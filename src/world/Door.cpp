@@ -16,9 +16,7 @@ namespace {
 
 constexpr float kPixelsPerUnit = 16.0f;
 
-void PlayDoorLock() {
-    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::DoorLock);
-}
+void PlayDoorLock() { AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::DoorLock); }
 
 Sprite LoadOrNothing(const std::string& path) {
     RenderSystem* render = RenderSystem::Current();

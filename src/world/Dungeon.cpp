@@ -18,17 +18,11 @@ namespace bs {
 
 namespace {
 
-void PlaySound(AudioController::SoundEffectType type) {
-    AudioController::Get().PlaySoundEffect(type);
-}
+void PlaySound(AudioController::SoundEffectType type) { AudioController::Get().PlaySoundEffect(type); }
 
-GameObject* TakeFromPool(PoolController::PoolType type) {
-    return PoolController::Get().GetPooledObject(type);
-}
+GameObject* TakeFromPool(PoolController::PoolType type) { return PoolController::Get().GetPooledObject(type); }
 
-void GiveToPool(PoolController::PoolType type, GameObject* object) {
-    PoolController::Get().ReturnPooledObject(type, object);
-}
+void GiveToPool(PoolController::PoolType type, GameObject* object) { PoolController::Get().ReturnPooledObject(type, object); }
 
 Vector2 Flat(const Transform& t) {
     const Vector3 p = t.position();
@@ -47,8 +41,8 @@ void Dungeon::FindDoors() {
     gameObject().GetComponentsInChildren<Door>(doorArray_, /*includeInactive=*/true);
 }
 
-void Dungeon::SetTemplate(Transform* enemyContainer, Transform* obstacleContainer,
-                          std::vector<Transform*> enemySpawnPoints, std::vector<Transform*> obstacleSpawnPoints) {
+void Dungeon::SetTemplate(Transform* enemyContainer, Transform* obstacleContainer, std::vector<Transform*> enemySpawnPoints,
+                          std::vector<Transform*> obstacleSpawnPoints) {
     enemyContainerTransform_ = enemyContainer;
     obstacleContainerTransform_ = obstacleContainer;
     enemySpawnPointArray_ = std::move(enemySpawnPoints);
@@ -104,7 +98,8 @@ void Dungeon::Setup(RoomType roomType, bool firstDungeon) {
     SetupNumberOfEnemies();
     roomType_ = roomType;
     for (int i = 0; i < numberOfEnemiesToSpawn_; ++i) {
-        const Vector2 at = Flat(*enemySpawnPointArray_[static_cast<std::size_t>(enemiesToSpawnList_[static_cast<std::size_t>(i)])]);
+        const Vector2 at = Flat(
+            *enemySpawnPointArray_[static_cast<std::size_t>(enemiesToSpawnList_[static_cast<std::size_t>(i)])]);
         switch (roomType_) {
             case RoomType::AllGhosts: SpawnEnemy(Enemy::EnemyType::Ghost, at); break;
             case RoomType::AllBats: SpawnEnemy(Enemy::EnemyType::Bat, at); break;

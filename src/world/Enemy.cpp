@@ -31,14 +31,11 @@ namespace {
 // the strike belongs to that tick, not the next.
 constexpr float kTimerTolerance = 1e-4f;
 
-void PlaySound(AudioController::SoundEffectType type) {
-    AudioController::Get().PlaySoundEffect(type);
-}
+void PlaySound(AudioController::SoundEffectType type) { AudioController::Get().PlaySoundEffect(type); }
 
 bool EnemiesMayAct() {
     const auto state = WorldController::Get().GameState();
-    return state == WorldController::GameStateType::GamePlaying ||
-           state == WorldController::GameStateType::GameContinuePlaying;
+    return state == WorldController::GameStateType::GamePlaying || state == WorldController::GameStateType::GameContinuePlaying;
 }
 
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }

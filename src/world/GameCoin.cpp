@@ -5,8 +5,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
 #include "progress/AudioController.h"
 #include "progress/GameController.h"
 #include "world/PoolController.h"
@@ -80,8 +80,6 @@ void GameCoin::AnimateCoin() {
     }
 }
 
-void GameCoin::ReturnToPool() {
-    PoolController::Get().ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject());
-}
+void GameCoin::ReturnToPool() { PoolController::Get().ReturnPooledObject(PoolController::PoolType::GameCoin, &gameObject()); }
 
 }  // namespace bs

@@ -79,11 +79,13 @@ GameObject* MakeHero(Scene& scene) {
 
     GameObject* shadow = scene.CreateObject(kShadowName, &hero->transform());
     shadow->transform().SetLocalPosition({0.0f, -0.1f, 0.0f});
-    auto* shadowSprite = shadow->AddComponent<SpriteRenderer>(LoadSprite("sprites/shadow.png", kCentrePivot), kShadowSortingOrder);
+    auto* shadowSprite = shadow->AddComponent<SpriteRenderer>(LoadSprite("sprites/shadow.png", kCentrePivot),
+                                                              kShadowSortingOrder);
 
     GameObject* figure = scene.CreateObject(kFigureName, &hero->transform());
     GameObject* bodyObject = scene.CreateObject(kBodySpriteName, &figure->transform());
-    auto* bodySprite = bodyObject->AddComponent<SpriteRenderer>(LoadSprite("sprites/hero_idle.png", kCentrePivot), kBodySortingOrder);
+    auto* bodySprite = bodyObject->AddComponent<SpriteRenderer>(LoadSprite("sprites/hero_idle.png", kCentrePivot),
+                                                                kBodySortingOrder);
     bodyObject->AddComponent<Animator>(MakeHeroAnimator());
 
     GameObject* swords = scene.CreateObject(kSwordsName, &figure->transform());

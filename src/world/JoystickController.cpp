@@ -58,9 +58,7 @@ void JoystickController::CheckForBoundlessJoystick() {
     if (!restrictInputStartToTap) snapJoystickBaseToFirstTouch = false;
 }
 
-bool JoystickController::HasInput() const {
-    return joystickEnabled && playerIsTouchingJoystick && !Input::IsPointerOverUi();
-}
+bool JoystickController::HasInput() const { return joystickEnabled && playerIsTouchingJoystick && !Input::IsPointerOverUi(); }
 
 float JoystickController::GetXAxis() const { return joystickEnabled && playerIsTouchingJoystick ? XAxis : 0.0f; }
 float JoystickController::GetYAxis() const { return joystickEnabled && playerIsTouchingJoystick ? YAxis : 0.0f; }

@@ -25,11 +25,29 @@ class JoystickController : public Component, public SingleInstance<JoystickContr
 public:
     /// The odd values are the boundless ones (a touch anywhere keeps steering).
     enum class JoystickType : std::int32_t {
-        Basic, BasicBoundless, Horizontal, HorizontalBoundless, Vertical, VerticalBoundless,
-        DPad, DPadBoundless, XPad, XPadBoundless, DPadAndXPad, DPadAndXpadBoundless
+        Basic,
+        BasicBoundless,
+        Horizontal,
+        HorizontalBoundless,
+        Vertical,
+        VerticalBoundless,
+        DPad,
+        DPadBoundless,
+        XPad,
+        XPadBoundless,
+        DPadAndXPad,
+        DPadAndXpadBoundless
     };
     enum class JoystickDirection : std::int32_t {
-        None, Up, Down, Left, Right, DiagonalUpRight, DiagonalUpLeft, DiagonalDownRight, DiagonalDownLeft
+        None,
+        Up,
+        Down,
+        Left,
+        Right,
+        DiagonalUpRight,
+        DiagonalUpLeft,
+        DiagonalDownRight,
+        DiagonalDownLeft
     };
 
     /// The axis value of a snapped diagonal; direction classification compares against this

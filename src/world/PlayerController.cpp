@@ -12,13 +12,13 @@
 #include "platform/ui/Image.h"
 #include "progress/AssetController.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "ui/kit/UIController.h"
 #include "ui/menus/UIShop.h"
 #include "ui/run/UIPause.h"
 #include "world/CameraFollow.h"
 #include "world/Enemy.h"
-#include "progress/GameController.h"
 #include "world/JoystickController.h"
 #include "world/PoolController.h"
 #include "world/Projectile.h"
@@ -54,9 +54,7 @@ CameraFollow* MainCameraFollow() {
     return camera != nullptr ? camera->GetComponent<CameraFollow>() : nullptr;
 }
 
-void PlaySound(AudioController::SoundEffectType type) {
-    AudioController::Get().PlaySoundEffect(type);
-}
+void PlaySound(AudioController::SoundEffectType type) { AudioController::Get().PlaySoundEffect(type); }
 
 void SetAlpha(SpriteRenderer* sprite, float alpha) {
     if (sprite == nullptr) return;
@@ -189,8 +187,7 @@ void PlayerController::LoseHealth(int damage, HurtCause cause) {
         if (sword != nullptr) sword->SetSortingOrder(kSwordSortingOrder);
         DisableJoystick();
         WorldController::Get().GameOver();
-        PoolController::Get().PlayParticleSystemAtLocation(PoolController::PoolParticleType::PlayerDeath,
-                                                           transform().position());
+        PoolController::Get().PlayParticleSystemAtLocation(PoolController::PoolParticleType::PlayerDeath, transform().position());
     }
     UpdateHearts();
 }

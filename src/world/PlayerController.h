@@ -49,8 +49,7 @@ public:
     /// What took a heart: the one who struck, the bone thrown, or the spikes.
     enum class HurtCause : std::int32_t { Ghost, Bat, Skeleton, Bone, Spikes };
     static constexpr int kHurtCauseCount = static_cast<int>(HurtCause::Spikes) + 1;
-    static constexpr std::array<const char*, kHurtCauseCount> kHurtCauseNames = {"ghost", "bat", "skeleton", "bone",
-                                                                                 "spikes"};
+    static constexpr std::array<const char*, kHurtCauseCount> kHurtCauseNames = {"ghost", "bat", "skeleton", "bone", "spikes"};
 
     /// Takes hearts; damage below 1, and any damage once dead, is ignored. No invulnerability
     /// window after a hit. Without a cause the blow counts as a ghost's, the plainest one.

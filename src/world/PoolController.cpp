@@ -10,8 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 namespace bs {
 
@@ -176,9 +176,8 @@ void PoolController::ReturnEverything() {
     ReturnAllPooledParticleSystems();
 }
 
-void PoolController::DisplayText(std::string_view textContent, int textSize, Color textColor,
-                                 Transform* parentTransform, Vector2 targetPosition,
-                                 UITextMiscAnimateAndPool::AnimationType animationType) {
+void PoolController::DisplayText(std::string_view textContent, int textSize, Color textColor, Transform* parentTransform,
+                                 Vector2 targetPosition, UITextMiscAnimateAndPool::AnimationType animationType) {
     GameObject* object = GetPooledObject(PoolType::Text);
     auto* rect = object != nullptr ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
     auto* label = object != nullptr ? object->GetComponent<TextLabel>() : nullptr;

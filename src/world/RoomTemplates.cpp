@@ -88,19 +88,28 @@ std::vector<Transform*> Points(Scene& scene, Transform* parent, const char* pref
 // enters later rooms near the bottom door (about y -8), so nobody waits on top of it. Spread
 // over the whole width, as the camera pans sideways over the room.
 constexpr std::array<Vector2, RoomTemplate::kEnemySpawnPointCount> kEnemyPoints = {{
-    {-7.5f, 7.0f}, {0.0f, 7.5f}, {7.5f, 7.0f},
-    {-3.5f, 4.5f}, {3.5f, 4.5f},
-    {-8.0f, 1.5f}, {8.0f, 1.5f},
-    {-4.5f, -2.5f}, {4.5f, -2.5f},
+    {-7.5f, 7.0f},
+    {0.0f, 7.5f},
+    {7.5f, 7.0f},
+    {-3.5f, 4.5f},
+    {3.5f, 4.5f},
+    {-8.0f, 1.5f},
+    {8.0f, 1.5f},
+    {-4.5f, -2.5f},
+    {4.5f, -2.5f},
     {0.0f, 3.5f},
 }};
 
 // Traps between the enemies, clear of the bottom door's landing and of the run's start point.
 constexpr std::array<Vector2, RoomTemplate::kObstacleSpawnPointCount> kObstaclePoints = {{
-    {-6.5f, -5.5f}, {6.5f, -5.5f},
-    {-2.5f, -3.0f}, {2.5f, -3.0f},
-    {-6.0f, 4.0f}, {6.0f, 4.0f},
-    {-3.0f, 8.0f}, {3.0f, 8.0f},
+    {-6.5f, -5.5f},
+    {6.5f, -5.5f},
+    {-2.5f, -3.0f},
+    {2.5f, -3.0f},
+    {-6.0f, 4.0f},
+    {6.0f, 4.0f},
+    {-3.0f, 8.0f},
+    {3.0f, 8.0f},
 }};
 
 }  // namespace
@@ -129,8 +138,7 @@ GameObject* MakeRoom(Scene& scene) {
 
     // The room finds its doors in this order: the top door is element 0.
     MakeDoor(scene, root, "TopDoor", topY, kTopWall, "sprites/door_top_open.png", "sprites/door_top_closed.png");
-    MakeDoor(scene, root, "BottomDoor", bottomY, kBottomWall, "sprites/door_bottom_open.png",
-             "sprites/door_bottom_closed.png");
+    MakeDoor(scene, root, "BottomDoor", bottomY, kBottomWall, "sprites/door_bottom_open.png", "sprites/door_bottom_closed.png");
 
     Transform* enemies = &scene.CreateObject("Enemies", root)->transform();
     Transform* obstacles = &scene.CreateObject("Obstacles", root)->transform();

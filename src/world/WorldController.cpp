@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
@@ -11,13 +12,12 @@
 #include "ui/run/UIGameContinue.h"
 #include "ui/run/UIPause.h"
 #include "util/RandomExtension.h"
-#include "progress/GameController.h"
 #include "world/JoystickController.h"
 #include "world/PlayerController.h"
 #include "world/PoolController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace bs {
 
@@ -246,8 +246,7 @@ void WorldController::SpawnGameCoin(GameCoin::CoinType coinType, Vector2 startPo
     coin->Setup(coinType, startPosition);
 }
 
-void WorldController::SpawnProjectile(Projectile::ProjectileType projectileType, Vector2 startPosition,
-                                      Vector2 direction) {
+void WorldController::SpawnProjectile(Projectile::ProjectileType projectileType, Vector2 startPosition, Vector2 direction) {
     GameObject* object = PoolController::Get().GetPooledObject(PoolController::PoolType::Projectile);
     Projectile* projectile = object != nullptr ? object->GetComponent<Projectile>() : nullptr;
     if (projectile == nullptr) {
@@ -261,8 +260,7 @@ void WorldController::SpawnProjectile(Projectile::ProjectileType projectileType,
 }
 
 void WorldController::RemoveProjectile(Projectile* projectile) {
-    projectileList_.erase(std::remove(projectileList_.begin(), projectileList_.end(), projectile),
-                          projectileList_.end());
+    projectileList_.erase(std::remove(projectileList_.begin(), projectileList_.end(), projectile), projectileList_.end());
 }
 
 void WorldController::PoolAllProjectiles() {

@@ -23,8 +23,15 @@ class Transform;
 class WorldController : public Component, public SingleInstance<WorldController> {
 public:
     enum class GameStateType {
-        GameNotPlaying, GameStartAnimation, GameStart, GamePlaying, GameContinueAnimation,
-        GameContinue, GameContinuePlaying, GameOverAnimation, GameOver
+        GameNotPlaying,
+        GameStartAnimation,
+        GameStart,
+        GamePlaying,
+        GameContinueAnimation,
+        GameContinue,
+        GameContinuePlaying,
+        GameOverAnimation,
+        GameOver
     };
 
     /// Height of one room, world units.

@@ -39,9 +39,9 @@ struct CycleCase {
     std::function<float(GameObject&)> read;
     float rest;
     float peak;
-    int peakFrame;    // frames after the start at which the value is at `peak`
-    int restFrame;    // frames after the start at which it is back at rest
-    int periodFrames; // one cycle, tweens and pause
+    int peakFrame;          // frames after the start at which the value is at `peak`
+    int restFrame;          // frames after the start at which it is back at rest
+    int periodFrames;       // one cycle, tweens and pause
     bool stepwise = false;  // jumps at the end of a step instead of gliding
 };
 
@@ -68,8 +68,7 @@ const std::vector<CycleCase>& Cases() {
             {"UIRectFullRotation", Add<UIRectFullRotationAnimator>(UIRectFullRotationAnimatorDef{}),
              [](GameObject& g) { return Angle(g.transform().eulerAngles().z); }, 0.0f, 270.0f, 20, 80, 80},
             {"UIRectSizeDelta", Add<UIRectSizeDeltaAnimator>(UIRectSizeDeltaAnimatorDef{}),
-             [](GameObject& g) { return static_cast<RectTransform&>(g.transform()).sizeDelta().x; }, 100.0f, 0.0f,
-             8, 16, 36},
+             [](GameObject& g) { return static_cast<RectTransform&>(g.transform()).sizeDelta().x; }, 100.0f, 0.0f, 8, 16, 36},
             {"UIImageColor", Add<UIImageColorAnimator, Image>(ColorAnimatorDef{}),
              [](GameObject& g) { return test::Need(g.GetComponent<Image>()).color().g; }, 1.0f, 0.0f, 8, 16, 36},
             {"UITextColor", Add<UITextColorAnimator, TextLabel>(ColorAnimatorDef{}),
@@ -281,8 +280,7 @@ TEST_F(AnimatorTest, FullRotationTurnsOnceAboutTheChosenAxisEachCycle) {
                 EXPECT_NEAR((got - expected).magnitude(), 0.0f, 0.02f) << "cycle " << cycle << " quarter " << quarter;
             }
         }
-        EXPECT_EQ(a->rotation().x + a->rotation().y + a->rotation().z,
-                  c.direction == D::Forwards ? -360.0f : 360.0f);
+        EXPECT_EQ(a->rotation().x + a->rotation().y + a->rotation().z, c.direction == D::Forwards ? -360.0f : 360.0f);
         Destroy(g);
         Frames(1);
     }
@@ -420,8 +418,8 @@ TEST_F(AnimatorTest, AMissingTargetIsReportedAndLeavesTheAnimatorIdle) {
     auto* plain = scene().CreateObject("Plain")->AddComponent<UIRectScaleAnimator>();
     auto* noImage = UiObject()->AddComponent<UIImageColorAnimator>();
     auto* noStops = UiObject()->AddComponent<UIRectAnchoredPositionAnimator>(UIRectAnchoredPositionAnimatorDef{});
-    for (LoopAnimator* a : {static_cast<LoopAnimator*>(plain), static_cast<LoopAnimator*>(noImage),
-                            static_cast<LoopAnimator*>(noStops)}) {
+    for (LoopAnimator* a :
+         {static_cast<LoopAnimator*>(plain), static_cast<LoopAnimator*>(noImage), static_cast<LoopAnimator*>(noStops)}) {
         a->StartAnimation();
         EXPECT_FALSE(a->animating());
         a->StopAnimation();

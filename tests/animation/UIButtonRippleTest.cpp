@@ -96,7 +96,7 @@ TEST_F(UIButtonRippleTest, APressGrowsTheCircleFromUnderTheFingerWhileItFadesOnR
     Step();
     EXPECT_FALSE(ripple->Animating());
     Release({230, 360});
-    EXPECT_EQ(clicks, 1);  // the ripple takes nothing from the button
+    EXPECT_EQ(clicks, 1);                          // the ripple takes nothing from the button
     EXPECT_EQ(CircleAt(), Vector2(30.0f, 10.0f));  // a spent ripple stays where it grew, unseen
 }
 
@@ -114,7 +114,7 @@ TEST_F(UIButtonRippleTest, APressWhileARippleRunsDoesNothing) {
     Step(3);
     EXPECT_FALSE(ripple->Animating());
     EXPECT_EQ(clicks, 2);  // both taps clicked
-    Press({120, 320});  // once it is over, the next one ripples from its own point
+    Press({120, 320});     // once it is over, the next one ripples from its own point
     EXPECT_EQ(CircleAt(), Vector2(-80.0f, -30.0f));
     EXPECT_TRUE(ripple->Animating());
 }

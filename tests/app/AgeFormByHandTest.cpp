@@ -24,8 +24,7 @@ using test::Hand;
 
 class AgeFormByHandTest : public test::PlayerSceneTest {
 protected:
-    AgeFormByHandTest()
-        : PlayerSceneTest({.pressPlay = false, .build = Application::BuildKind::Publish}) {}
+    AgeFormByHandTest() : PlayerSceneTest({.pressPlay = false, .build = Application::BuildKind::Publish}) {}
 };
 
 TEST_F(AgeFormByHandTest, EveryMonthCanBeGivenByFingerWheelAndKeys) {

@@ -31,7 +31,8 @@ int ExpectedPurse(int collected, const bs::SaveGameData& record) {
     const auto items = ReadAsset("shop_items.json")["ShopItemDictionary"];
     int purse = collected;
     for (std::size_t i = 0; i < record.MissionClaimedCounterArray.size(); ++i) {
-        if (record.MissionClaimedCounterArray[i] == 1) purse += missions["Mission" + std::to_string(i + 1)]["RewardAmount"].get<int>();
+        if (record.MissionClaimedCounterArray[i] == 1)
+            purse += missions["Mission" + std::to_string(i + 1)]["RewardAmount"].get<int>();
     }
     for (std::size_t i = 0; i < record.OwnShopItemArray.size(); ++i) {
         if (record.OwnShopItemArray[i]) purse -= items["ShopItem" + std::to_string(i + 1)]["Price"].get<int>();
@@ -53,8 +54,8 @@ TEST(AutoplayTest, PilotClearsRoomsBanksCoinsAndLeavesAVerifiedSave) {
     bs::test::TempDir dir;
     std::string output;
     // Five simulated minutes at 60 frames a second.
-    const int status = RunGame("--headless --autoplay --seed 7 --frames 18000 --data-dir " + dir.file("data") +
-                                   " --summary " + dir.file("s.json"),
+    const int status = RunGame("--headless --autoplay --seed 7 --frames 18000 --data-dir " + dir.file("data") + " --summary " +
+                                   dir.file("s.json"),
                                output);
     ASSERT_EQ(status, 0) << output;
 

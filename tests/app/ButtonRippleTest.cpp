@@ -49,10 +49,11 @@ TEST_P(ButtonRippleTest, ATapRipplesOnlyOnAndroid) {
     EXPECT_FALSE(ripple->Animating());
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, ButtonRippleTest, ::testing::Values(Platform::Android, Platform::IPhonePlayer, Platform::Editor),
-                         [](const auto& test) {
-                             return std::string(test.param == Platform::Android ? "Android"
-                                                : test.param == Platform::IPhonePlayer ? "IPhone" : "Editor");
+INSTANTIATE_TEST_SUITE_P(Platforms, ButtonRippleTest,
+                         ::testing::Values(Platform::Android, Platform::IPhonePlayer, Platform::Editor), [](const auto& test) {
+                             return std::string(test.param == Platform::Android        ? "Android"
+                                                : test.param == Platform::IPhonePlayer ? "IPhone"
+                                                                                       : "Editor");
                          });
 
 }  // namespace

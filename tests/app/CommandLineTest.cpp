@@ -9,9 +9,9 @@ namespace bs::app {
 namespace {
 
 TEST(CommandLineTest, AcceptsEveryOptionInBothSpellings) {
-    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--frames=600", "--dt", "0.02", "--seed",
-                                     "7", "--autoplay", "--screenshot", "s.png", "--summary=s.json", "--platform",
-                                     "iphone", "--build=qa", "--settings", "x.json", "--verbose", "--pilot-skill=expert"});
+    const auto r = ParseCommandLine({"--data-dir", "/tmp/d", "--headless", "--frames=600", "--dt", "0.02", "--seed", "7",
+                                     "--autoplay", "--screenshot", "s.png", "--summary=s.json", "--platform", "iphone",
+                                     "--build=qa", "--settings", "x.json", "--verbose", "--pilot-skill=expert"});
     ASSERT_TRUE(r.ok()) << r.error;
     const Options& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -46,14 +46,18 @@ TEST(CommandLineTest, EscapingKeepsTextAndDisarmsControls) {
     } cases[] = {
         {"plain/path s.json", "plain/path s.json"},
         {"caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x97\xa1", "caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x97\xa1"},  // UTF-8 stays
-        {"\x1b[2Jx", "\\x1b[2Jx"},                // ESC
-        {"a\nb\rc\td", "a\\x0ab\\x0dc\\x09d"},    // line breaks cannot fake a second message
-        {"\x7f", "\\x7f"},                        // DEL
-        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},         // C1 CSI written as UTF-8
-        {"\x9b" "31m", "\\x9b31m"},                 // C1 CSI as a raw byte
-        {"\xc3", "\\xc3"},                        // a sequence cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},                // overlong
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},        // a surrogate
+        {"\x1b[2Jx", "\\x1b[2Jx"},                                                                   // ESC
+        {"a\nb\rc\td", "a\\x0ab\\x0dc\\x09d"},  // line breaks cannot fake a second message
+        {"\x7f", "\\x7f"},                      // DEL
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},  // C1 CSI written as UTF-8
+        {"\x9b"
+         "31m",
+         "\\x9b31m"},                         // C1 CSI as a raw byte
+        {"\xc3", "\\xc3"},                    // a sequence cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},           // overlong
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
     };
     for (const auto& c : cases) EXPECT_EQ(EscapeForTerminal(c.in), c.out) << c.out;
 }

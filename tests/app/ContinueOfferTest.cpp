@@ -1,10 +1,10 @@
 // The continue offer in the real game: however often Yes is pressed, and whenever, one video at
 // most is asked for and the run continues at most once.
-#include "support/Need.h"
+#include "PlayerTestSteps.h"
 #include "platform/app/Network.h"
+#include "support/Need.h"
 #include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIAction.h"
-#include "PlayerTestSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,8 @@ bs::test::ProcessOutcome RunGame(const std::string& args, const std::string& env
 
 TEST(DesktopShellTest, HeadlessRunWritesASummary) {
     bs::test::TempDir dir;
-    const auto r = RunGame("--headless --frames 600 --seed 5 --data-dir " + dir.file("data") + " --summary " + dir.file("s.json"));
+    const auto r = RunGame("--headless --frames 600 --seed 5 --data-dir " + dir.file("data") + " --summary " +
+                           dir.file("s.json"));
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(dir.file("s.json"));
     const auto summary = nlohmann::json::parse(in);

@@ -1,9 +1,9 @@
 // The difficulty curve read from the data folder: a tuned copy of the assets plays a different
 // tower with no rebuild, the first room and the hero's hearts as the tuned file says.
+#include "PlayerTestSteps.h"
 #include "platform/app/FileSystem.h"
 #include "progress/AssetController.h"
 #include "support/TempDir.h"
-#include "PlayerTestSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ struct TunedAssets {
     TunedAssets() : shipped(Application::assetsPath()) {
         namespace fs = std::filesystem;
         for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != "data") fs::create_directory_symlink(entry.path(), dir.path() + "/" + entry.path().filename().string());
+            if (entry.path().filename() != "data")
+                fs::create_directory_symlink(entry.path(), dir.path() + "/" + entry.path().filename().string());
         }
         fs::create_directories(dir.path() + "/data");
         for (const auto& f : fs::directory_iterator(shipped + "/data")) {

@@ -39,12 +39,9 @@ struct FirstHourCase {
     int birthMonth;  // 0 for January
 };
 
-class FirstHourTest : public OnANetwork,
-                      public test::PlayerSceneTest,
-                      public ::testing::WithParamInterface<FirstHourCase> {
+class FirstHourTest : public OnANetwork, public test::PlayerSceneTest, public ::testing::WithParamInterface<FirstHourCase> {
 protected:
-    FirstHourTest()
-        : PlayerSceneTest({.pressPlay = false, .build = Application::BuildKind::Publish, .tutorial = true}) {}
+    FirstHourTest() : PlayerSceneTest({.pressPlay = false, .build = Application::BuildKind::Publish, .tutorial = true}) {}
 
     /// The text of the HUD's label of that name, or "<hidden>".
     std::string Shows(const std::string& name) {

@@ -5,9 +5,9 @@
 #include "DevServer.h"
 #include "platform/app/Network.h"
 #include "platform/app/Settings.h"
+#include "platform/render/Screen.h"
 #include "platform/services/DesktopAdService.h"
 #include "platform/services/DesktopPurchaseService.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/TextLabel.h"
 #include "services/UIMarketingController.h"
 #include "support/DevServerFixture.h"
@@ -58,7 +58,8 @@ protected:
 
     /// Frames on the wall clock, as the game runs them: long enough for a loopback request to land.
     void Wall(double seconds) {
-        test::WallFramesUntil(engine, [] { return false; }, seconds);
+        test::WallFramesUntil(
+            engine, [] { return false; }, seconds);
     }
     int Requests() const { return feed.requestCount() + list.requestCount(); }
 
@@ -226,10 +227,13 @@ TEST_F(FirstStartMarketingTest, TheMenuBringsTheButtonAndTheGameTogetherAndARunH
     AnswerTheForm(30);
     ASSERT_FALSE(HasFatalFailure());
     bool early = false;
-    const bool loaded = test::WallFramesUntil(engine, [&] {
-        early = early || Marketing().RemoveAdsDisplayed();
-        return Marketing().CrossPromotionGameLoaded();
-    }, 20.0);
+    const bool loaded = test::WallFramesUntil(
+        engine,
+        [&] {
+            early = early || Marketing().RemoveAdsDisplayed();
+            return Marketing().CrossPromotionGameLoaded();
+        },
+        20.0);
     ASSERT_TRUE(loaded) << "the slow server's icon never came";
     EXPECT_FALSE(early) << "the button came before the game it arrives with";
     RunFor(1.0, kDt);
@@ -250,7 +254,8 @@ TEST_F(FirstStartMarketingTest, TheMenuBringsTheButtonAndTheGameTogetherAndARunH
     Tap("PlayButton");
     EXPECT_FALSE(Marketing().RemoveAdsDisplayed());
     EXPECT_FALSE(Marketing().CrossPromotionDisplayed());
-    EXPECT_TRUE(test::WallFramesUntil(engine, [&] { return list.requestCount() > asked; }, 10.0))
+    EXPECT_TRUE(test::WallFramesUntil(
+        engine, [&] { return list.requestCount() > asked; }, 10.0))
         << "no other game's icon was asked for";
 }
 

@@ -23,7 +23,8 @@ protected:
         if (focused == nullptr) return ::testing::AssertionFailure() << "nothing focused";
         const Selectable* control = focused->GetComponent<Selectable>();
         GameObject* ring = control != nullptr ? control->focusRing() : nullptr;
-        if (ring == nullptr || !ring->activeInHierarchy()) return ::testing::AssertionFailure() << focused->name() << " has no ring";
+        if (ring == nullptr || !ring->activeInHierarchy())
+            return ::testing::AssertionFailure() << focused->name() << " has no ring";
         std::vector<Image*> edges;
         ring->GetComponentsInChildren(edges);
         int drawn = 0;

@@ -1,7 +1,7 @@
 // A full-screen ad in the real game takes the keys while it shows: the back key and Enter are its
 // close button, and no key reaches the screen beneath it.
-#include "platform/ui/EventSystem.h"
 #include "PlayerTestSteps.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/run/UIGameContinue.h"
 
 #include <gtest/gtest.h>

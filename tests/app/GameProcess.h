@@ -9,7 +9,7 @@ namespace bs::test {
 
 /// What a run of a program said and how it ended.
 struct ProcessOutcome {
-    int status = -1;  // the exit status, -1 when it did not exit by itself
+    int status = -1;     // the exit status, -1 when it did not exit by itself
     std::string output;  // standard output and error together
 };
 

@@ -1,7 +1,7 @@
 // The options screen's image design in the real game: the music and effects switched off with
 // its picture buttons stay off when a game over or a reward video gives the volumes back.
-#include "platform/audio/AudioListener.h"
 #include "PlayerTestSteps.h"
+#include "platform/audio/AudioListener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The options screen's sliders in the real game: each shows and plays its own saved volume.
+#include "PlayerTestSteps.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "support/Need.h"
-#include "PlayerTestSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -75,8 +75,8 @@ TEST(PilotErrandsTest, ClaimsTheRewardBuysAndWearsTheSwordAndAReplayEndsTheSame)
     EXPECT_EQ(saved.Coin, 45 + 10 - 50 + SumOfRunCoins(recorded));
     EXPECT_EQ(recorded["save"]["coins"], saved.Coin);
 
-    r = test::RunBuiltGame("--headless --replay " + dir.file("run.replay") + " --data-dir " + dir.file("again") +
-                           " --summary " + dir.file("replayed.json"));
+    r = test::RunBuiltGame("--headless --replay " + dir.file("run.replay") + " --data-dir " + dir.file("again") + " --summary " +
+                           dir.file("replayed.json"));
     ASSERT_EQ(r.status, 0) << r.output;
     nlohmann::json replayed = ReadJson(dir.file("replayed.json"));
     for (const char* clock : {"wall_seconds", "peak_rss_kb"}) {
@@ -104,9 +104,7 @@ protected:
         }
         return false;
     }
-    static int Price(int item) {
-        return AssetController::Get().ShopItemAsset().Get(static_cast<ShopItemType>(item)).Price;
-    }
+    static int Price(int item) { return AssetController::Get().ShopItemAsset().Get(static_cast<ShopItemType>(item)).Price; }
     /// The coins the save holds and the prices of what it bought: what the pilot had to spend.
     int Worth() const {
         const SaveGameData& record = save->SaveGameData();

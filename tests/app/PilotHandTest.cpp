@@ -21,8 +21,7 @@ struct Hand {
 
 class PilotHandTest : public test::RealSceneTest, public testing::WithParamInterface<const char*> {
 protected:
-    PilotHandTest()
-        : RealSceneTest(test::RealSceneOptions{.autoplay = true, .pressPlay = false, .pilotSkill = GetParam()}) {}
+    PilotHandTest() : RealSceneTest(test::RealSceneOptions{.autoplay = true, .pressPlay = false, .pilotSkill = GetParam()}) {}
 
     /// The hero's middle over a trap that is about to rise or up.
     bool OnArmedTrap() const {

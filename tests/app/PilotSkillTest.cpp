@@ -31,8 +31,9 @@ TEST(PilotSkillTest, EverySkillPlaysItsOwnSessionAndReplaysIt) {
     const char* skills[] = {"beginner", "average", "expert"};
     for (int i = 0; i < 3; ++i) {
         const std::string skill = skills[i];
-        nlohmann::json recorded = Session(dir, skill, "--autoplay --seed 5 --pilot-skill " + skill + " --record " +
-                                                          dir.file(skill + ".replay"));
+        nlohmann::json recorded = Session(dir, skill,
+                                          "--autoplay --seed 5 --pilot-skill " + skill + " --record " +
+                                              dir.file(skill + ".replay"));
         nlohmann::json replayed = Session(dir, skill + "-again", "--replay " + dir.file(skill + ".replay"));
         EXPECT_EQ(recorded["pilot_skill"], skill);
         ASSERT_FALSE(recorded["runs"].empty()) << skill;
@@ -55,7 +56,8 @@ TEST(PilotSkillTest, TheContinueOfferIsAnsweredOnceAsTheSeedSays) {
     int taken = 0;
     int declined = 0;
     for (const char* seed : {"1", "2", "3"}) {
-        const nlohmann::json summary = Session(dir, std::string("s") + seed, std::string("--autoplay --frames 36000 --seed ") + seed);
+        const nlohmann::json summary = Session(dir, std::string("s") + seed,
+                                               std::string("--autoplay --frames 36000 --seed ") + seed);
         for (const auto& run : summary["runs"]) {
             taken += run["continue"] == "taken" ? 1 : 0;
             declined += run["continue"] == "declined" ? 1 : 0;

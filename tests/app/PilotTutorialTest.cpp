@@ -22,7 +22,8 @@ TEST_F(PilotTutorialTest, LeafsThroughEveryPageIntoTheFirstRun) {
     const UITutorial& tutorial = test::Need(UIController::Get().UITutorial());
     int furthest = -1;
     for (int i = 0; i < 3000 && world->GameState() != State::GamePlaying; ++i) {
-        if (UIController::Get().ActiveUI() == UIType::Tutorial) furthest = std::max(furthest, tutorial.CurrentTutorialPageIndex());
+        if (UIController::Get().ActiveUI() == UIType::Tutorial)
+            furthest = std::max(furthest, tutorial.CurrentTutorialPageIndex());
         Frames(1, kDt);
     }
     ASSERT_EQ(world->GameState(), State::GamePlaying) << "the pilot never got past the tutorial";

@@ -7,8 +7,8 @@
 #include "Replay.h"
 #include "platform/app/Application.h"
 #include "platform/app/FaultExit.h"
-#include "platform/services/PurchaseSteps.h"
 #include "platform/render/Screen.h"
+#include "platform/services/PurchaseSteps.h"
 #include "services/CoinShopFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -123,8 +123,8 @@ protected:
     /// Starts the game again on `data` as a player would, past the logo to the main menu, and
     /// lets it settle; the coins it shows.
     int Restart(const std::string& data) {
-        const test::ProcessOutcome r =
-            test::RunBuiltGame("--headless --frames 400 --data-dir " + data + " --summary " + work.file("summary.json"));
+        const test::ProcessOutcome r = test::RunBuiltGame("--headless --frames 400 --data-dir " + data + " --summary " +
+                                                          work.file("summary.json"));
         EXPECT_EQ(r.status, 0) << r.output;
         return SummaryCoins();
     }
@@ -149,12 +149,11 @@ protected:
         const std::string debugLog = FileSystem::ReadAllText(data + "/Debug.dat", 1 << 20).value_or("");
         for (const std::string& transaction : unpaid) {
             EXPECT_THAT(debugLog, ::testing::HasSubstr("(transaction " + transaction +
-                                                  "), bought in an earlier session and not paid until now"))
+                                                       "), bought in an earlier session and not paid until now"))
                 << what;
         }
         EXPECT_EQ(coins, kPackCoins * static_cast<int>(charged.size())) << what;
-        EXPECT_EQ(std::set<std::string>(after.save.CreditedPurchaseList.begin(), after.save.CreditedPurchaseList.end()),
-                  charged)
+        EXPECT_EQ(std::set<std::string>(after.save.CreditedPurchaseList.begin(), after.save.CreditedPurchaseList.end()), charged)
             << what;
         EXPECT_EQ(after.save.CreditedPurchaseList.size(), charged.size()) << what;
         EXPECT_TRUE(after.ledger.pending.empty()) << what;

@@ -5,8 +5,8 @@
 #include "platform/app/FileSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PlatformLog.h"
-#include "platform/input/Input.h"
 #include "platform/input/Gamepad.h"
+#include "platform/input/Input.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -36,9 +36,7 @@ std::string ReadBytes(const std::string& path) {
     return out.str();
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(ReplayTest, AReplayOfTenThousandAutoplayFramesEndsWithTheRecordedSummary) {
     test::TempDir dir;
@@ -101,9 +99,8 @@ TEST_P(PilotReplayTest, ALongAutoplaySessionReplaysToTheRecordedSummary) {
     const PilotSession& session = GetParam();
     test::TempDir dir;
     const std::string where = std::string(" --platform ") + session.platform + " --build " + session.build;
-    auto r = test::RunBuiltGame("--headless --autoplay --seed 7 --frames 60000" + where + " --data-dir " +
-                                dir.file("data") + " --record " + dir.file("run.replay") + " --summary " +
-                                dir.file("recorded.json"));
+    auto r = test::RunBuiltGame("--headless --autoplay --seed 7 --frames 60000" + where + " --data-dir " + dir.file("data") +
+                                " --record " + dir.file("run.replay") + " --summary " + dir.file("recorded.json"));
     ASSERT_EQ(r.status, 0) << r.output;
     r = test::RunBuiltGame("--headless --replay " + dir.file("run.replay") + " --summary " + dir.file("replayed.json"));
     ASSERT_EQ(r.status, 0) << r.output;
@@ -144,15 +141,12 @@ TEST_P(PilotReplayTest, ALongAutoplaySessionReplaysToTheRecordedSummary) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlatform, PilotReplayTest,
-                         testing::Values(PilotSession{"android", "publish", true, true},
-                                         PilotSession{"iphone", "publish", true, true},
-                                         // The editor continues a run without a video.
-                                         PilotSession{"editor", "publish", true, false},
-                                         PilotSession{"android", "debug", false, false}),
-                         [](const testing::TestParamInfo<PilotSession>& one) {
-                             return std::string(one.param.platform) + "_" + one.param.build;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlatform, PilotReplayTest,
+    testing::Values(PilotSession{"android", "publish", true, true}, PilotSession{"iphone", "publish", true, true},
+                    // The editor continues a run without a video.
+                    PilotSession{"editor", "publish", true, false}, PilotSession{"android", "debug", false, false}),
+    [](const testing::TestParamInfo<PilotSession>& one) { return std::string(one.param.platform) + "_" + one.param.build; });
 
 ReplayData SmallReplay() {
     ReplayData d;
@@ -209,7 +203,12 @@ TEST(ReplayTest, DamagedAndForeignFilesAreRefusedWithAReason) {
         Bytes bytes;    // then the bytes changed
         const char* says;
     };
-    const auto reseal = [](Bytes change) { return [change](std::string& b) { change(b); ReplayFile::Seal(b); }; };
+    const auto reseal = [](Bytes change) {
+        return [change](std::string& b) {
+            change(b);
+            ReplayFile::Seal(b);
+        };
+    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         {"empty", {}, [](std::string& b) { b.clear(); }, "not a replay file"},
@@ -231,16 +230,22 @@ TEST(ReplayTest, DamagedAndForeignFilesAreRefusedWithAReason) {
         {"a position that is no number", [nan](ReplayData& d) { d.events[0].event.position.x = nan; }, {}, "event 1"},
         {"an axis past full tilt", [](ReplayData& d) { d.events[2].event.value = 3.0f; }, {}, "event 3"},
         {"a key that does not exist", [](ReplayData& d) { d.events[0].event.key = KeyCode::Count; }, {}, "event 1"},
-        {"more events claimed than held", {}, reseal([](std::string& b) {
+        {"more events claimed than held",
+         {},
+         reseal([](std::string& b) {
              // The event count sits right before the first event (frame 1: 01 00 .. 00, then type 0).
              const std::string firstEvent("\x01\0\0\0\0\0\0\0\0", 9);
              const std::size_t at = b.find(firstEvent, b.size() / 3) - 4;
              b[at + 3] = '\x7f';
-         }), "event count"},
-        {"bytes after the last event", {}, [](std::string& b) {
+         }),
+         "event count"},
+        {"bytes after the last event",
+         {},
+         [](std::string& b) {
              b.insert(b.size() - 8, "junk");
              ReplayFile::Seal(b);
-         }, "after the last event"},
+         },
+         "after the last event"},
         {"too large", {}, [](std::string& b) { b.resize(ReplayFile::kMaxBytes + 1); }, "too large"},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The summary's record of each run, in the real game: a run whose blows are dealt by the table
 // below, played through the screens as a player does, and the record read back.
-#include "RunRecorder.h"
 #include "PlayerTestSteps.h"
+#include "RunRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -130,8 +130,9 @@ TEST_F(OnlineScreensLookTest, TheMenusNoAdsButtonLeavesWithTheMenu) {
                r.yMax() > screen.yMin();
     };
     EXPECT_TRUE(onScreen(*noAds));
-    for (const auto& [button, type] : {std::pair{"OptionsButton", UIType::Options}, std::pair{"ShopButton", UIType::Shop},
-                                       std::pair{"MissionsButton", UIType::Mission}, std::pair{"CreditsButton", UIType::Credits}}) {
+    for (const auto& [button, type] :
+         {std::pair{"OptionsButton", UIType::Options}, std::pair{"ShopButton", UIType::Shop},
+          std::pair{"MissionsButton", UIType::Mission}, std::pair{"CreditsButton", UIType::Credits}}) {
         Tap(button);
         WaitFor(type);
         EXPECT_FALSE(onScreen(*noAds)) << "it peeks out over " << UITypeName(type);

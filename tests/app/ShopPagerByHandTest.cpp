@@ -37,9 +37,9 @@ protected:
         const Vector3 at = content->anchoredPosition();
         const Vector2 want = pager.PagePositionList().at(static_cast<std::size_t>(page));
         if (pager.Lerping() || pager.CurrentPage() != page || at.x != want.x || at.y != want.y) {
-            return ::testing::AssertionFailure() << "page " << pager.CurrentPage() << (pager.Lerping() ? " gliding" : "")
-                                                 << " at (" << at.x << ", " << at.y << "), page " << page << " shows at ("
-                                                 << want.x << ", " << want.y << ")";
+            return ::testing::AssertionFailure()
+                   << "page " << pager.CurrentPage() << (pager.Lerping() ? " gliding" : "") << " at (" << at.x << ", " << at.y
+                   << "), page " << page << " shows at (" << want.x << ", " << want.y << ")";
         }
         return ::testing::AssertionSuccess();
     }

@@ -70,12 +70,8 @@ TEST_F(ShopPurchaseTest, APurchaseIsPaidAndOwnedOrNeitherWhateverHappensAroundTh
         {"already owned", 10, true, false, {}, true},
         {"the disk is full", 5, false, true, {}, true},
         {"a coin listener throws", 5, false, false, [](ShopPurchaseTest&) { throw std::runtime_error("a label broke"); }, true},
-        {"a coin listener takes the shop down",
-         5,
-         false,
-         false,
-         [](ShopPurchaseTest&) { Destroy(&test::Need(UIShop::Instance).gameObject()); },
-         true},
+        {"a coin listener takes the shop down", 5, false, false,
+         [](ShopPurchaseTest&) { Destroy(&test::Need(UIShop::Instance).gameObject()); }, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -90,8 +86,7 @@ TEST_F(ShopPurchaseTest, APurchaseIsPaidAndOwnedOrNeitherWhateverHappensAroundTh
         if (k.diskFull) {
             FileSystem::SetFaultHook([](std::string_view, std::string_view op) { return op == "write" ? ENOSPC : 0; });
         }
-        duringPayment = k.duringPayment ? std::function<void()>([this, &k] { k.duringPayment(*this); })
-                                        : std::function<void()>();
+        duringPayment = k.duringPayment ? std::function<void()>([this, &k] { k.duringPayment(*this); }) : std::function<void()>();
         const int paidFor = k.ownedBefore ? 0 : price;
         try {
             TapTheItem();

@@ -137,7 +137,8 @@ TEST(UntrustedFilesTest, EveryOutputRefusesAFifoAndReplacesALinkInsteadOfWriting
 TEST(UntrustedFilesTest, AReplayRemovesTheFoldersOfKilledReplaysAndNothingElse) {
     test::TempDir dir;
     const std::string tmp = dir.file("tmp");
-    auto r = RunWithDeadline(Game(), "--headless --frames 20 --seed 2 --data-dir " + dir.file("data") + " --record " + dir.file("r.replay"));
+    auto r = RunWithDeadline(Game(), "--headless --frames 20 --seed 2 --data-dir " + dir.file("data") + " --record " +
+                                         dir.file("r.replay"));
     ASSERT_EQ(r.status, 0) << r.output;
 
     const auto leftover = [&](const std::string& name, bool locked) {
@@ -166,7 +167,8 @@ TEST(UntrustedFilesTest, AReplayRemovesTheFoldersOfKilledReplaysAndNothingElse) 
     for (const std::string& kept : {live, unlocked, alike, target + "/.lock"}) EXPECT_TRUE(fs::exists(kept)) << kept;
     EXPECT_TRUE(fs::is_symlink(tmp + "/bladespire-replay-linked"));
     int left = 0;
-    for (const auto& entry : fs::directory_iterator(tmp)) left += entry.path().filename().string().starts_with("bladespire-replay-");
+    for (const auto& entry : fs::directory_iterator(tmp))
+        left += entry.path().filename().string().starts_with("bladespire-replay-");
     EXPECT_EQ(left, 4) << "the replay's own folder is gone too";
 }
 

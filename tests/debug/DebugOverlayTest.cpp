@@ -190,9 +190,8 @@ TEST_F(DebugOverlayTest, ScreenKeepsTheNewestMessagesInTheirColours) {
     screen->Log("five");
     ASSERT_EQ(screen->textArray().size(), 4u);
     EXPECT_EQ(screen->textArray().front(), screen->warningColor + "two</color>\n");
-    EXPECT_EQ(screen->panel().text->text(), screen->warningColor + "two</color>\n" + screen->errorColor +
-                                                 "three</color>\n" + screen->exceptionColor + "four</color>\n" +
-                                                 screen->normalColor + "five</color>");
+    EXPECT_EQ(screen->panel().text->text(), screen->warningColor + "two</color>\n" + screen->errorColor + "three</color>\n" +
+                                                screen->exceptionColor + "four</color>\n" + screen->normalColor + "five</color>");
 }
 
 TEST_F(DebugOverlayTest, ExceptionThrownInACallbackAppearsOnTheOverlay) {
@@ -280,7 +279,7 @@ TEST(DebugTextTest, NumbersPrintSignificantDigitsAndNeverABlank) {
         const char* printed;
     };
     const Case cases[] = {
-        {16.6666, 2, "16.67"}, {60.0, 0, "60"}, {59.6, 0, "60"}, {4.5, 2, "4.5"},
+        {16.6666, 2, "16.67"}, {60.0, 0, "60"}, {59.6, 0, "60"},  {4.5, 2, "4.5"},
         {0.0, 2, "0"},         {0.5, 2, "0.5"}, {-0.001, 2, "0"}, {200.0, 2, "200"},
     };
     for (const Case& c : cases) {

@@ -3,19 +3,18 @@
 #include "platform/render/Camera.h"
 #include "progress/AssetController.h"
 #include "progress/AssetError.h"
+#include "progress/FairnessController.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AnalyticsController.h"
 #include "services/AttributionController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/kit/UIController.h"
 #include "world/CameraFollow.h"
-#include "progress/FairnessController.h"
-#include "progress/GameController.h"
 #include "world/PoolController.h"
 #include "world/WorldController.h"
 
 #include <gmock/gmock.h>
-
 
 namespace bs {
 namespace {

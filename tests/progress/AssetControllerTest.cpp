@@ -96,7 +96,8 @@ TEST_F(AssetControllerTest, BrokenFileStopsTheStartNamingFileAndKey) {
         {"missions.json", R"({"Missions": {}})", "missing key \"MissionDictionary\""},
         {"missions.json", R"({"MissionDictionary": {"Mission51": {}}})", "unknown key \"Mission51\""},
         {"shop_items.json", R"({"ShopItemDictionary": {"ShopItem1": {"Title": "A", "Sprite": "a", "Price": 2.5,
-                               "MovementSpeed": 1, "TurnSpeed": 1}}})", "\"Price\" must be a whole number"},
+                               "MovementSpeed": 1, "TurnSpeed": 1}}})",
+         "\"Price\" must be a whole number"},
         {"shop_items.json", R"({"ShopItemDictionary": {"ShopItem2": {}}})", "missing key \"ShopItem1\""},
         {"sprites.json", R"({"OpenedDoorSprite": "a"})", "missing key \"ClosedDoorSprite\""},
         {"difficulty.json", deep, "nested deeper than 64 levels"},
@@ -145,7 +146,8 @@ TEST_F(AssetControllerTest, ReadingBeforeLoadingIsRefused) {
 TEST_F(AssetControllerTest, ShopItemOutsideTheTableAnswersTheFirstItem) {
     AssetController* a = Make();
     a->LoadAll(Application::assetsPath());
-    EXPECT_EQ(&a->ShopItemAsset().Get(UIShop::ShopItemType::ShopItem50), &a->ShopItemAsset().Get(UIShop::ShopItemType::ShopItem1));
+    EXPECT_EQ(&a->ShopItemAsset().Get(UIShop::ShopItemType::ShopItem50),
+              &a->ShopItemAsset().Get(UIShop::ShopItemType::ShopItem1));
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ TEST_F(AudioAssetErrorTest, ABadFileIsRefusedNamingTheFileAndTheKey) {
         {"\"SoundEffectDictionary\"", "\"Sounds\"", "missing key \"SoundEffectDictionary\""},
         {"[0.95, 1.1]", "[1e39, 1e40]", "MissionClaim: key \"PitchRange\" is 1e+39, outside 0.25 to 4"},
         {"[0.9, 1.1]", "[0.9, 1E555]", "at \"SoundEffectDictionary/GhostDeath/PitchRange/1\": number overflow"},
-        {"\"../audio/door_lock.wav\"", "\"forged.flac\"",
-         "DoorLock: key \"AudioClip\": " /* then the clip's own message */},
-        {"\"Volume\": 0.8,", "\"Volume\": 0.8, \"Volume\": 0.8,", "at \"SoundEffectDictionary/DoorLock\": member \"Volume\" appears twice"},
+        {"\"../audio/door_lock.wav\"", "\"forged.flac\"", "DoorLock: key \"AudioClip\": " /* then the clip's own message */},
+        {"\"Volume\": 0.8,", "\"Volume\": 0.8, \"Volume\": 0.8,",
+         "at \"SoundEffectDictionary/DoorLock\": member \"Volume\" appears twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -47,7 +47,7 @@ protected:
         engine.RegisterScene("Next", [](Scene&) {});
         controller = scene().CreateObject("AudioController")->AddComponent<AudioController>(asset);
         controller->SetUsesImageOptionsDesign([] { return false; });  // the sliders' saved fields
-        Frames(1);  // past the first 0.01 s of the start-up scene
+        Frames(1);                                                    // past the first 0.01 s of the start-up scene
     }
 
     /// Switches scenes; the controller survives and the scene clock starts again at 0.
@@ -115,7 +115,7 @@ TEST_F(AudioControllerTest, EffectsInTheFirstHundredthOfASecondAfterASceneLoadAr
     controller->PlaySoundEffect(Effect::CoinCollect);  // 0 s
     Frames(1, 0.005f);
     controller->PlaySoundEffect(Effect::CoinCollect);  // 0.005 s
-    EXPECT_EQ(EffectPlayers(), 0u);  // the first effect that plays makes the first player
+    EXPECT_EQ(EffectPlayers(), 0u);                    // the first effect that plays makes the first player
 
     Frames(1, 0.01f);
     controller->PlaySoundEffect(Effect::CoinCollect);  // 0.015 s
@@ -180,8 +180,8 @@ TEST(AudioLoudnessCurve, RaisesTheMasterToThePowerE) {
         float volume;
     };
     const Case cases[] = {
-        {0.0f, 0.0f}, {0.2f, 0.01259f}, {0.5f, 0.15196f}, {0.75f, 0.45749f}, {1.0f, 1.0f},
-        {-0.5f, 0.0f}, {1.5f, 1.0f},  // sliders never leave 0..1; the curve does not either
+        {0.0f, 0.0f}, {0.2f, 0.01259f}, {0.5f, 0.15196f}, {0.75f, 0.45749f},
+        {1.0f, 1.0f}, {-0.5f, 0.0f},    {1.5f, 1.0f},  // sliders never leave 0..1; the curve does not either
     };
     for (const Case& c : cases) EXPECT_NEAR(AudioController::LoudnessCurve(c.master), c.volume, 5e-5f) << c.master;
 }

@@ -56,8 +56,8 @@ TEST_F(FairnessControllerTest, StreaksGrowTheStepAndAChangeOfDirectionStartsOver
         float modifier;
         int counter;
     };
-    for (const Step s : {Step{3, 0.002f, 1}, Step{3, 0.006f, 2}, Step{3, 0.014f, 3}, Step{12, 0.013f, 0},
-                         Step{10, 0.011f, -1}, Step{10, 0.007f, -2}, Step{3, 0.008f, 0}}) {
+    for (const Step s : {Step{3, 0.002f, 1}, Step{3, 0.006f, 2}, Step{3, 0.014f, 3}, Step{12, 0.013f, 0}, Step{10, 0.011f, -1},
+                         Step{10, 0.007f, -2}, Step{3, 0.008f, 0}}) {
         Run(s.score);
         EXPECT_NEAR(Modifier(), s.modifier, 1e-6f) << "score " << s.score;
         EXPECT_EQ(fairness->consecutiveGamesCounter(), s.counter) << "score " << s.score;

@@ -1,8 +1,8 @@
 #include "platform/app/Culture.h"
+#include "platform/app/FileSystem.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/app/Vibration.h"
 #include "platform/core/Clock.h"
-#include "platform/app/FileSystem.h"
 #include "progress/SaveGameFile.h"
 #include "world/PlayFixture.h"
 

@@ -32,7 +32,8 @@ TEST(JsonReaderTest, RefusesWhatCouldHurtAndSaysWhere) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"nested 100,000 deep", Nested(100000), "f.json: not valid JSON (at \"a/0/0/0/0/0/0/0/...\": nested deeper than 64 levels)"},
+        {"nested 100,000 deep", Nested(100000),
+         "f.json: not valid JSON (at \"a/0/0/0/0/0/0/0/...\": nested deeper than 64 levels)"},
         {"one level too deep", Nested(JsonReader::kMaxDepth), "nested deeper than 64 levels"},
         {"number beyond a double", R"({"x": {"y": [1, 1E555]}})", "at \"x/y/1\": number overflow parsing '1E555'"},
         {"1,001 members", ManyMembers(JsonReader::kMaxMembers + 1), "at \"x\": more than 1000 members in one object"},
@@ -71,8 +72,8 @@ TEST(SettingsTest, HostileFileIsRefusedAndTheOldSettingsStay) {
     ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, R"({"server": {"url": "https://example.org"}})"));
     std::string error;
     ASSERT_TRUE(Settings::Load(path, &error)) << error;
-    for (const std::string& text : {Nested(100000), std::string(R"({"server": 1, "server": 2})"),
-                                    std::string(R"({"retries": 1E555})")}) {
+    for (const std::string& text :
+         {Nested(100000), std::string(R"({"server": 1, "server": 2})"), std::string(R"({"retries": 1E555})")}) {
         ASSERT_TRUE(FileSystem::WriteAllTextAtomic(path, text));
         EXPECT_FALSE(Settings::Load(path, &error));
         EXPECT_THAT(error, HasSubstr("the settings file '" + path + "': not valid JSON"));

@@ -6,7 +6,6 @@
 
 #include "support/GameSceneFixture.h"
 
-
 namespace bs::test {
 namespace {
 

@@ -1,10 +1,10 @@
 // The save file against a hostile disk: a full disk, a slow one, files the game may not touch, a
 // second instance on the folder.
+#include "app/GameProcess.h"
 #include "platform/app/Application.h"
 #include "platform/app/FileSystem.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameFile.h"
-#include "app/GameProcess.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -17,9 +17,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>

@@ -218,8 +218,8 @@ TEST_F(SaveGameTest, EveryMemberRoundTrips) {
 // Saves written before the member table keep loading as genuine, and the same record is written
 // to the same bytes: the fixture is the file the earlier writer made of EveryMemberChanged().
 TEST_F(SaveGameTest, FileOfTheEarlierWriterLoadsAsGenuineAndIsWrittenAlike) {
-    const auto golden =
-        FileSystem::ReadAllText(BLADESPIRE_SOURCE_DIR "/tests/progress/fixtures/GameData-every-member.dat", 1 << 20);
+    const auto golden = FileSystem::ReadAllText(BLADESPIRE_SOURCE_DIR "/tests/progress/fixtures/GameData-every-member.dat",
+                                                1 << 20);
     ASSERT_TRUE(golden.has_value());
     const SaveGameFile::Loaded loaded = SaveGameFile::Read(*golden);
     EXPECT_TRUE(loaded.genuine);
@@ -274,7 +274,9 @@ TEST_F(SaveGameTest, ValuesOutsideTheirRangeAreClampedOnLoad) {
              EXPECT_EQ(d.GameOverScoreList, (std::vector<std::int32_t>{1000, 999, 998, 997, 996, 995, 994, 993, 992, 991}));
          }},
         {"negative final score", R"("GameOverScoreList": [4, -3],)",
-         [](const SaveGameData& d) { EXPECT_EQ(d.GameOverScoreList, (std::vector<std::int32_t>{4, 0})); }},
+         [](const SaveGameData& d) {
+             EXPECT_EQ(d.GameOverScoreList, (std::vector<std::int32_t>{4, 0}));
+         }},
         {"negative counts", R"("Score": -5, "HighScore": -1, "GamePlayCounter": -3, "Coin": -100, "AdsDelayCounter": -4,)",
          [](const SaveGameData& d) {
              EXPECT_EQ(d.Score, 0);
@@ -291,10 +293,8 @@ TEST_F(SaveGameTest, ValuesOutsideTheirRangeAreClampedOnLoad) {
          }},
         {"1,000 cross-promotion ids", "\"CrossPromotionUsedPidList\": " + manyScores(1000) + ",",
          [](const SaveGameData& d) { EXPECT_EQ(d.CrossPromotionUsedPidList.size(), 100u); }},
-        {"unknown age answer", R"("AgeRangeType": 7,)",
-         [](const SaveGameData& d) { EXPECT_EQ(d.AgeRangeType, Age::None); }},
-        {"negative age answer", R"("AgeRangeType": -1,)",
-         [](const SaveGameData& d) { EXPECT_EQ(d.AgeRangeType, Age::None); }},
+        {"unknown age answer", R"("AgeRangeType": 7,)", [](const SaveGameData& d) { EXPECT_EQ(d.AgeRangeType, Age::None); }},
+        {"negative age answer", R"("AgeRangeType": -1,)", [](const SaveGameData& d) { EXPECT_EQ(d.AgeRangeType, Age::None); }},
         {"rate time before year 1", R"("UIRateGameNextShowTime": -1,)",
          [](const SaveGameData& d) { EXPECT_EQ(d.UIRateGameNextShowTime, 0); }},
         {"rate time after year 9999", R"("UIRateGameNextShowTime": 9223372036854775807,)",
@@ -332,8 +332,8 @@ TEST_F(SaveGameTest, ValuesOutsideTheirRangeAreClampedOnLoad) {
              EXPECT_EQ(d.CreditedPurchaseList.back(), "t-99");
          }},
         {"texts too long for a version or a date",
-         "\"Version\": \"" + std::string(1000, '9') + "\", \"AdsTemporarilyDisabledTimeLeft\": \"" +
-             std::string(1000, '1') + "\",",
+         "\"Version\": \"" + std::string(1000, '9') + "\", \"AdsTemporarilyDisabledTimeLeft\": \"" + std::string(1000, '1') +
+             "\",",
          [](const SaveGameData& d) {
              EXPECT_FALSE(d.Version.has_value());
              EXPECT_EQ(d.AdsTemporarilyDisabledTimeLeft, SaveGameData::kAdsPausedSince);
@@ -405,7 +405,8 @@ TEST_F(SaveGameTest, UnusableFileIsReplacedByNewRecord) {
         {"fraction for an int", R"({"Coin": 3.5})"},
         {"int32 overflow", R"({"Coin": 4294967296})"},
         {"nested 100,000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":1}"},
-        {"90,000 members", [] {
+        {"90,000 members",
+         [] {
              std::string text = "{";
              for (int i = 0; i < 90000; ++i) text += "\"k" + std::to_string(i) + "\": 0,";
              return text + "\"Coin\": 5}";

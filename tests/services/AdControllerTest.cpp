@@ -74,9 +74,7 @@ protected:
     }
 
     SaveGameData& data() { return save->SaveGameData(); }
-    long Count(const std::string& call) const {
-        return std::count(service.calls().begin(), service.calls().end(), call);
-    }
+    long Count(const std::string& call) const { return std::count(service.calls().begin(), service.calls().end(), call); }
     void SetUpAndLoad() {
         ads->SetupAdNetwork();
         RunFor(kLoad + 0.1);
@@ -361,8 +359,8 @@ TEST_F(AdControllerTest, TheAdsOffWindowClosesAtSixtyRoundedMinutes) {
         std::chrono::seconds since;
         int minutesLeft;
     };
-    for (const Case& k : {Case{0s, 60}, Case{30s, 60}, Case{90s, 58}, Case{59min + 29s, 1}, Case{59min + 30s, 0},
-                          Case{61min, 0}}) {
+    for (const Case& k :
+         {Case{0s, 60}, Case{30s, 60}, Case{90s, 58}, Case{59min + 29s, 1}, Case{59min + 30s, 0}, Case{61min, 0}}) {
         data().AdsTemporarilyDisabled = true;
         data().AdsTemporarilyDisabledTimeLeft = AdController::FormatDate(start);
         EXPECT_EQ(ads->CheckAdsTemporarilyDisabled(start + k.since), k.minutesLeft) << k.since.count();

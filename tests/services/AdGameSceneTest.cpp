@@ -1,9 +1,9 @@
 #include "platform/app/Network.h"
 #include "platform/services/DesktopAdService.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "services/AdController.h"
 #include "support/GameSceneFixture.h"
-#include "progress/GameController.h"
 
 #include <gmock/gmock.h>
 

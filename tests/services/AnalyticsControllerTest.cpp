@@ -80,8 +80,8 @@ TEST_F(AnalyticsControllerTest, NothingLeavesForPlayersUnderThirteen) {
         Age age;
         bool sent;
     };
-    for (const Case& k : {Case{Age::None, true}, Case{Age::YoungerThanThirteen, false},
-                          Case{Age::ThirteenToSeventeen, true}, Case{Age::EighteenAndOlder, true}}) {
+    for (const Case& k : {Case{Age::None, true}, Case{Age::YoungerThanThirteen, false}, Case{Age::ThirteenToSeventeen, true},
+                          Case{Age::EighteenAndOlder, true}}) {
         save->SaveGameData().AgeRangeType = k.age;
         const std::size_t before = Lines().size();
         AnalyticsController::CustomEvent("UIGameOver");

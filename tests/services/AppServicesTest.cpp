@@ -62,8 +62,7 @@ TEST(CryptoTest, KnownVectors) {
         const char* plain;
         const char* encoded;
     };
-    for (const Case& k : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
-                          Case{"foobar", "Zm9vYmFy"}}) {
+    for (const Case& k : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(Base64::Encode(k.plain), k.encoded);
         EXPECT_EQ(Base64::Decode(k.encoded), std::string(k.plain));
     }

@@ -44,14 +44,15 @@ TEST_F(CoinPackPurchaseTest, ThePackIsPaidOnDiskBeforeTheStoreIsToldItIsComplete
     TapBuy(kLargePack);
     std::atomic<bool> held{true};
     FileSystem::SetFaultHook([&held](std::string_view path, std::string_view) {
-        while (held && path.find("GameData.dat") != std::string_view::npos) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (held && path.find("GameData.dat") != std::string_view::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return 0;
     });
     TapQuestion("Buy");
     RunFor(0.5, kDt);
     EXPECT_EQ(save->SaveGameData().Coin, coins + 4000);  // the player sees them at once
     EXPECT_EQ(SavedRecord().Coin, coins + 2000);
-    ASSERT_THAT(Ledger().pending, SizeIs(1));            // charged, not complete
+    ASSERT_THAT(Ledger().pending, SizeIs(1));  // charged, not complete
     const std::string transaction = Ledger().pending[0].transaction;
     held = false;
     save->FlushSaves();

@@ -52,9 +52,7 @@ protected:
         banner->SetCipherSettings(kKey, kIv);
         banner->SetFeedBaseURL(CustomBanner::FeedTemplateFor("http://127.0.0.1:8080"));
         banner->androidPublisherId = 77;
-        banner->SetDeviceFacts([addresses] {
-            return CustomBanner::DeviceFacts{"My Game", addresses, "X1", "abc"};
-        });
+        banner->SetDeviceFacts([addresses] { return CustomBanner::DeviceFacts{"My Game", addresses, "X1", "abc"}; });
         banner->SetFetch(feed.fetch());
         banner->SetCustomBannerAdvertisementObject(area);
         return *banner;
@@ -132,9 +130,9 @@ TEST_F(CustomBannerTest, TheAreaIsAnchoredAndPivotedPerBannerPosition) {
         Vector2 value;
     };
     const Case cases[] = {
-        {Position::Top, {0.5f, 1.0f}},       {Position::Bottom, {0.5f, 0.0f}},     {Position::TopLeft, {0.0f, 1.0f}},
-        {Position::TopRight, {1.0f, 1.0f}},  {Position::BottomLeft, {0.0f, 0.0f}}, {Position::BottomRight, {1.0f, 0.0f}},
-        {Position::Center, {0.5f, 0.5f}},    {static_cast<Position>(9), {0.5f, 0.5f}},
+        {Position::Top, {0.5f, 1.0f}},      {Position::Bottom, {0.5f, 0.0f}},         {Position::TopLeft, {0.0f, 1.0f}},
+        {Position::TopRight, {1.0f, 1.0f}}, {Position::BottomLeft, {0.0f, 0.0f}},     {Position::BottomRight, {1.0f, 0.0f}},
+        {Position::Center, {0.5f, 0.5f}},   {static_cast<Position>(9), {0.5f, 0.5f}},
     };
     auto& rect = static_cast<RectTransform&>(area->transform());
     for (const Case& c : cases) {
@@ -206,8 +204,8 @@ TEST_F(CustomBannerTest, ThePrivacyCheckHoldsWhicheverAnswersFirst) {
         bool feedFirst;  // the feed answers before the player submits the form
         bool on;
     };
-    for (const Case c : {Case{"2011", true, false}, Case{"2011", false, false}, Case{"1990", true, true},
-                         Case{"1990", false, true}}) {
+    for (const Case c :
+         {Case{"2011", true, false}, Case{"2011", false, false}, Case{"1990", true, true}, Case{"1990", false, true}}) {
         SCOPED_TRACE(std::string(c.birthYear) + (c.feedFirst ? ", feed first" : ", gate first"));
         // A returning adult's feed may answer before the gate's own check runs; a new player's is
         // asked for only once the gate knows, and for an adult.

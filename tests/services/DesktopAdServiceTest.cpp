@@ -113,8 +113,7 @@ TEST_F(DesktopAdServiceTest, TheRewardedVideoPaysOnlyAtTheEndOfItsCountdown) {
         RunFor(watched);
         EXPECT_NEAR(service->RewardBasedVideoSecondsLeft(), watched < 5.0 ? 3.0f : 0.0f, 0.01f);
         EXPECT_TRUE(service->PressClose()) << "closing is always allowed";
-        EXPECT_EQ(heard, (watched < 5.0 ? std::vector<std::string>{"closed"}
-                                        : std::vector<std::string>{"rewarded", "closed"}));
+        EXPECT_EQ(heard, (watched < 5.0 ? std::vector<std::string>{"closed"} : std::vector<std::string>{"rewarded", "closed"}));
     }
     heard.clear();
     service->settings().failRewardBasedVideoLoads = true;

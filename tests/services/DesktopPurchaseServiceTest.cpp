@@ -75,9 +75,7 @@ protected:
         service.Initialize(listener, GameProducts());
         Frames(1);
     }
-    void Buy(DesktopPurchaseService& service, const char* id) {
-        service.InitiatePurchase(*service.FindProduct(id));
-    }
+    void Buy(DesktopPurchaseService& service, const char* id) { service.InitiatePurchase(*service.FindProduct(id)); }
     /// Presses a button of the overlay the way a click does.
     void Press(DesktopPurchaseService& service, const char* name) {
         ASSERT_TRUE(service.ConfirmationShowing());
@@ -356,8 +354,7 @@ TEST_F(DesktopPurchaseServiceTest, AHostileLedgerGrantsNothingAndIsLogged) {
          },
          "symbolic link"},
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
-        {"huge", [&] { FileSystem::WriteAllTextAtomic(path, std::string(PurchaseLedger::kMaxFileBytes * 4, '[')); },
-         "too large"},
+        {"huge", [&] { FileSystem::WriteAllTextAtomic(path, std::string(PurchaseLedger::kMaxFileBytes * 4, '[')); }, "too large"},
     };
     Application::SetPlatform(Application::RuntimePlatform::IPhonePlayer);
     for (const Case& k : cases) {

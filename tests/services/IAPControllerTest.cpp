@@ -6,6 +6,7 @@
 #include "platform/services/PurchaseConfirmation.h"
 #include "platform/services/PurchaseService.h"
 #include "platform/ui/Button.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameFile.h"
 #include "services/IAPController.h"
@@ -14,7 +15,6 @@
 #include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIScreens.h"
-#include "progress/GameController.h"
 #include "ui/menus/UIIAPShop.h"
 
 #include <gmock/gmock.h>
@@ -117,8 +117,7 @@ TEST_F(IAPControllerTest, ProductIdsCarryTheProductNameAndThePacksPlaceNotItsKey
     store.listener = nullptr;
     IAPController::Instance->OnDestroy();  // forget the store, as a fresh start would
     iap().Setup();
-    EXPECT_EQ(store.calls.back(),
-              "initialize remove_ads_bladespire(non-consumable) currencyproduct1_bladespire(non-consumable)");
+    EXPECT_EQ(store.calls.back(), "initialize remove_ads_bladespire(non-consumable) currencyproduct1_bladespire(non-consumable)");
     EXPECT_EQ(iap().CurrencyProduct(Pack::CurrencyProduct3)->ID, "currencyproduct1_bladespire");
     EXPECT_EQ(iap().CurrencyProduct(Pack::CurrencyProduct1), nullptr);
 }
@@ -174,9 +173,9 @@ TEST_F(IAPControllerTest, APurchasePaysWhatItSellsOnceAndIsCompletedOnceSaved) {
         {"currencyproduct2_bladespire", "t-1", 750},
         {"currencyproduct2_bladespire", "t-1", 0},  // handed over again: paid already
         {"currencyproduct3_bladespire", "t-2", 2000},
-        {"currencyproduct9_bladespire", "t-3", 0},   // nobody sells it
-        {"REMOVE_ADS_BLADESPIRE", "t-4", 0},         // ids compare exactly
-        {"currencyproduct1_bladespire", "", 250},    // a store without transaction ids
+        {"currencyproduct9_bladespire", "t-3", 0},  // nobody sells it
+        {"REMOVE_ADS_BLADESPIRE", "t-4", 0},        // ids compare exactly
+        {"currencyproduct1_bladespire", "", 250},   // a store without transaction ids
     };
     int expected = coins;
     for (const Sale& sale : sales) {

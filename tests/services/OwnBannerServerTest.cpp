@@ -158,9 +158,7 @@ protected:
     };
     Got Fetch(const std::string& url) {
         Got got;
-        CustomBanner::HttpImageFetch()(url, [&got](bool ok, int, std::string body) {
-            got = Got{true, ok, std::move(body)};
-        });
+        CustomBanner::HttpImageFetch()(url, [&got](bool ok, int, std::string body) { got = Got{true, ok, std::move(body)}; });
         EXPECT_TRUE(FramesUntil([&] { return got.done; }));
         return got;
     }

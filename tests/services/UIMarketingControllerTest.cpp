@@ -9,9 +9,9 @@
 #include "progress/SaveGameController.h"
 #include "services/UIMarketingController.h"
 #include "services/UIPrivacyController.h"
-#include "ui/marketing/MarketingTemplates.h"
 #include "support/GameSceneFixture.h"
 #include "support/SavedGame.h"
+#include "ui/marketing/MarketingTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ struct MarketingServer {
 GameControllerOptions QuickTimeouts() {
     GameControllerOptions options;
     options.marketing.requestTimeoutMs = 800;  // the stalled server's case ends in a moment
-    options.ageGate = false;  // the menu is opened by hand, not by the gate
+    options.ageGate = false;                   // the menu is opened by hand, not by the gate
     return options;
 }
 

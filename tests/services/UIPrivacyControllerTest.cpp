@@ -24,8 +24,7 @@ protected:
 };
 
 const std::vector<std::string> kAdultServices{"AdController.SetupAdNetwork", "CustomBanner.CustomBannerPrivacyCheck",
-                                              "IAPController.Setup", "AttributionController.Setup",
-                                              "CustomBanner.RequestFeed"};
+                                              "IAPController.Setup", "AttributionController.Setup", "CustomBanner.RequestFeed"};
 
 TEST_F(UIPrivacyControllerTest, ANewPlayerSeesTheEmptyFormAndNothingIsSetUp) {
     MakeGate(Age::None);
@@ -50,20 +49,17 @@ TEST_F(UIPrivacyControllerTest, FieldCorrectionsAndTheSubmitButtonsFollowThem) {
         const char* correctedDay;
     };
     const Case cases[] = {
-        {4, "1990", "31", "30"},  // April has thirty days
-        {1, "1990", "35", "31"},
-        {1, "1990", "0", "1"},
-        {2, "2000", "30", "29"},  // a leap year
-        {2, "1900", "30", "28"},  // not one, by the form's rule
-        {2, "2001", "30", "28"},
-        {6, "1990", "15", "15"},  // nothing to correct
+        {4, "1990", "31", "30"},                                                    // April has thirty days
+        {1, "1990", "35", "31"}, {1, "1990", "0", "1"},   {2, "2000", "30", "29"},  // a leap year
+        {2, "1900", "30", "28"},                                                    // not one, by the form's rule
+        {2, "2001", "30", "28"}, {6, "1990", "15", "15"},                           // nothing to correct
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.day) + " of month " + std::to_string(c.month) + " " + c.year);
         Enter(c.month, c.day, c.year);
         EXPECT_EQ(Must(Form().dayInputField).text(), c.correctedDay);
         EXPECT_EQ(Must(built.landscape.dayInputField).text(), c.correctedDay);  // both layouts in step
-        EXPECT_TRUE(SubmitLive());  // the corrected day is a valid one
+        EXPECT_TRUE(SubmitLive());                                              // the corrected day is a valid one
         EXPECT_TRUE(SubmitsAgree());
     }
     // The year: before 1900 and after this year are pulled back in.
@@ -100,14 +96,13 @@ TEST(UIPrivacyControllerRules, ValidDayAcceptsExactlyTheDaysOfTheMonth) {
         bool valid;
     };
     const Case cases[] = {
-        {2, "29", "2000", true},  {2, "29", "2004", true},  {2, "29", "1900", false}, {2, "29", "2001", false},
+        {2, "29", "2000", true}, {2, "29", "2004", true},  {2, "29", "1900", false}, {2, "29", "2001", false},
         {2, "30", "1850", true},  // no year check before 1900
-        {2, "30", "", true},      {4, "31", "1990", false}, {4, "30", "1990", true},  {1, "32", "1990", false},
-        {1, "0", "1990", false},  {1, "", "1990", false},   {1, "1a", "1990", false}, {12, "31", "1990", true},
+        {2, "30", "", true},     {4, "31", "1990", false}, {4, "30", "1990", true},  {1, "32", "1990", false},
+        {1, "0", "1990", false}, {1, "", "1990", false},   {1, "1a", "1990", false}, {12, "31", "1990", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(UIPrivacyController::ValidDay(c.month, c.day, c.year), c.valid)
-            << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(UIPrivacyController::ValidDay(c.month, c.day, c.year), c.valid) << c.day << "/" << c.month << "/" << c.year;
     }
     EXPECT_TRUE(UIPrivacyController::ValidYear("1900"));
     EXPECT_FALSE(UIPrivacyController::ValidYear("1899"));

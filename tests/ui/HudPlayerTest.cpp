@@ -6,8 +6,8 @@
 #include "progress/AssetController.h"
 #include "progress/MissionController.h"
 #include "services/AdController.h"
-#include "ui/run/UIGame.h"
 #include "ui/menus/UIMainMenu.h"
+#include "ui/run/UIGame.h"
 #include "world/PlayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ TEST_F(HudPlayerTest, TheMissionLineFollowsTheRoomsClimbed) {
 struct LadderCase {
     const char* name;
     MT current;
-    bool currentFull;  // only the ladder's end stays current once full
+    bool currentFull;     // only the ladder's end stays current once full
     bool earlierClaimed;  // every mission before the current one
     bool currentClaimed;
     bool missionEnabled;  // the menu's setting
@@ -116,8 +116,7 @@ void Ladder(SaveGameData& d, const LadderCase& c) {
 
 class HudLadderTest : public HudPlayerTest, public ::testing::WithParamInterface<LadderCase> {
 protected:
-    HudLadderTest()
-        : HudPlayerTest({.pressPlay = false, .saved = [c = GetParam()](SaveGameData& d) { Ladder(d, c); }}) {}
+    HudLadderTest() : HudPlayerTest({.pressPlay = false, .saved = [c = GetParam()](SaveGameData& d) { Ladder(d, c); }}) {}
 };
 
 // The mark on the missions button while a completed mission's reward waits, the ladder's end
@@ -144,19 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
     Ladders, HudLadderTest,
     ::testing::Values(LadderCase{"fresh", MT::Mission1, false, true, false, true, false, "Reach room 3"},
                       LadderCase{"earlierWaiting", MT::Mission2, false, false, false, true, true, "Reach room 5"},
-                      LadderCase{"earlierWaitingNoMissions", MT::Mission2, false, false, false, false, false,
-                                 "Reach room 5"},
+                      LadderCase{"earlierWaitingNoMissions", MT::Mission2, false, false, false, false, false, "Reach room 5"},
                       LadderCase{"lastWaiting", MT::Mission50, true, true, false, true, true, "Missions Complete!"},
                       LadderCase{"lastClaimed", MT::Mission50, true, true, true, true, false, "Missions Complete!"},
-                      LadderCase{"lastWaitingNoMissions", MT::Mission50, true, true, false, false, false,
-                                 "Missions Complete!"}),
+                      LadderCase{"lastWaitingNoMissions", MT::Mission50, true, true, false, false, false, "Missions Complete!"}),
     [](const ::testing::TestParamInfo<LadderCase>& p) { return std::string(p.param.name); });
 
 /// A culture whose AM and PM are not English: Greek's.
 class GreekDayHalves : public std::time_put<char> {
 protected:
-    iter_type do_put(iter_type out, std::ios_base& str, char fill, const std::tm* t, char format,
-                     char modifier) const override {
+    iter_type do_put(iter_type out, std::ios_base& str, char fill, const std::tm* t, char format, char modifier) const override {
         if (format != 'p') return std::time_put<char>::do_put(out, str, fill, t, format, modifier);
         for (const char ch : std::string(t->tm_hour < 12 ? "\xCF\x80.\xCE\xBC." : "\xCE\xBC.\xCE\xBC.")) *out++ = ch;
         return out;
@@ -198,8 +194,8 @@ TEST_F(HourWithoutAdsTest, TheHourLastsInACultureWithItsOwnDayHalves) {
     std::tm local{};
     localtime_r(&then, &local);
     char text[64];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12, local.tm_min, local.tm_sec,
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
+                  local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12, local.tm_min, local.tm_sec,
                   local.tm_hour < 12 ? "\xCF\x80.\xCE\xBC." : "\xCE\xBC.\xCE\xBC.");
     save->SaveGameData().AdsTemporarilyDisabledTimeLeft = text;
     Frames(2, kDt);

@@ -1,16 +1,16 @@
 #include "platform/app/Culture.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "progress/GameController.h"
 #include "progress/SaveGameController.h"
 #include "support/GameSceneFixture.h"
-#include "platform/core/Clock.h"
 #include "support/Need.h"
-#include "ui/run/HudTemplates.h"
 #include "ui/kit/UIViewCoin.h"
 #include "ui/kit/UIViewScore.h"
-#include "progress/GameController.h"
+#include "ui/run/HudTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/AnalyticsService.h"
 #include "platform/app/FileSystem.h"
+#include "platform/services/AnalyticsService.h"
 #include "progress/AssetController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/Image.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "progress/SaveGameFile.h"
@@ -17,16 +18,15 @@
 #include "ui/ScreenFixture.h"
 #include "ui/kit/UIScreens.h"
 #include "ui/kit/UIViewCoin.h"
-#include "progress/GameController.h"
 #include "world/WorldController.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
-#include <iomanip>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <iomanip>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -142,7 +142,7 @@ TEST_F(RunScreensTest, AContinuedRunGoesStraightToGameOverOnItsNextDeath) {
         SCOPED_TRACE(c.name);
         Application::SetPlatform(c.platform);
         game->SetBuild(c.build == Application::BuildKind::Debug ? GameController::BuildType::DebugBuild
-                       : c.build == Application::BuildKind::QA ? GameController::BuildType::QABuild
+                       : c.build == Application::BuildKind::QA  ? GameController::BuildType::QABuild
                                                                 : GameController::BuildType::PublishBuild);
         BackToLaunch();
         ui->DisplayUIMainMenu();

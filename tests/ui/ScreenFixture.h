@@ -8,13 +8,13 @@
 #include "platform/ui/RectTransform.h"
 #include "progress/AudioAsset.h"
 #include "progress/AudioController.h"
+#include "progress/GameController.h"
 #include "progress/MissionController.h"
 #include "progress/SaveGameController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/kit/UIAnimator.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIScreenOpener.h"
-#include "progress/GameController.h"
 #include "world/WorldController.h"
 
 #include <string>
@@ -108,8 +108,7 @@ protected:
     /// The screen's content is at the centre at full size, and drawn.
     bool Shows(T type) const {
         const RectTransform& panel = Panel(type);
-        return panel.anchoredPosition() == Vector3{} && panel.localScale() == Vector3{1.0f, 1.0f, 1.0f} &&
-               !panel.uiCulled();
+        return panel.anchoredPosition() == Vector3{} && panel.localScale() == Vector3{1.0f, 1.0f, 1.0f} && !panel.uiCulled();
     }
     /// Long enough for any transition, on real time.
     void Settle() { RunFor(0.4); }

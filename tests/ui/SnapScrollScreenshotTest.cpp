@@ -76,8 +76,8 @@ TEST_F(SnapScrollScreenshotTest, TwoPagesShowSideBySideMidSwipeAndThePreviousBut
     std::string error;
     EXPECT_TRUE(render->backend().SaveScreenshot(std::string(BLADESPIRE_BINARY_DIR) + "/ui_snap_scroll.png", &error)) << error;
     // The view spans x 60..300: page 1 now ends 100 pixels short of its right edge.
-    EXPECT_EQ(At(100, 240), (std::vector<int>{217, 51, 51}));   // the first page, red
-    EXPECT_EQ(At(260, 240), (std::vector<int>{51, 179, 77}));   // the second, green
+    EXPECT_EQ(At(100, 240), (std::vector<int>{217, 51, 51}));  // the first page, red
+    EXPECT_EQ(At(260, 240), (std::vector<int>{51, 179, 77}));  // the second, green
     // The buttons' frames beside their pictures: the previous one greyed by its disabled tint.
     const std::vector<int> previous = At(15, 240);
     const std::vector<int> next = At(345, 240);

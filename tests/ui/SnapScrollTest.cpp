@@ -81,9 +81,9 @@ TEST_F(SnapScrollTest, PagesAreLaidEdgeToEdgeInWholeUnitsForEveryCountAndSize) {
     const std::vector<Case> cases = {
         {3, {301.0f, 400.0f}, true, 0, 301, {-301, 0, 301}, {301, 0, -301}},
         {1, {300.0f, 400.0f}, true, 0, 300, {0}, {0}},
-        {2, {250.6f, 300.0f}, true, 1, 250, {-125, 125}, {125, -125}},       // the width truncated
+        {2, {250.6f, 300.0f}, true, 1, 250, {-125, 125}, {125, -125}},  // the width truncated
         {4, {200.0f, 100.0f}, true, 3, 200, {-300, -100, 100, 300}, {300, 100, -100, -300}},
-        {3, {300.0f, 301.0f}, false, 2, 301, {301, 0, -301}, {-301, 0, 301}},  // page 1 at the top
+        {3, {300.0f, 301.0f}, false, 2, 301, {301, 0, -301}, {-301, 0, 301}},                  // page 1 at the top
         {5, {300.0f, 99.0f}, false, 9, 99, {198, 99, 0, -99, -198}, {-198, -99, 0, 99, 198}},  // start clamped
     };
     for (const Case& c : cases) {

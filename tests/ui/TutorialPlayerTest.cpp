@@ -1,12 +1,12 @@
 // The tutorial as a new player meets it in the real game scene: over the first run of a launch,
 // page by page with the buttons beside the pages, into play with its close button; never again in
 // that launch, and never once the options' switch is off.
+#include "animation/GraphicAnimators.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "animation/GraphicAnimators.h"
 #include "ui/kit/UIScrollRectSnapScroll.h"
 #include "ui/run/UITutorial.h"
 #include "world/PlayerFixture.h"

@@ -45,12 +45,9 @@ TEST_F(UIAnimatorTest, EveryDisplayTypeStartsOffOrSmallAndEndsCentredAtFullSizeW
     };
     const float d = animator.offscreenDistance;
     const std::vector<Case> cases = {
-        {Display::TopToCenter, {0.0f, d, 0.0f}, kOne},
-        {Display::RightToCenter, {d, 0.0f, 0.0f}, kOne},
-        {Display::BottomToCenter, {0.0f, -d, 0.0f}, kOne},
-        {Display::LeftToCenter, {-d, 0.0f, 0.0f}, kOne},
-        {Display::ScaleSmallToNormalAtCenter, kZero, kZero},
-        {Display::ScaleBigToNormalAtCenter, kZero, {2.0f, 2.0f, 1.0f}},
+        {Display::TopToCenter, {0.0f, d, 0.0f}, kOne},       {Display::RightToCenter, {d, 0.0f, 0.0f}, kOne},
+        {Display::BottomToCenter, {0.0f, -d, 0.0f}, kOne},   {Display::LeftToCenter, {-d, 0.0f, 0.0f}, kOne},
+        {Display::ScaleSmallToNormalAtCenter, kZero, kZero}, {Display::ScaleBigToNormalAtCenter, kZero, {2.0f, 2.0f, 1.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

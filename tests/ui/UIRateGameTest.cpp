@@ -3,8 +3,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
-#include "ui/kit/UIAction.h"
 #include "ui/dialogs/UIRateGame.h"
+#include "ui/kit/UIAction.h"
 #include "util/ColorExtension.h"
 
 #include "ProgressScreenFixture.h"
@@ -120,8 +120,8 @@ TEST_F(UIRateGameTest, ThreeStarsOpenTheStoreTwoTheFeedbackMailAndEitherAnswerEn
     } cases[] = {
         {"three stars", 0.5f, "https://play.example/store/apps/details?id=bladespire"},
         {"two stars", 0.3f,
-         std::string("mailto:feedback@bladespire.example?subject=Bladespire%20Issue%20-%20Android%20V") +
-             Application::version() + "&body=Please%20tell%20us%20your%20issue%3A%20"},
+         std::string("mailto:feedback@bladespire.example?subject=Bladespire%20Issue%20-%20Android%20V") + Application::version() +
+             "&body=Please%20tell%20us%20your%20issue%3A%20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,9 +17,7 @@ namespace {
 // with the game's hero in the scene to wear what is equipped.
 class UIShopTest : public ProgressScreenTest {
 protected:
-    UIShopTest() : hero(MakeHero(scene())->GetComponent<PlayerController>()) {
-        Open();
-    }
+    UIShopTest() : hero(MakeHero(scene())->GetComponent<PlayerController>()) { Open(); }
     void Open() {
         Reach(T::Shop);
         Settle();

@@ -189,8 +189,8 @@ TEST(ColorExtensionTest, HexTextsParseWithOrWithoutTheHash) {
 
 TEST(ColorExtensionTest, UnparseableHexTextsGiveTransparentBlack) {
     const Color none(0.0f, 0.0f, 0.0f, 0.0f);
-    for (const char* text : {"", "#", "Red", "#12345", "#1234567", "#123456789", "12G456", "#12 456", "FF#0000",
-                             "##FF0000", " #FF0000", "#FF0000 "}) {
+    for (const char* text : {"", "#", "Red", "#12345", "#1234567", "#123456789", "12G456", "#12 456", "FF#0000", "##FF0000",
+                             " #FF0000", "#FF0000 "}) {
         EXPECT_EQ(ColorExtension::HexToColor(text), none) << "'" << text << "'";
     }
 }

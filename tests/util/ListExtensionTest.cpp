@@ -1,5 +1,5 @@
-#include "util/ListExtension.h"
 #include "ScriptedRandom.h"
+#include "util/ListExtension.h"
 
 #include <gtest/gtest.h>
 

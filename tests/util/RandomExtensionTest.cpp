@@ -1,5 +1,5 @@
-#include "util/RandomExtension.h"
 #include "ScriptedRandom.h"
+#include "util/RandomExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -66,10 +66,7 @@ TEST(RandomExtensionTest, SingleRollWalksTheWeightsAsProbabilities) {
     };
     const Case cases[] = {
         {{0.2f, 0.3f}, 0.9f, 0},  // weights fall short of the draw
-        {{0.2f, 0.3f}, 0.2f, 0},
-        {{0.2f, 0.3f}, 0.45f, 1},
-        {{0.5f, 0.5f}, 1.0f, 1},
-        {{}, 0.5f, 0},
+        {{0.2f, 0.3f}, 0.2f, 0}, {{0.2f, 0.3f}, 0.45f, 1}, {{0.5f, 0.5f}, 1.0f, 1}, {{}, 0.5f, 0},
     };
     for (const Case& c : cases) {
         ScriptedRandom draws({c.draw});

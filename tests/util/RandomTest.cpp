@@ -1,5 +1,5 @@
-#include "platform/core/Random.h"
 #include "ScriptedRandom.h"
+#include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -60,8 +60,7 @@ TEST_F(DesktopSteeringTest, TheVariantRulesStillApply) {
     const std::vector<Case> cases = {
         {Type::Horizontal, {KeyCode::W, KeyCode::D}, 0.70710678f, 0.0f, Direction::None},
         {Type::DPad, {KeyCode::A}, -1.0f, 0.0f, Direction::Left},
-        {Type::XPad, {KeyCode::S}, -JoystickController::kDiagonal, -JoystickController::kDiagonal,
-         Direction::DiagonalDownLeft},
+        {Type::XPad, {KeyCode::S}, -JoystickController::kDiagonal, -JoystickController::kDiagonal, Direction::DiagonalDownLeft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

@@ -86,7 +86,6 @@ protected:
 
     GameObject* hero = nullptr;
     PlayerController* player = nullptr;
-
 };
 
 }  // namespace bs::test

@@ -274,7 +274,12 @@ TEST_F(EnemyBehaviourTest, HoldsStillBeforeTheRunStartsAndAfterItEnds) {
         {"game-over animation", [](WorldController& w) { w.GameOver(); }, Game::GameOverAnimation},
         {"continue animation", [](WorldController& w) { w.UIGameContinuePassed(); }, Game::GameContinueAnimation},
         // The game-over screen stops game time; the enemies must hold still by the state alone.
-        {"run over", [](WorldController& w) { w.UIGameContinueFailed(); Time::SetTimeScale(1.0f); }, Game::GameOver},
+        {"run over",
+         [](WorldController& w) {
+             w.UIGameContinueFailed();
+             Time::SetTimeScale(1.0f);
+         },
+         Game::GameOver},
     };
     world->SetAnimationTimes(5.0f, 5.0f, 5.0f);
     for (const Case& c : cases) {

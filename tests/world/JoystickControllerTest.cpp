@@ -65,8 +65,8 @@ TEST_F(JoystickControllerTest, VariantsShapeTheAxes) {
         {Type::VerticalBoundless, {0.5f, -0.5f}, 0.0f, -0.5f, Direction::None},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << " input (" << c.input.x << ", "
-                                          << c.input.y << ")");
+        SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(c.type) << " input (" << c.input.x << ", " << c.input.y
+                                          << ")");
         Configure(c.type);
         Frames(1, kDt);
         TapAndRead(c.input * 60.0f);

@@ -38,7 +38,7 @@ TEST_F(LoadSceneControllerTest, SwitchesAtTheLaterOfLoadedAndTheMinimumDisplayTi
     };
     const Case cases[] = {
         {1.0, 4.1, 4.1 + 3.0 / 60.0},  // a quick load still shows the logo for 4.1 s
-        {6.0, 6.0, 6.0 + 3.0 / 60.0},            // a slow one switches as soon as it is prepared
+        {6.0, 6.0, 6.0 + 3.0 / 60.0},  // a slow one switches as soon as it is prepared
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loadSeconds);

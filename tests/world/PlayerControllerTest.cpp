@@ -62,7 +62,8 @@ TEST_F(PlayerControllerTest, EquippingTakesTheItemsSpeedsAndShowsOnlyItsSword) {
         float speed;
         float turn;
     };
-    const std::vector<Case> cases = {{12, "Sword_12", 4.0f, 370.0f}, {0, "Sword_00", 3.0f, 250.0f},
+    const std::vector<Case> cases = {{12, "Sword_12", 4.0f, 370.0f},
+                                     {0, "Sword_00", 3.0f, 250.0f},
                                      // A save naming an item the shop does not have wears the first.
                                      {99, "Sword_00", 3.0f, 250.0f}};
     for (const Case& c : cases) {

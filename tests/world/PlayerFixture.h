@@ -43,8 +43,7 @@ protected:
     void WaitFor(UIType type, double seconds = 4.0) {
         const double end = Time::unscaledTime() + seconds;
         while (UI().ActiveUI() != type && Time::unscaledTime() < end) Frames(1, kDt);
-        ASSERT_EQ(UI().ActiveUI(), type) << "waited for " << UITypeName(type) << ", on "
-                                         << UITypeName(UI().ActiveUI());
+        ASSERT_EQ(UI().ActiveUI(), type) << "waited for " << UITypeName(type) << ", on " << UITypeName(UI().ActiveUI());
         RunFor(0.8, kDt);  // transitions and the offer's late No
     }
 
@@ -252,9 +251,9 @@ protected:
         const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
         auto inside = [&r](const Rect& outer) { return r.yMin() >= outer.yMin() - 0.5f && r.yMax() <= outer.yMax() + 0.5f; };
         if (inside(screen) && inside(list)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << Month().options()[static_cast<std::size_t>(month)] << " at y " << r.yMin()
-                                             << ".." << r.yMax() << ", the list " << list.yMin() << ".." << list.yMax()
-                                             << ", the screen 0.." << screen.yMax();
+        return ::testing::AssertionFailure()
+               << Month().options()[static_cast<std::size_t>(month)] << " at y " << r.yMin() << ".." << r.yMax() << ", the list "
+               << list.yMin() << ".." << list.yMax() << ", the screen 0.." << screen.yMax();
     }
     /// Opens the month list and picks `month` the way `hand` does it, touching only what shows.
     void PickMonth(int month, Hand hand) {
@@ -282,7 +281,8 @@ protected:
         for (int tries = 0; tries < 40 && !MonthVisible(month); ++tries) {
             const bool later = OnScreenRect(MonthRowOf(month)).yMin() < OnScreenRect(MonthList()).yMin();
             if (hand == Hand::Finger) {
-                Drag(Centre(MonthList()), later ? static_cast<float>(rowStep) : -static_cast<float>(rowStep));  // up shows the later rows
+                Drag(Centre(MonthList()),
+                     later ? static_cast<float>(rowStep) : -static_cast<float>(rowStep));  // up shows the later rows
             } else {
                 Input::InjectMouseMove(Centre(MonthList()));
                 Input::InjectMouseWheel({0.0f, later ? -1.0f : 1.0f});  // towards the player shows the later rows

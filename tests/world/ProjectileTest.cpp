@@ -52,8 +52,8 @@ TEST_F(ProjectileTest, AMissKeepsFlyingUntil25UnitsFromTheCameraOnEitherAxis) {
         Vector2 direction;
         Vector2 camera;
     };
-    for (const Case k : {Case{{10.0f, 0.0f}, {0.0f, 0.0f}}, Case{{-10.0f, 0.0f}, {0.0f, 0.0f}},
-                         Case{{0.0f, 10.0f}, {0.0f, 0.0f}}, Case{{0.0f, -10.0f}, {0.0f, 30.0f}}}) {
+    for (const Case k : {Case{{10.0f, 0.0f}, {0.0f, 0.0f}}, Case{{-10.0f, 0.0f}, {0.0f, 0.0f}}, Case{{0.0f, 10.0f}, {0.0f, 0.0f}},
+                         Case{{0.0f, -10.0f}, {0.0f, 30.0f}}}) {
         SCOPED_TRACE(k.direction.x + 2.0f * k.direction.y);
         camera->transform().SetPosition({k.camera.x, k.camera.y, -10.0f});
         Projectile* bone = Throw(k.camera, k.direction);

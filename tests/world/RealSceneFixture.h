@@ -8,11 +8,11 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "progress/SaveGameController.h"
-#include "ui/kit/UIController.h"
 #include "support/EngineFixture.h"
 #include "support/Need.h"
 #include "support/SavedGame.h"
 #include "support/TempDir.h"
+#include "ui/kit/UIController.h"
 #include "world/Door.h"
 #include "world/Dungeon.h"
 #include "world/Enemy.h"
@@ -135,7 +135,8 @@ protected:
             holding_ = true;
             Frames(1, kDt);
         }
-        Input::InjectTouchMove(kFinger, stick->BaseScreenPosition() + direction.normalized() * stick->knobMovementRadiusInPixels * 1.2f);
+        Input::InjectTouchMove(kFinger,
+                               stick->BaseScreenPosition() + direction.normalized() * stick->knobMovementRadiusInPixels * 1.2f);
     }
     void LetGo() {
         if (!holding_) return;

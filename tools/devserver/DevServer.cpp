@@ -45,18 +45,26 @@ struct IconArt {
 };
 
 const std::vector<IconArt> kIcons = {
-    {3, 0x2b4a7a, 0xf4d35e, {"            ", "     ##     ", "     ##     ", "    ####    ", "############",
-                             " ########## ", "  ########  ", "   ######   ", "  ###  ###  ", "  ##    ##  ",
-                             " #        # ", "            "}},  // a star
-    {5, 0x3a2e5c, 0xe8e8f0, {"            ", "    ####    ", "  ####      ", " ####       ", " ###        ",
-                             " ###        ", " ###        ", " ####       ", "  ####   #  ", "   ######   ",
-                             "    ####    ", "            "}},  // a moon
-    {7, 0x1f5e4a, 0x7ee0c3, {"            ", "   ######   ", "  # #  # #  ", " #  #  #  # ", "############",
-                             " #  #  #  # ", "  #  ##  #  ", "   # ## #   ", "    ####    ", "     ##     ",
-                             "            ", "            "}},  // a gem
-    {9, 0x6b2a2a, 0xf0e0d0, {"            ", "   ######   ", "  ########  ", " ########## ", " ##  ##  ## ",
-                             " ##  ##  ## ", " ########## ", "  ###  ###  ", "   ######   ", "   # ## #   ",
-                             "            ", "            "}},  // a skull
+    {3,
+     0x2b4a7a,
+     0xf4d35e,
+     {"            ", "     ##     ", "     ##     ", "    ####    ", "############", " ########## ", "  ########  ",
+      "   ######   ", "  ###  ###  ", "  ##    ##  ", " #        # ", "            "}},  // a star
+    {5,
+     0x3a2e5c,
+     0xe8e8f0,
+     {"            ", "    ####    ", "  ####      ", " ####       ", " ###        ", " ###        ", " ###        ",
+      " ####       ", "  ####   #  ", "   ######   ", "    ####    ", "            "}},  // a moon
+    {7,
+     0x1f5e4a,
+     0x7ee0c3,
+     {"            ", "   ######   ", "  # #  # #  ", " #  #  #  # ", "############", " #  #  #  # ", "  #  ##  #  ",
+      "   # ## #   ", "    ####    ", "     ##     ", "            ", "            "}},  // a gem
+    {9,
+     0x6b2a2a,
+     0xf0e0d0,
+     {"            ", "   ######   ", "  ########  ", " ########## ", " ##  ##  ## ", " ##  ##  ## ", " ########## ",
+      "  ###  ###  ", "   ######   ", "   # ## #   ", "            ", "            "}},  // a skull
 };
 
 std::string EncodePng(SDL_Surface* surface) {
@@ -72,8 +80,8 @@ std::string EncodePng(SDL_Surface* surface) {
 
 void Fill(SDL_Surface* s, int x, int y, int w, int h, std::uint32_t rgb) {
     SDL_Rect r{x, y, w, h};
-    SDL_FillRect(s, &r, SDL_MapRGB(s->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                                   static_cast<Uint8>(rgb)));
+    SDL_FillRect(s, &r,
+                 SDL_MapRGB(s->format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb)));
 }
 
 std::string MakeIcon(const IconArt& art) {
@@ -81,7 +89,7 @@ std::string MakeIcon(const IconArt& art) {
     constexpr int kSide = 12 * kCell;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) return {};
-    Fill(s, 0, 0, kSide, kSide, 0x141018);                             // outline
+    Fill(s, 0, 0, kSide, kSide, 0x141018);  // outline
     Fill(s, kCell / 2, kCell / 2, kSide - kCell, kSide - kCell, art.background);
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
@@ -180,15 +188,14 @@ const char* MediaTypeOf(Kind kind) {
 
 std::string ListBody(const std::string& base, const std::string& ownPid) {
     auto entry = [&](const std::string& pid, int icon, const std::string& redirect) {
-        return R"({"Pid":)" + pid + R"(,"ImageURL":")" + base + "icons/" + std::to_string(icon) +
-               R"(.png","RedirectURL":")" + redirect + R"("})";
+        return R"({"Pid":)" + pid + R"(,"ImageURL":")" + base + "icons/" + std::to_string(icon) + R"(.png","RedirectURL":")" +
+               redirect + R"("})";
     };
     const std::string store = "https://bladespire.invalid/games/";
     // 7, 3, 7 and the asker's own id: the game must promote 3 and 7, never itself, and keep the
     // first record of a repeated id.
-    return R"({"CrossPromotionGameDataList":[)" +
-           entry("7", 7, store + "7?utm_source=bladespire&utm_campaign=crosspromotion") + "," +
-           entry("3", 3, store + "3") + "," + entry("7", 9, store + "7-second-record") + "," +
+    return R"({"CrossPromotionGameDataList":[)" + entry("7", 7, store + "7?utm_source=bladespire&utm_campaign=crosspromotion") +
+           "," + entry("3", 3, store + "3") + "," + entry("7", 9, store + "7-second-record") + "," +
            entry(ownPid, 5, store + "own") + R"(],"Note":"keys the game does not know are ignored"})";
 }
 

@@ -12,7 +12,16 @@ namespace bs {
 /// How the development server answers: as a good server does, or in one of the ways a bad
 /// network or a hostile server could, so the game can be watched (and tested) surviving it.
 enum class DevServerMode {
-    Normal, MalformedJson, EndlessBody, Stall, RedirectToFile, HugePng, WrongType, Slow, ServerError, Script
+    Normal,
+    MalformedJson,
+    EndlessBody,
+    Stall,
+    RedirectToFile,
+    HugePng,
+    WrongType,
+    Slow,
+    ServerError,
+    Script
 };
 
 struct DevServerModeInfo {

@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
     gServer = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("bladespire-devserver: listening on %s (mode %s)\n", server.BaseUrl().c_str(),
-                bs::DevServerModeName(def.mode));
+    std::printf("bladespire-devserver: listening on %s (mode %s)\n", server.BaseUrl().c_str(), bs::DevServerModeName(def.mode));
     std::fflush(stdout);
     server.Wait();
     return 0;

@@ -22,8 +22,7 @@ std::optional<std::locale>& Current() {
 std::string EnglishGrouping(std::int64_t number) {
     std::string digits = fmt::format("{}", number);
     const std::size_t first = (number < 0) ? 1 : 0;
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > static_cast<std::ptrdiff_t>(first);
-         i -= 3) {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > static_cast<std::ptrdiff_t>(first); i -= 3) {
         digits.insert(static_cast<std::size_t>(i), 1, ',');
     }
     return digits;

@@ -230,7 +230,9 @@ bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view te
     }
 #if defined(__EMSCRIPTEN__)
     // The page keeps the data folder in the browser's storage and copies it there when told.
-    EM_ASM({ if (Module.bladespireFileWritten) Module.bladespireFileWritten(); });
+    EM_ASM({
+        if (Module.bladespireFileWritten) Module.bladespireFileWritten();
+    });
 #endif
     if (!synced) return true;
     // Make the rename itself durable.
@@ -339,9 +341,11 @@ std::string FileSystem::OutputFileProblem(const std::string& path) {
     // The new file is made in the folder, whatever the name holds now.
     const std::string folder = FolderOf(path);
     struct stat dir {};
-    if (::stat(folder.c_str(), &dir) != 0) return "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) + " does not exist";
+    if (::stat(folder.c_str(), &dir) != 0)
+        return "cannot write " + Quoted(path) + ": the folder " + Quoted(folder) + " does not exist";
     if (!S_ISDIR(dir.st_mode)) return "cannot write " + Quoted(path) + ": " + Quoted(folder) + " is not a folder";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write in the folder " + Quoted(folder) + ": " + std::strerror(errno);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in the folder " + Quoted(folder) + ": " + std::strerror(errno);
     return {};
 }
 

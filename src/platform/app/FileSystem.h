@@ -119,10 +119,10 @@ private:
 class AtomicFileWriter {
 public:
     struct Outcome {
-        int failures = 0;      ///< writes that failed since the last TakeOutcome
-        int written = 0;       ///< writes that succeeded since the last TakeOutcome
+        int failures = 0;  ///< writes that failed since the last TakeOutcome
+        int written = 0;   ///< writes that succeeded since the last TakeOutcome
         bool lastFailed = false;
-        std::string error;     ///< what the last failure said
+        std::string error;  ///< what the last failure said
     };
 
     explicit AtomicFileWriter(std::string path);

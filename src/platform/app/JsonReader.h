@@ -32,8 +32,8 @@ struct JsonReader {
     /// messages. A member repeated within one object is refused, unless `duplicate` is given: then
     /// the first repeated member's path is stored there (empty when none) and the later value wins.
     /// Throws JsonError.
-    static nlohmann::ordered_json Parse(std::string_view text, std::string_view source,
-                                        std::string* duplicate = nullptr, int maxDepth = kMaxDepth);
+    static nlohmann::ordered_json Parse(std::string_view text, std::string_view source, std::string* duplicate = nullptr,
+                                        int maxDepth = kMaxDepth);
 };
 
 }  // namespace bs

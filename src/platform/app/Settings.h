@@ -42,8 +42,8 @@ public:
     /// A number at `key` from `lowest` to `highest`, compared before any conversion; `fallback`
     /// when absent, and with a warning naming the key when not a number in that range.
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    static T Get(std::string_view key, T fallback, T lowest, T highest) {
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) static T
+        Get(std::string_view key, T fallback, T lowest, T highest) {
         const nlohmann::ordered_json* node = Find(key);
         if (node == nullptr) return fallback;
         if (const auto value = NumberIn(*node, lowest, highest)) return *value;
@@ -64,7 +64,8 @@ private:
             return static_cast<T>(d);
         } else if constexpr (std::is_signed_v<T>) {
             if (!node.is_number_integer()) return std::nullopt;
-            if (node.is_number_unsigned() && node.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+            if (node.is_number_unsigned() && node.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+                return std::nullopt;
             const auto i = node.get<std::int64_t>();
             if (i < static_cast<std::int64_t>(lowest) || i > static_cast<std::int64_t>(highest)) return std::nullopt;
             return static_cast<T>(i);

@@ -35,22 +35,22 @@ struct Range {
     char32_t last;
 };
 constexpr std::array<Range, 16> kDisguising = {{
-    {0x0000, 0x0020},    // controls and the space
-    {0x007F, 0x00A0},    // delete, C1 controls (NEL among them), no-break space
-    {0x00AD, 0x00AD},    // soft hyphen
-    {0x034F, 0x034F},    // combining grapheme joiner
-    {0x061C, 0x061C},    // Arabic letter mark
-    {0x115F, 0x1160},    // Hangul fillers
-    {0x1680, 0x1680},    // Ogham space mark
-    {0x180E, 0x180E},    // Mongolian vowel separator
-    {0x2000, 0x200F},    // spaces of every width, zero-width marks, left/right marks
-    {0x2028, 0x202F},    // line and paragraph separators, embeddings and overrides, narrow space
-    {0x205F, 0x206F},    // medium space, invisible operators, isolates
-    {0x3000, 0x3000},    // ideographic space
-    {0x3164, 0x3164},    // Hangul filler
-    {0xFEFF, 0xFEFF},    // zero-width no-break space
-    {0xFFA0, 0xFFA0},    // half-width Hangul filler
-    {0xFFF0, 0xFFFF},    // specials
+    {0x0000, 0x0020},  // controls and the space
+    {0x007F, 0x00A0},  // delete, C1 controls (NEL among them), no-break space
+    {0x00AD, 0x00AD},  // soft hyphen
+    {0x034F, 0x034F},  // combining grapheme joiner
+    {0x061C, 0x061C},  // Arabic letter mark
+    {0x115F, 0x1160},  // Hangul fillers
+    {0x1680, 0x1680},  // Ogham space mark
+    {0x180E, 0x180E},  // Mongolian vowel separator
+    {0x2000, 0x200F},  // spaces of every width, zero-width marks, left/right marks
+    {0x2028, 0x202F},  // line and paragraph separators, embeddings and overrides, narrow space
+    {0x205F, 0x206F},  // medium space, invisible operators, isolates
+    {0x3000, 0x3000},  // ideographic space
+    {0x3164, 0x3164},  // Hangul filler
+    {0xFEFF, 0xFEFF},  // zero-width no-break space
+    {0xFFA0, 0xFFA0},  // half-width Hangul filler
+    {0xFFF0, 0xFFFF},  // specials
 }};
 
 bool Disguising(char32_t c) {

@@ -78,9 +78,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     // codec can squeeze, stays well under kMaxFramesPerByte frames per byte of file.
     const auto fileBytes = static_cast<sf_count_t>(bytes->size());
     if (info.frames > kMaxFrames || info.frames > fileBytes * kMaxFramesPerByte) {
-        throw AudioClipError(path + ": the header claims " + std::to_string(info.frames) +
-                             " samples, more than a file of " + std::to_string(fileBytes) +
-                             " bytes holds (or than a clip may have)");
+        throw AudioClipError(path + ": the header claims " + std::to_string(info.frames) + " samples, more than a file of " +
+                             std::to_string(fileBytes) + " bytes holds (or than a clip may have)");
     }
     // Floating-point sources would wrap on overload when read as shorts; let the library clip.
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
@@ -105,8 +104,8 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), info.channels, info.samplerate);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
-                                                        int channels, int sampleRate) {
+std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,
+                                                        int sampleRate) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
 }
 
@@ -116,7 +115,9 @@ std::shared_ptr<const AudioClip> AudioClip::Silence(std::string name, float seco
 }
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels < 1 ? 1 : channels),
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels < 1 ? 1 : channels),
       sampleRate_(sampleRate > 0 ? sampleRate : 1) {
     if (channels_ > 2) throw AudioClipError(name_ + ": clips are mono or stereo");
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));

@@ -25,8 +25,8 @@ public:
     /// than two channels, or its header claims more samples than the file's size can hold.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
     /// A clip made in code (tests, placeholder sounds). `samples` are interleaved by channel.
-    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,
-                                                        int channels, int sampleRate);
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,
+                                                        int sampleRate);
     /// Silence of the given length in seconds: what tests play when only the timing matters.
     static std::shared_ptr<const AudioClip> Silence(std::string name, float seconds, int sampleRate = 22050);
 

@@ -52,11 +52,11 @@ void AudioDevice::Close() {
     DeviceState& s = State();
     if (!s.backend) return;
     if (s.backend->liveVoices() != 0) {
-        throw std::logic_error("AudioDevice: the audio backend cannot close while players exist; "
-                               "destroy the scene's audio sources first");
+        throw std::logic_error(
+            "AudioDevice: the audio backend cannot close while players exist; "
+            "destroy the scene's audio sources first");
     }
     s.backend.reset();
 }
 
 }  // namespace bs
-

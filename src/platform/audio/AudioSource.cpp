@@ -33,9 +33,7 @@ void AudioSource::ApplyGainToAll() {
     for (AudioSource* s = gFirst; s != nullptr; s = s->next_) s->ApplyGain();
 }
 
-float AudioSource::effectiveVolume() const {
-    return ignoreListenerVolume_ ? volume_ : volume_ * AudioListener::volume();
-}
+float AudioSource::effectiveVolume() const { return ignoreListenerVolume_ ? volume_ : volume_ * AudioListener::volume(); }
 
 void AudioSource::ApplyGain() { backend_->SetGain(voice_, effectiveVolume()); }
 

@@ -29,9 +29,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-    return gameObject_->engine().StartRoutine(*this, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return gameObject_->engine().StartRoutine(*this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineHandle handle) { gameObject_->engine().StopRoutine(handle); }
 
@@ -42,8 +40,7 @@ void Component::StopAllRoutines() {
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

@@ -46,7 +46,9 @@ public:
     bool isActiveAndEnabled() const;
 
     template <class T, class G = GameObject>
-    T* GetComponent() const { return static_cast<G*>(gameObject_)->template GetComponent<T>(); }
+    T* GetComponent() const {
+        return static_cast<G*>(gameObject_)->template GetComponent<T>();
+    }
     template <class T, class G = GameObject>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return static_cast<G*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
@@ -87,9 +89,9 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;    // OnCreate has run
-    bool live_ = false;       // OnEnable has run and OnDisable has not since
-    bool started_ = false;    // OnStart has run
+    bool created_ = false;  // OnCreate has run
+    bool live_ = false;     // OnEnable has run and OnDisable has not since
+    bool started_ = false;  // OnStart has run
     bool startQueued_ = false;
     bool destroyed_ = false;  // marked; removed at the end of the frame
     int routineCount_ = 0;

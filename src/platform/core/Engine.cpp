@@ -325,8 +325,7 @@ void Engine::ProcessDestroyQueue() {
             // A child waits for its parent's walk, which takes it along; one made under a parent
             // already walked is taken down on its own.
             const Transform* parent = object->transform().parent();
-            if (parent != nullptr && parent->gameObject().destroyed_ &&
-                parent->gameObject().teardown_ != Teardown::Done) {
+            if (parent != nullptr && parent->gameObject().destroyed_ && parent->gameObject().teardown_ != Teardown::Done) {
                 continue;
             }
             TearDown(*object);

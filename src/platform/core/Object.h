@@ -30,7 +30,7 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {}  // NOLINT: null handles read naturally
+    Handle(std::nullptr_t) {}                                                           // NOLINT: null handles read naturally
     Handle(T* object) : ptr_(object), life_(object ? object->lifeToken() : nullptr) {}  // NOLINT
 
     template <class U>
@@ -40,7 +40,10 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { ptr_ = nullptr; life_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        life_.reset();
+    }
     /// True when the handle once pointed at something (even if it is gone now).
     bool wasSet() const { return life_ != nullptr; }
 

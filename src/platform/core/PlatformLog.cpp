@@ -57,8 +57,8 @@ void PlatformLog::Echo(Type type, std::string_view message, std::string_view sta
     }
 }
 
-void PlatformLog::Dispatch(std::string_view message, std::string_view stackTrace, Type type,
-                           std::vector<Failure>& failures, const std::vector<Failure>& skip) {
+void PlatformLog::Dispatch(std::string_view message, std::string_view stackTrace, Type type, std::vector<Failure>& failures,
+                           const std::vector<Failure>& skip) {
     // In subscription order, looked up afresh after every call: a listener may unsubscribe itself
     // (or another) or subscribe a new one while we walk, and none of the others may be missed.
     auto& listeners = Listeners();

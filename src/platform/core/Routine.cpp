@@ -221,8 +221,7 @@ void Engine::StepRoutine(std::size_t index) {
         try {
             ready = Ready(promise, promise.suspendFrame, clock_);
         } catch (...) {
-            ReportException(routines_[index].owner,
-                            promise.waitKind == Routine::WaitKind::While ? "WaitWhile" : "WaitUntil");
+            ReportException(routines_[index].owner, promise.waitKind == Routine::WaitKind::While ? "WaitWhile" : "WaitUntil");
             FinishRoutine(routines_[index]);  // a wait that cannot be answered is never over
         }
         if (settle() || !ready) return;

@@ -44,7 +44,7 @@ public:
 
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double waitUntilTime = 0.0;      // for the two kinds of seconds
+        double waitUntilTime = 0.0;       // for the two kinds of seconds
         std::function<bool()> condition;  // for Until and While
         co::coroutine_handle<promise_type> nested;
         std::uint64_t suspendFrame = 0;  // frame of the last suspension (waits end in a later one)

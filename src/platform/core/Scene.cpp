@@ -6,8 +6,8 @@
 namespace bs {
 namespace {
 void WarnMadeUnder(const GameObject& object, const GameObject& parent) {
-    PlatformLog::Write(PlatformLog::Type::Warning, "Scene.CreateObject: '" + object.name() + "' is made under '" +
-                                                       parent.name() + "', which is being destroyed; it goes with it");
+    PlatformLog::Write(PlatformLog::Type::Warning, "Scene.CreateObject: '" + object.name() + "' is made under '" + parent.name() +
+                                                       "', which is being destroyed; it goes with it");
 }
 }  // namespace
 
@@ -31,8 +31,8 @@ GameObject* Scene::Create(std::string_view name, Transform* parent, TransformFac
         WarnMadeUnder(*object, parent->gameObject());
         engine_->MarkDestroyed(*object);
     } else if (parent == nullptr && unloading_) {
-        PlatformLog::Write(PlatformLog::Type::Warning, "Scene.CreateObject: '" + object->name() + "' is made in scene '" +
-                                                           name_ + "' while it unloads; it goes with the scene");
+        PlatformLog::Write(PlatformLog::Type::Warning, "Scene.CreateObject: '" + object->name() + "' is made in scene '" + name_ +
+                                                           "' while it unloads; it goes with the scene");
         object->activeInHierarchy_ = false;
         engine_->MarkDestroyed(*object);
     }

@@ -26,9 +26,7 @@ public:
     /// or at the root. `TTransform` picks the placement kind (RectTransform for UI objects).
     template <class TTransform = Transform>
     GameObject* CreateObject(std::string_view name, Transform* parent = nullptr) {
-        return Create(name, parent, [](GameObject& g) -> std::unique_ptr<Transform> {
-            return std::make_unique<TTransform>(g);
-        });
+        return Create(name, parent, [](GameObject& g) -> std::unique_ptr<Transform> { return std::make_unique<TTransform>(g); });
     }
     /// Copies a template: calls it (with the parent's scene), then places the result under `parent`
     /// keeping its local placement.

@@ -90,14 +90,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // A parent on its way out would take the object with it unasked; a doomed object moved while
     // the engine takes it down would leave a freed object in a live list.
     if (parent != nullptr && parent->gameObject().destroyed()) {
-        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() +
-                                                         "' cannot go under '" + parent->gameObject().name() +
+        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() + "' cannot go under '" +
+                                                         parent->gameObject().name() +
                                                          "', which is being destroyed; it stays where it is");
         return;
     }
     if (gameObject_->destroyed() && gameObject_->engine().tearingDown_) {
-        PlatformLog::Write(PlatformLog::Type::Error, "Transform.SetParent: '" + gameObject_->name() +
-                                                         "' is being destroyed; it stays where it is");
+        PlatformLog::Write(PlatformLog::Type::Error,
+                           "Transform.SetParent: '" + gameObject_->name() + "' is being destroyed; it stays where it is");
         return;
     }
     const int oldLock = parent_ != nullptr ? parent_->walkLock_ : gameObject_->scene().walkLock_;
@@ -172,8 +172,7 @@ void Transform::Refresh() const {
         parent_->Refresh();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
-        worldPosition_ =
-            parent_->worldPosition_ + parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+        worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
     }
     dirty_ = false;
 }
@@ -193,9 +192,7 @@ Vector3 Transform::lossyScale() const {
     return worldScale_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q);

@@ -5,9 +5,7 @@ namespace {
 
 using Block = Rijndael256::Block;
 
-constexpr std::uint8_t Xtime(std::uint8_t b) {
-    return static_cast<std::uint8_t>((b << 1) ^ ((b & 0x80) != 0 ? 0x1b : 0x00));
-}
+constexpr std::uint8_t Xtime(std::uint8_t b) { return static_cast<std::uint8_t>((b << 1) ^ ((b & 0x80) != 0 ? 0x1b : 0x00)); }
 
 constexpr std::uint8_t Mul(std::uint8_t a, std::uint8_t b) {
     std::uint8_t product = 0;
@@ -108,7 +106,9 @@ std::optional<Rijndael256> Rijndael256::Create(std::string_view key) {
     constexpr int kWords = kColumns * (kRounds + 1);
     std::array<std::array<std::uint8_t, 4>, kWords> w{};
     for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 4; ++j) w[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(key[static_cast<std::size_t>(4 * i + j)]);
+        for (int j = 0; j < 4; ++j)
+            w[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+                key[static_cast<std::size_t>(4 * i + j)]);
     }
     std::uint8_t rcon = 1;
     for (int i = 8; i < kWords; ++i) {
@@ -121,13 +121,15 @@ std::optional<Rijndael256> Rijndael256::Create(std::string_view key) {
             for (auto& b : t) b = kBoxes.forward[b];
         }
         for (int j = 0; j < 4; ++j) {
-            w[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(w[static_cast<std::size_t>(i - 8)][static_cast<std::size_t>(j)] ^ t[static_cast<std::size_t>(j)]);
+            w[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+                w[static_cast<std::size_t>(i - 8)][static_cast<std::size_t>(j)] ^ t[static_cast<std::size_t>(j)]);
         }
     }
     for (int round = 0; round <= kRounds; ++round) {
         for (int c = 0; c < kColumns; ++c) {
             for (int j = 0; j < 4; ++j) {
-                cipher.roundKeys_[static_cast<std::size_t>(round)][static_cast<std::size_t>(4 * c + j)] = w[static_cast<std::size_t>(round * kColumns + c)][static_cast<std::size_t>(j)];
+                cipher.roundKeys_[static_cast<std::size_t>(round)][static_cast<std::size_t>(4 * c + j)] =
+                    w[static_cast<std::size_t>(round * kColumns + c)][static_cast<std::size_t>(j)];
             }
         }
     }

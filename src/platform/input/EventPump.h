@@ -9,9 +9,9 @@ public:
     /// The window's last change of focus in the frame.
     enum class Focus { Unchanged, Lost, Returned };
     struct Result {
-        bool quit = false;           ///< the player closed the window, or the system ends the game
-        int fullscreenToggles = 0;   ///< F11 or Alt+Enter presses, kept from the game
-        bool resized = false;        ///< the window's drawable size changed
+        bool quit = false;               ///< the player closed the window, or the system ends the game
+        int fullscreenToggles = 0;       ///< F11 or Alt+Enter presses, kept from the game
+        bool resized = false;            ///< the window's drawable size changed
         Focus focus = Focus::Unchanged;  ///< lost: the window lost the keyboard, was minimised or hidden
     };
 

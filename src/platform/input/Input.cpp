@@ -139,8 +139,7 @@ void Input::InjectGamepadAdded(long long padId) { Queue(InputEvent::Type::Gamepa
 void Input::InjectGamepadRemoved(long long padId) { Queue(InputEvent::Type::GamepadRemoved, padId, {}); }
 
 void Input::InjectGamepadButton(long long padId, Gamepad::Button button, bool down) {
-    Queue(down ? InputEvent::Type::GamepadButtonDown : InputEvent::Type::GamepadButtonUp, padId, {},
-          static_cast<int>(button));
+    Queue(down ? InputEvent::Type::GamepadButtonDown : InputEvent::Type::GamepadButtonUp, padId, {}, static_cast<int>(button));
 }
 
 void Input::InjectGamepadAxis(long long padId, Gamepad::Axis axis, float value) {

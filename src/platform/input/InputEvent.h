@@ -12,11 +12,20 @@ namespace bs {
 /// these and applied the same way at the start of the next frame.
 struct InputEvent {
     enum class Type : std::uint8_t {
-        TouchDown, TouchMove, TouchUp,
-        MouseDown, MouseUp, MouseMove,
-        KeyDown, KeyUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        KeyDown,
+        KeyUp,
         Text,
-        GamepadAdded, GamepadRemoved, GamepadButtonDown, GamepadButtonUp, GamepadAxis,
+        GamepadAdded,
+        GamepadRemoved,
+        GamepadButtonDown,
+        GamepadButtonUp,
+        GamepadAxis,
         MouseWheel,
     };
     static constexpr int kTextCapacity = 32;

@@ -151,9 +151,9 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;  // SDL's copy of the mouse
-            e.type = event.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchDown
-                     : event.type == SDL_FINGERUP   ? InputEvent::Type::TouchUp
-                                                    : InputEvent::Type::TouchMove;
+            e.type = event.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                     : event.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                                  : InputEvent::Type::TouchMove;
             e.id = event.tfinger.fingerId;
             // SDL gives 0..1 across the whole window from the top-left; the game counts pixels
             // from the bottom-left of its own picture, which may sit inside bars.
@@ -250,8 +250,7 @@ bool InputSystem::HandleEvent(const SDL_Event& event) {
                               static_cast<int>(static_cast<float>(event.window.data2) * s), s);
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
     Enqueue(e);
     return true;
@@ -343,19 +342,13 @@ bool InputSystem::Apply(const InputEvent& e) {
             mousePosition_ = e.position;
             return true;
         }
-        case InputEvent::Type::MouseMove:
-            mousePosition_ = e.position;
-            return true;
-        case InputEvent::Type::MouseWheel:
-            scroll_ += e.position;
-            return true;
+        case InputEvent::Type::MouseMove: mousePosition_ = e.position; return true;
+        case InputEvent::Type::MouseWheel: scroll_ += e.position; return true;
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:
             if (e.key == KeyCode::None || e.key >= KeyCode::Count) return true;
             return Press(keys_[Index(e.key)], e.type == InputEvent::Type::KeyDown);
-        case InputEvent::Type::Text:
-            text_.append(e.text, strnlen(e.text, InputEvent::kTextCapacity));
-            return true;
+        case InputEvent::Type::Text: text_.append(e.text, strnlen(e.text, InputEvent::kTextCapacity)); return true;
         case InputEvent::Type::GamepadAdded: {
             if (FindGamepad(e.id) != nullptr) return true;
             // A pad SDL opened already holds its slot; an injected one takes the first free one.

@@ -53,8 +53,7 @@ public:
     /// A letterboxed picture: the game's `width` x `height` pixels start `left`, `top` pixels
     /// into an output of `outputWidth` x `outputHeight` pixels. Positions outside the picture
     /// come out below 0 or beyond its size; presses and touches that start there are ignored.
-    void SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight,
-                       float pixelsPerWindowUnit);
+    void SetScreenArea(int width, int height, int left, int top, int outputWidth, int outputHeight, float pixelsPerWindowUnit);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 

@@ -32,9 +32,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 bool Accepted(const HttpRequestDef& def, const char* contentType) {
     if (def.contentTypes.empty()) return true;
     const std::string_view type = MediaType(contentType != nullptr ? contentType : "");
-    return std::any_of(def.contentTypes.begin(), def.contentTypes.end(), [&](const std::string& wanted) {
-        return type.size() == wanted.size() && StartsWithNoCase(type, wanted);
-    });
+    return std::any_of(def.contentTypes.begin(), def.contentTypes.end(),
+                       [&](const std::string& wanted) { return type.size() == wanted.size() && StartsWithNoCase(type, wanted); });
 }
 
 void Decode(const HttpRequestDef& def, const std::string& body, HttpResult& result) {
@@ -43,11 +42,10 @@ void Decode(const HttpRequestDef& def, const std::string& body, HttpResult& resu
     if (!size) {
         r.failure = HttpFailure::BadImage;
         r.error = "not a PNG, JPEG or GIF picture";
-    } else if (size->width <= 0 || size->height <= 0 || size->width > def.maxImageSide ||
-               size->height > def.maxImageSide) {
+    } else if (size->width <= 0 || size->height <= 0 || size->width > def.maxImageSide || size->height > def.maxImageSide) {
         r.failure = HttpFailure::BadImage;
-        r.error = "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-                  " pixels is larger than " + std::to_string(def.maxImageSide) + " a side";
+        r.error = "a picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) + " pixels is larger than " +
+                  std::to_string(def.maxImageSide) + " a side";
     } else {
         SDL_RWops* rw = SDL_RWFromConstMem(body.data(), static_cast<int>(body.size()));
         result.picture.reset(rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr);
@@ -58,6 +56,5 @@ void Decode(const HttpRequestDef& def, const std::string& body, HttpResult& resu
     }
     if (r.failure != HttpFailure::None) r.isNetworkError = true;
 }
-
 
 }  // namespace bs::detail

@@ -106,7 +106,7 @@ private:
 
     void Deliver(detail::HttpResult& result) {
         const auto it = live_.find(result.id);
-        if (it == live_.end()) return;  // cancelled meanwhile
+        if (it == live_.end()) return;                         // cancelled meanwhile
         std::shared_ptr<HttpRequestState> state = it->second;  // alive through its own callback
         live_.erase(it);
         state->pending = false;
@@ -120,8 +120,7 @@ private:
             callback(state->response);
         } catch (...) {
             PlatformLog::Write(PlatformLog::Type::Exception,
-                               "the callback of a request for '" + state->url + "' threw " +
-                                   PlatformLog::CurrentExceptionText());
+                               "the callback of a request for '" + state->url + "' threw " + PlatformLog::CurrentExceptionText());
         }
     }
 

@@ -172,7 +172,7 @@ HttpResult Finish(HttpWorker::Transfer& t, CURLcode code) {
     if (code != CURLE_OK) {
         r.isNetworkError = true;
         r.failure = t.abort != HttpFailure::None ? t.abort : Classify(code);
-        r.error = t.abort == HttpFailure::TooLarge          ? "the body is longer than " + std::to_string(t.def.maxBytes) + " bytes"
+        r.error = t.abort == HttpFailure::TooLarge ? "the body is longer than " + std::to_string(t.def.maxBytes) + " bytes"
                   : t.abort == HttpFailure::WrongContentType ? "unexpected content type '" + r.contentType + "'"
                   : t.errorBuffer[0] != '\0'                 ? std::string(t.errorBuffer)
                                                              : std::string(curl_easy_strerror(code));

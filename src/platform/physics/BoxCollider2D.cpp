@@ -33,8 +33,7 @@ b2Fixture* BoxCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const P
 }
 
 void BoxCollider2D::UpdateShape(b2Shape& shape, const Placement& placement) const {
-    Fill(static_cast<b2PolygonShape&>(shape), size_, ShapeCenter(placement), placement.angle, placement.scaleX,
-         placement.scaleY);
+    Fill(static_cast<b2PolygonShape&>(shape), size_, ShapeCenter(placement), placement.angle, placement.scaleX, placement.scaleY);
 }
 
 }  // namespace bs

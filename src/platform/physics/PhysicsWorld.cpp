@@ -18,9 +18,7 @@ std::vector<PhysicsWorld*>& Worlds() {
     return worlds;
 }
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 // Room for the contacts of a busy step before the buffer has to grow.
 constexpr std::size_t kReservedEvents = 512;
@@ -63,9 +61,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     colliders_.reserve(256);
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    world_->SetContactListener(nullptr);
-}
+PhysicsWorld::~PhysicsWorld() { world_->SetContactListener(nullptr); }
 
 PhysicsWorld* PhysicsWorld::Current() {
     const Engine* engine = Engine::TryCurrent();

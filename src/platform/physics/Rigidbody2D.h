@@ -93,8 +93,8 @@ private:
     float bodyX_ = 0.0f;
     float bodyY_ = 0.0f;
     float bodyAngle_ = 0.0f;
-    bool poseDirty_ = true;   // teleport the body before the next step
-    bool massDirty_ = true;   // colliders came, went or changed shape
+    bool poseDirty_ = true;  // teleport the body before the next step
+    bool massDirty_ = true;  // colliders came, went or changed shape
 };
 
 }  // namespace bs

@@ -104,39 +104,39 @@ bool Animator::TryTransitions() {
     // Transitions from any state come before the current state's own, so a trigger such as an
     // attack interrupts whatever is playing.
     for (int pass = 0; pass < 2; ++pass)
-    for (const auto& t : c.transitions) {
-        if (t.from.empty() != (pass == 0)) continue;
-        if (!t.from.empty() && t.from != current) continue;
-        if (t.from.empty() && t.to == current) continue;
-        if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
-        bool holds = true;
-        for (const auto& cond : t.conditions) {
-            int i = -1;
-            for (std::size_t k = 0; k < c.parameters.size(); ++k) {
-                if (c.parameters[k].name == cond.parameter) i = static_cast<int>(k);
+        for (const auto& t : c.transitions) {
+            if (t.from.empty() != (pass == 0)) continue;
+            if (!t.from.empty() && t.from != current) continue;
+            if (t.from.empty() && t.to == current) continue;
+            if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+            bool holds = true;
+            for (const auto& cond : t.conditions) {
+                int i = -1;
+                for (std::size_t k = 0; k < c.parameters.size(); ++k) {
+                    if (c.parameters[k].name == cond.parameter) i = static_cast<int>(k);
+                }
+                if (i < 0) {
+                    holds = false;
+                    break;
+                }
+                const bool isTrigger = c.parameters[static_cast<std::size_t>(i)].type == ParameterType::Trigger;
+                const bool v = values_[static_cast<std::size_t>(i)] != 0;
+                if (isTrigger ? !v : v != cond.value) {
+                    holds = false;
+                    break;
+                }
             }
-            if (i < 0) {
-                holds = false;
-                break;
+            if (!holds) continue;
+            const int to = FindState(t.to);
+            if (to < 0) continue;
+            for (const auto& cond : t.conditions) {
+                for (std::size_t k = 0; k < c.parameters.size(); ++k) {
+                    if (c.parameters[k].name == cond.parameter && c.parameters[k].type == ParameterType::Trigger) values_[k] = 0;
+                }
             }
-            const bool isTrigger = c.parameters[static_cast<std::size_t>(i)].type == ParameterType::Trigger;
-            const bool v = values_[static_cast<std::size_t>(i)] != 0;
-            if (isTrigger ? !v : v != cond.value) {
-                holds = false;
-                break;
-            }
+            Enter(to);
+            return true;
         }
-        if (!holds) continue;
-        const int to = FindState(t.to);
-        if (to < 0) continue;
-        for (const auto& cond : t.conditions) {
-            for (std::size_t k = 0; k < c.parameters.size(); ++k) {
-                if (c.parameters[k].name == cond.parameter && c.parameters[k].type == ParameterType::Trigger) values_[k] = 0;
-            }
-        }
-        Enter(to);
-        return true;
-    }
     return false;
 }
 

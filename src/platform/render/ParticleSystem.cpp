@@ -160,9 +160,7 @@ void ParticleSystem::Simulate(float dt) {
     if (playing_ && !emitting_ && count_ == 0) playing_ = false;
 }
 
-Color ParticleSystem::ColorOf(const Particle& p) const {
-    return Color::Lerp(def_.startColor, def_.endColor, p.age / p.lifetime);
-}
+Color ParticleSystem::ColorOf(const Particle& p) const { return Color::Lerp(def_.startColor, def_.endColor, p.age / p.lifetime); }
 
 float ParticleSystem::SizeOf(const Particle& p) const {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/render/Renderer.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/Renderer.h"
 
 #include <cstdint>
 #include <vector>

@@ -16,9 +16,7 @@
 namespace bs {
 namespace {
 
-bool Is8888(Uint32 format) {
-    return SDL_BYTESPERPIXEL(format) == 4 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
-}
+bool Is8888(Uint32 format) { return SDL_BYTESPERPIXEL(format) == 4 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888; }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -100,8 +98,7 @@ bool DrawsOneToOne(SDL_Renderer* renderer, int& width, int& height) {
     height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     // A letterboxed or scaled output moves and rounds the destination in ways not followed here.
-    return scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == width &&
-           viewport.h == height;
+    return scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 && viewport.w == width && viewport.h == height;
 }
 
 /// A copy as SDL queues it: the source cut to the picture (`cut` false when nothing of it is
@@ -536,7 +533,8 @@ bool SdlRenderBackend::DrawVisiblePart(const Texture& texture, SDL_Texture* nati
         if (sourceRow == previousSourceRow) {
             std::memcpy(to, previous, rowBytes);
         } else {
-            const auto* from = reinterpret_cast<const std::uint32_t*>(in + static_cast<std::ptrdiff_t>(sourceRow) * pixels->pitch);
+            const auto* from = reinterpret_cast<const std::uint32_t*>(in +
+                                                                      static_cast<std::ptrdiff_t>(sourceRow) * pixels->pitch);
             for (int c = 0; c < shown.w; ++c) to[c] = from[columns_[static_cast<std::size_t>(c)]];
             previousSourceRow = sourceRow;
         }
@@ -589,8 +587,8 @@ bool SdlRenderBackend::DrawScaledInside(const Texture& texture, SDL_Texture* nat
     const std::uint32_t stepY = step(src.h, dst.h);
     columns_.resize(static_cast<std::size_t>(dst.w));
     for (int c = 0; c < dst.w; ++c) {
-        columns_[static_cast<std::size_t>(c)] =
-            static_cast<std::uint32_t>(src.x) + ((stepX / 2 + static_cast<std::uint32_t>(c) * stepX) >> 16);
+        columns_[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(src.x) +
+                                                ((stepX / 2 + static_cast<std::uint32_t>(c) * stepX) >> 16);
     }
     SDL_LockSurface(pixels);
     const auto* in = static_cast<const std::uint8_t*>(pixels->pixels);
@@ -615,7 +613,6 @@ bool SdlRenderBackend::ClippedTarget(SDL_Rect& bounds) const {
     const SDL_Rect clip{clip_[0], clip_[1], clip_[2], clip_[3]};
     return SDL_IntersectRect(&clip, &bounds, &bounds) == SDL_TRUE;
 }
-
 
 bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                                       const SDL_FRect& destination, double angle, float centerX, float centerY, int flip) {
@@ -674,8 +671,8 @@ bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* nativ
     // takes the same format, so the blend SDL does afterwards is the one it would have done.
     const bool wholeUnscaled = src.x == 0 && src.y == 0 && src.w == pixels->w && src.h == pixels->h && src.w == dst.w &&
                                src.h == dst.h;
-    const std::uint32_t stagedFormat =
-        wholeUnscaled ? pixels->format->format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    const std::uint32_t stagedFormat = wholeUnscaled ? pixels->format->format
+                                                     : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888);
     const SDL_PixelFormat& from = *pixels->format;
     const bool convert = from.format != stagedFormat;
     const auto toArgb = [&](std::uint32_t p) {
@@ -690,8 +687,8 @@ bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* nativ
     const std::uint32_t stepY = (static_cast<std::uint32_t>(src.h) << 16) / static_cast<std::uint32_t>(dst.h);
     columns_.resize(static_cast<std::size_t>(dst.w));
     for (int c = 0; c < dst.w; ++c) {
-        columns_[static_cast<std::size_t>(c)] =
-            static_cast<std::uint32_t>(src.x) + ((stepX / 2 + static_cast<std::uint32_t>(c) * stepX) >> 16);
+        columns_[static_cast<std::size_t>(c)] = static_cast<std::uint32_t>(src.x) +
+                                                ((stepX / 2 + static_cast<std::uint32_t>(c) * stepX) >> 16);
     }
     const auto width = static_cast<std::size_t>(dst.w);
     scaled_.resize(width * static_cast<std::size_t>(dst.h));
@@ -759,8 +756,10 @@ bool SdlRenderBackend::DrawTurnedCopy(const Texture& texture, SDL_Texture* nativ
         SDL_RenderFlush(renderer_);
         auto* base = static_cast<std::uint8_t*>(target_->pixels);
         for (int y = shown.y - placed.y; y < shown.y - placed.y + shown.h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(placed.y + y) * target_->pitch) + placed.x;
-            walkRow(y, shown.x - placed.x, shown.x - placed.x + shown.w, [&](int x, std::uint32_t p) { row[x] = AutoBlit(m, p, row[x]); });
+            auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(placed.y + y) * target_->pitch) +
+                        placed.x;
+            walkRow(y, shown.x - placed.x, shown.x - placed.x + shown.w,
+                    [&](int x, std::uint32_t p) { row[x] = AutoBlit(m, p, row[x]); });
         }
         return true;
     }
@@ -940,8 +939,6 @@ bool SdlRenderBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, i
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
-bool SdlRenderBackend::quitRequested() const {
-    return window_ != nullptr && SDL_QuitRequested();
-}
+bool SdlRenderBackend::quitRequested() const { return window_ != nullptr && SDL_QuitRequested(); }
 
 }  // namespace bs

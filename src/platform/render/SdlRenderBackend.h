@@ -123,8 +123,8 @@ private:
     bool software_ = false;
     bool cutsScaledCopies_ = true;
     bool clipped_ = false;
-    int clip_[4] = {0, 0, 0, 0};  // x, y, w, h of the clip rectangle while `clipped_`
-    std::vector<Staging> staging_;       // one per picture format drawn this way: a handful at most
+    int clip_[4] = {0, 0, 0, 0};          // x, y, w, h of the clip rectangle while `clipped_`
+    std::vector<Staging> staging_;        // one per picture format drawn this way: a handful at most
     std::vector<std::uint32_t> columns_;  // source column of each visible output column
     std::vector<std::uint32_t> scaled_;   // a turned copy's picture at its drawn size, before turning
     std::string error_;

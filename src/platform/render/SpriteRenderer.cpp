@@ -7,9 +7,7 @@
 
 namespace bs {
 
-SpriteRenderer::SpriteRenderer(Sprite sprite, int sortingOrder) : sprite_(std::move(sprite)) {
-    SetSortingOrder(sortingOrder);
-}
+SpriteRenderer::SpriteRenderer(Sprite sprite, int sortingOrder) : sprite_(std::move(sprite)) { SetSortingOrder(sortingOrder); }
 
 void SpriteRenderer::Collect(WorldDrawList& list) {
     if (!sprite_.valid() || color_.a <= 0.0f) return;

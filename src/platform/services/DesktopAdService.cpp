@@ -51,8 +51,10 @@ DesktopAdSettings DesktopAdSettings::FromSettings() {
     s.failBannerLoads = Settings::Get<bool>("ads/desktop/failBannerLoads", s.failBannerLoads);
     s.failInterstitialLoads = Settings::Get<bool>("ads/desktop/failInterstitialLoads", s.failInterstitialLoads);
     s.failRewardBasedVideoLoads = Settings::Get<bool>("ads/desktop/failRewardBasedVideoLoads", s.failRewardBasedVideoLoads);
-    s.interstitialCloseSeconds = Settings::Get<float>("ads/desktop/interstitialCloseSeconds", s.interstitialCloseSeconds, 0.0f, kLongest);
-    s.rewardBasedVideoSeconds = Settings::Get<float>("ads/desktop/rewardBasedVideoSeconds", s.rewardBasedVideoSeconds, 0.0f, kLongest);
+    s.interstitialCloseSeconds = Settings::Get<float>("ads/desktop/interstitialCloseSeconds", s.interstitialCloseSeconds, 0.0f,
+                                                      kLongest);
+    s.rewardBasedVideoSeconds = Settings::Get<float>("ads/desktop/rewardBasedVideoSeconds", s.rewardBasedVideoSeconds, 0.0f,
+                                                     kLongest);
     return s;
 }
 
@@ -184,8 +186,7 @@ Box BannerBox(AdPosition position, AdSize size) {
 /// Raises an event with the state held, so a listener that drops the last ad object (a new
 /// interstitial replacing the one that just closed) does not pull the event from under the call.
 template <class Event, class... Args>
-void Raise(const std::shared_ptr<DesktopAdService::State>& held, Event DesktopAdService::State::*event,
-           const Args&... args) {
+void Raise(const std::shared_ptr<DesktopAdService::State>& held, Event DesktopAdService::State::*event, const Args&... args) {
     (held.get()->*event).Invoke(args...);
 }
 
@@ -324,7 +325,8 @@ std::unique_ptr<InterstitialAd> DesktopAdService::CreateInterstitial(std::string
 
 RewardBasedVideoAd& DesktopAdService::RewardBasedVideoInstance() {
     Record("RewardBasedVideoInstance");
-    if (!rewardBasedVideo_) rewardBasedVideo_ = std::make_unique<DesktopRewardBasedVideoAd>(MakeState(AdKind::RewardBasedVideo, {}));
+    if (!rewardBasedVideo_)
+        rewardBasedVideo_ = std::make_unique<DesktopRewardBasedVideoAd>(MakeState(AdKind::RewardBasedVideo, {}));
     return *rewardBasedVideo_;
 }
 
@@ -334,9 +336,9 @@ void DesktopAdService::Load(const std::shared_ptr<State>& s, const AdRequest& re
     // A video on screen keeps playing; the load replaces it once it has been closed.
     s->loading = true;
     s->loadLeft = settings_.loadSeconds;
-    s->loadFails = s->kind == AdKind::Banner          ? settings_.failBannerLoads
+    s->loadFails = s->kind == AdKind::Banner         ? settings_.failBannerLoads
                    : s->kind == AdKind::Interstitial ? settings_.failInterstitialLoads
-                                                      : settings_.failRewardBasedVideoLoads;
+                                                     : settings_.failRewardBasedVideoLoads;
     if (!s->showing) s->loaded = false;
     EnsureOverlay();
 }
@@ -479,8 +481,8 @@ void DesktopAdService::EnsureOverlay() {
 
 DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Transform* root, Overlay& overlay, bool video) {
     KeptView view;
-    Image* curtain = UIKit::MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Box::Stretch(),
-                                     kCurtain, true);
+    Image* curtain = UIKit::MakeFill(scene, root, video ? "HouseRewardedVideo" : "HouseInterstitial", Box::Stretch(), kCurtain,
+                                     true);
     curtain->gameObject().SetActive(false);  // switched on by the show that asked for it
     Transform* p = &curtain->transform();
     // Through the overlay, which forgets the service when it goes: a click in the frame the
@@ -490,8 +492,7 @@ DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Tr
         if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) o->service()->PressAdBody();
     });
     UIKit::MakeArt(scene, p, "Hero", Box::At(UIKit::kCentre, {160.0f, 160.0f}, {0.0f, 40.0f}), kHeroArt);
-    UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {320.0f, 48.0f}, {0.0f, 170.0f}), kTitle, 36.0f,
-                     Palette::kGold);
+    UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {320.0f, 48.0f}, {0.0f, 170.0f}), kTitle, 36.0f, Palette::kGold);
     UIKit::MakeLabel(scene, p, "Text", Box::At(UIKit::kCentre, {300.0f, 40.0f}, {0.0f, -70.0f}),
                      "Ghosts, bats and skeletons on every floor.\nHow high can you climb?", 14.0f, Palette::kPale);
     MakeAdTag(scene, p, kTopLeft, {10.0f, -10.0f});
@@ -507,12 +508,13 @@ DesktopAdService::KeptView DesktopAdService::MakeFullScreenView(Scene& scene, Tr
                                           Palette::kPale);
     }
     GameObject* close = &UIKit::MakeButton(scene, p, "Close", Box::At(kTopRight, {36.0f, 36.0f}, {-10.0f, -10.0f}),
-                                           Palette::kBrown, {"X", 18.0f, Palette::kPale}, [owner] {
+                                           Palette::kBrown, {"X", 18.0f, Palette::kPale},
+                                           [owner] {
                                                if (Overlay* o = owner.get(); o != nullptr && o->service() != nullptr) {
                                                    o->service()->PressClose();
                                                }
                                            })
-                              ->gameObject();
+                             ->gameObject();
     view.closeButton = close;
     view.visual = &curtain->gameObject();
     return view;
@@ -546,8 +548,8 @@ void DesktopAdService::Refresh(State& s) {
     if (!s.visual) {
         if (s.kind == AdKind::Banner) {
             // A game panel: stone framing ink.
-            GameObject* banner = UIKit::MakePanel(scene, root, "HouseBanner", BannerBox(s.position, s.size),
-                                                  Palette::kStone, Palette::kInk, 2.0f, true)
+            GameObject* banner = UIKit::MakePanel(scene, root, "HouseBanner", BannerBox(s.position, s.size), Palette::kStone,
+                                                  Palette::kInk, 2.0f, true)
                                      .frame;
             Transform* b = &banner->transform();
             UIKit::MakeArt(scene, b, "Hero", Box::At({0.0f, 0.5f}, {40.0f, 40.0f}, {8.0f, 0.0f}), kHeroArt);

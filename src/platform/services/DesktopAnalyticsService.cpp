@@ -34,8 +34,7 @@ std::string DesktopAnalyticsService::path() const {
 void DesktopAnalyticsService::CustomEvent(std::string_view eventName) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
     line_.clear();
@@ -46,8 +45,8 @@ void DesktopAnalyticsService::CustomEvent(std::string_view eventName) {
         line_ = "{\"name\":";
         line_ += nlohmann::json(std::string(eventName)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    fmt::format_to(std::back_inserter(line_), ",\"time\":\"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z\"}}\n",
-                   utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
+    fmt::format_to(std::back_inserter(line_), ",\"time\":\"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z\"}}\n", utc.tm_year + 1900,
+                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
     if (path_.empty()) {
         pathBuffer_.assign(Application::persistentDataPath());
         pathBuffer_ += '/';

@@ -12,8 +12,8 @@
 #include "platform/services/PurchaseSteps.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <utility>
 
@@ -167,8 +167,9 @@ void DesktopPurchaseService::InitiatePurchase(const Product& requested) {
         return Finish(copy, false, PurchaseFailureReason::PurchasingUnavailable);
     }
     const std::string title = copy.definition.title.empty() ? copy.definition.id : copy.definition.title;
-    confirmation->Show(title, copy.definition.price, [this, copy] { Finish(copy, true, {}); },
-                       [this, copy] { Finish(copy, false, PurchaseFailureReason::UserCancelled); });
+    confirmation->Show(
+        title, copy.definition.price, [this, copy] { Finish(copy, true, {}); },
+        [this, copy] { Finish(copy, false, PurchaseFailureReason::UserCancelled); });
 }
 
 void DesktopPurchaseService::Refuse(const Product& product, PurchaseFailureReason reason) {
@@ -260,8 +261,8 @@ void DesktopPurchaseService::LoadLedger() {
     pending_.clear();
     const std::string path = LedgerPath();
     FileSystem::ReadError error = FileSystem::ReadError::None;
-    const std::optional<std::string> text =
-        FileSystem::ReadAllText(path, PurchaseLedger::kMaxFileBytes, &error, FileSystem::Links::Refuse);
+    const std::optional<std::string> text = FileSystem::ReadAllText(path, PurchaseLedger::kMaxFileBytes, &error,
+                                                                    FileSystem::Links::Refuse);
     const int savedErrno = errno;
     if (!text) {
         if (error != FileSystem::ReadError::Missing) {

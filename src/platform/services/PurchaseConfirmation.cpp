@@ -32,19 +32,19 @@ PurchaseConfirmation* PurchaseConfirmation::Make(Scene& scene, Transform* parent
                             .inside;
     UIKit::MakeLabel(scene, inside, "Title", Box::At(UIKit::kCentre, {760.0f, 110.0f}, {0.0f, 210.0f}),
                      "<b><#FFD54AFF>Confirm purchase</color></b>", 64.0f);
-    self->product_ = UIKit::MakeLabel(scene, inside, "Product", Box::At(UIKit::kCentre, {740.0f, 240.0f}, {0.0f, 40.0f}),
-                                      "", 52.0f);
+    self->product_ = UIKit::MakeLabel(scene, inside, "Product", Box::At(UIKit::kCentre, {740.0f, 240.0f}, {0.0f, 40.0f}), "",
+                                      52.0f);
     Handle<PurchaseConfirmation> handle(self);
-    self->buyButton_ = UIKit::MakeFramedButton(
-        scene, inside, "Buy", Box::At(UIKit::kCentre, kButtonSize, {-175.0f, -200.0f}), Palette::kGold, Palette::kBrown,
-        kButtonFrame, {"<b><#FFD54AFF>BUY</color></b>", kButtonFont}, [handle] {
-            if (PurchaseConfirmation* p = handle.get()) p->Buy();
-        });
-    self->cancelButton_ = UIKit::MakeFramedButton(
-        scene, inside, "Cancel", Box::At(UIKit::kCentre, kButtonSize, {175.0f, -200.0f}), Palette::kAsh, Palette::kInk,
-        kButtonFrame, {"<b>CANCEL</b>", kButtonFont}, [handle] {
-            if (PurchaseConfirmation* p = handle.get()) p->Cancel();
-        });
+    self->buyButton_ = UIKit::MakeFramedButton(scene, inside, "Buy", Box::At(UIKit::kCentre, kButtonSize, {-175.0f, -200.0f}),
+                                               Palette::kGold, Palette::kBrown, kButtonFrame,
+                                               {"<b><#FFD54AFF>BUY</color></b>", kButtonFont}, [handle] {
+                                                   if (PurchaseConfirmation* p = handle.get()) p->Buy();
+                                               });
+    self->cancelButton_ = UIKit::MakeFramedButton(scene, inside, "Cancel",
+                                                  Box::At(UIKit::kCentre, kButtonSize, {175.0f, -200.0f}), Palette::kAsh,
+                                                  Palette::kInk, kButtonFrame, {"<b>CANCEL</b>", kButtonFont}, [handle] {
+                                                      if (PurchaseConfirmation* p = handle.get()) p->Cancel();
+                                                  });
     self->root_ = g;
     return self;
 }

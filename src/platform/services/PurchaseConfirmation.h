@@ -23,8 +23,7 @@ public:
     static PurchaseConfirmation* Make(Scene& scene, Transform* parent);
 
     /// Shows the question; exactly one of the two answers runs, once, on the button's click.
-    void Show(const std::string& title, const std::string& price, std::function<void()> buy,
-              std::function<void()> cancel);
+    void Show(const std::string& title, const std::string& price, std::function<void()> buy, std::function<void()> cancel);
     void Hide();
     bool Showing() const;
     /// What the buttons do (tests and the keyboard press them through the buttons too).

@@ -106,8 +106,7 @@ std::optional<PurchaseLedger::Contents> PurchaseLedger::Read(std::string_view te
     if (pending != nullptr) {
         for (const auto& entry : *pending) {
             const bool shaped = entry.is_object() && entry.size() == 2 && entry.contains("Transaction") &&
-                                entry.contains("Product") && ShortText(entry["Transaction"]) &&
-                                ShortText(entry["Product"]);
+                                entry.contains("Product") && ShortText(entry["Transaction"]) && ShortText(entry["Product"]);
             if (!shaped) {
                 Refuse(why, "a pending purchase that is not a transaction and a product id");
                 return std::nullopt;

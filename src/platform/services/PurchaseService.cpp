@@ -10,8 +10,7 @@ PurchaseService*& Installed() {
 }
 }  // namespace
 
-ConfigurationBuilder& ConfigurationBuilder::AddProduct(std::string id, ProductType type, std::string title,
-                                                       std::string price) {
+ConfigurationBuilder& ConfigurationBuilder::AddProduct(std::string id, ProductType type, std::string title, std::string price) {
     products_.push_back(ProductDefinition{std::move(id), type, std::move(title), std::move(price)});
     return *this;
 }

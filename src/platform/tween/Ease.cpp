@@ -33,9 +33,7 @@ float Power(float t, int n) {
 }
 float InPow(float t, int n) { return Power(t, n); }
 float OutPow(float t, int n) { return 1.0f - Power(1.0f - t, n); }
-float InOutPow(float t, int n) {
-    return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f;
-}
+float InOutPow(float t, int n) { return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f; }
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
@@ -75,10 +73,8 @@ float EaseValue(Ease ease, float t) {
         case Ease::InOutBack:
             return t < 0.5f ? (Power(2.0f * t, 2) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
                             : (Power(2.0f * t - 2.0f, 2) * ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) + 2.0f) / 2.0f;
-        case Ease::InElastic:
-            return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
-        case Ease::OutElastic:
-            return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * kPi / 3.0f)) + 1.0f;
+        case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * (2.0f * kPi / 3.0f));
+        case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * kPi / 3.0f)) + 1.0f;
         case Ease::InOutElastic: {
             constexpr float c = 2.0f * kPi / 4.5f;
             return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
@@ -93,11 +89,13 @@ float EaseValue(Ease ease, float t) {
 }
 
 const char* EaseName(Ease ease) {
-    static constexpr const char* kNames[kEaseCount] = {
-        "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",     "InOutQuad",  "InCubic",
-        "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",   "InOutQuart", "InQuint",    "OutQuint",   "InOutQuint",
-        "InExpo",    "OutExpo",    "InOutExpo",    "InCirc",     "OutCirc",   "InOutCirc",   "InBack",     "OutBack",
-        "InOutBack", "InElastic",  "OutElastic",   "InOutElastic", "InBounce", "OutBounce",  "InOutBounce"};
+    static constexpr const char* kNames[kEaseCount] = {"Linear",     "InSine",     "OutSine",      "InOutSine", "InQuad",
+                                                       "OutQuad",    "InOutQuad",  "InCubic",      "OutCubic",  "InOutCubic",
+                                                       "InQuart",    "OutQuart",   "InOutQuart",   "InQuint",   "OutQuint",
+                                                       "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",
+                                                       "OutCirc",    "InOutCirc",  "InBack",       "OutBack",   "InOutBack",
+                                                       "InElastic",  "OutElastic", "InOutElastic", "InBounce",  "OutBounce",
+                                                       "InOutBounce"};
     const auto i = static_cast<int>(ease);
     return i >= 0 && i < kEaseCount ? kNames[i] : "Unknown";
 }

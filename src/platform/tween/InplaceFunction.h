@@ -21,9 +21,9 @@ public:
     InplaceFunction(std::nullptr_t) {}  // NOLINT: null reads naturally
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, InplaceFunction> &&
-                 std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
-    InplaceFunction(F&& f) {  // NOLINT: implicit, like std::function
+    requires(!std::is_same_v<std::remove_cvref_t<F>, InplaceFunction> &&
+             std::is_invocable_r_v<R, std::remove_cvref_t<F>&, Args...>)
+        InplaceFunction(F&& f) {  // NOLINT: implicit, like std::function
         using Stored = std::remove_cvref_t<F>;
         static_assert(sizeof(Stored) <= Capacity, "capture too large for an in-place callback: capture a pointer instead");
         static_assert(alignof(Stored) <= alignof(std::max_align_t), "over-aligned capture");
@@ -36,7 +36,10 @@ public:
             auto* from = std::launder(static_cast<Stored*>(src));
             switch (op) {
                 case Op::Copy: ::new (dst) Stored(*from); break;
-                case Op::Move: ::new (dst) Stored(std::move(*from)); from->~Stored(); break;
+                case Op::Move:
+                    ::new (dst) Stored(std::move(*from));
+                    from->~Stored();
+                    break;
                 case Op::Destroy: from->~Stored(); break;
             }
         };

@@ -37,8 +37,8 @@ void WriteFloat(Record& r, const float* in) {
 }
 }  // namespace
 
-Tween Tween::Make(void* target, const void* key, Handle<Object> life, Record::ReadFn read, Record::WriteFn write,
-                  int dims, const float* end, float duration) {
+Tween Tween::Make(void* target, const void* key, Handle<Object> life, Record::ReadFn read, Record::WriteFn write, int dims,
+                  const float* end, float duration) {
     TweenManager& manager = TweenManager::Get();
     const std::uint32_t index = manager.Create(Record::Kind::Tweener);
     Record& r = manager.At(index);
@@ -114,8 +114,7 @@ Tween Tween::PunchScale(Transform& target, Vector3 punch, float duration, int vi
     return tween;
 }
 
-Tween Tween::ShakePosition(Transform& target, float duration, float strength, int vibrato, float randomness,
-                           bool fadeOut) {
+Tween Tween::ShakePosition(Transform& target, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     Tween tween = ForTransform(target, ReadPosition, WritePosition, Vector3{}, duration);
     Record& r = TweenManager::Get().At(tween.index_);
     r.motion = Record::Motion::Shake;

@@ -61,8 +61,8 @@ public:
     /// units, each turning about 180 degrees from the last, give or take `randomness` degrees;
     /// with `fadeOut` the jolts shrink towards the end. Ends on the start position exactly.
     /// Directions come from the game's seeded random source.
-    static Tween ShakePosition(Transform& target, float duration, float strength, int vibrato = 10,
-                               float randomness = 90.0f, bool fadeOut = true);
+    static Tween ShakePosition(Transform& target, float duration, float strength, int vibrato = 10, float randomness = 90.0f,
+                               bool fadeOut = true);
 
     // --- a float through a setter ----------------------------------------------------------
     /// Calls `setter` every frame with a value from `from` to `to`. Not tied to any object:
@@ -114,10 +114,10 @@ private:
     explicit Tween(std::uint32_t index) : TweenControls<Tween>(index) {}
 
     /// A fresh tweener of `dims` values on `target`, tied to `life`, matched by `key`.
-    static Tween Make(void* target, const void* key, Handle<Object> life, Record::ReadFn read, Record::WriteFn write,
-                      int dims, const float* end, float duration);
-    static Tween ForTransform(Transform& target, Record::ReadFn read, Record::WriteFn write, Vector3 to,
-                              float duration, std::uint8_t mask = 0xF);
+    static Tween Make(void* target, const void* key, Handle<Object> life, Record::ReadFn read, Record::WriteFn write, int dims,
+                      const float* end, float duration);
+    static Tween ForTransform(Transform& target, Record::ReadFn read, Record::WriteFn write, Vector3 to, float duration,
+                              std::uint8_t mask = 0xF);
     static int KillByKey(const void* key, bool complete);
 };
 
@@ -182,7 +182,9 @@ Tween Tween::SizeDelta(T& target, Vector2 to, float duration) {
             out[0] = s.x;
             out[1] = s.y;
         },
-        [](Record& r, const float* in) { static_cast<T*>(r.target)->SetSizeDelta(Vector2{in[0], in[1]}); },
+        [](Record& r, const float* in) {
+            static_cast<T*>(r.target)->SetSizeDelta(Vector2{in[0], in[1]});
+        },
         2, end, duration);
 }
 
@@ -198,7 +200,9 @@ Tween Tween::ToColor(T& target, Color to, float duration) {
             out[2] = c.b;
             out[3] = c.a;
         },
-        [](Record& r, const float* in) { static_cast<T*>(r.target)->SetColor(Color{in[0], in[1], in[2], in[3]}); },
+        [](Record& r, const float* in) {
+            static_cast<T*>(r.target)->SetColor(Color{in[0], in[1], in[2], in[3]});
+        },
         4, end, duration);
 }
 

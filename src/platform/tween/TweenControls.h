@@ -74,8 +74,7 @@ protected:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFU;
 
     TweenControls() = default;
-    explicit TweenControls(std::uint32_t index)
-        : index_(index), generation_(TweenManager::Get().At(index).generation) {}
+    explicit TweenControls(std::uint32_t index) : index_(index), generation_(TweenManager::Get().At(index).generation) {}
 
     TweenManager::Record* record() const {
         if (index_ == kNone) return nullptr;

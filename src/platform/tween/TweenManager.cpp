@@ -95,9 +95,7 @@ std::uint64_t TweenManager::HashId(std::string_view id) {
     return h == 0 ? 1 : h;
 }
 
-void TweenManager::Grow() {
-    chunks_.push_back(std::make_unique<Record[]>(kChunkSize));
-}
+void TweenManager::Grow() { chunks_.push_back(std::make_unique<Record[]>(kChunkSize)); }
 
 void TweenManager::Reset() {
     for (std::uint32_t i = 0; i < used_; ++i) {

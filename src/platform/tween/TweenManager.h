@@ -43,15 +43,15 @@ public:
         Kind kind = Kind::Free;
         Motion motion = Motion::Lerp;
         Ease ease = Ease::Linear;
-        std::uint8_t dims = 0;      // how many of start/end are used
-        std::uint8_t mask = 0xF;    // components written; the others keep their live value
+        std::uint8_t dims = 0;    // how many of start/end are used
+        std::uint8_t mask = 0xF;  // components written; the others keep their live value
         bool realtime = false;
         bool relative = false;
-        bool wrapAngles = false;    // shortest-way rotation: end moved within 180 degrees of start
+        bool wrapAngles = false;  // shortest-way rotation: end moved within 180 degrees of start
         bool started = false;
         bool completed = false;
         bool killed = false;
-        bool locked = false;        // a sequence that has started or was nested takes no more steps
+        bool locked = false;  // a sequence that has started or was nested takes no more steps
         bool hasLife = false;
 
         float delay = 0.0f;
@@ -68,13 +68,13 @@ public:
         float end[4] = {};
 
         // Punch and shake.
-        float amount[3] = {};       // punch vector
-        float strength = 0.0f;      // shake: largest offset
+        float amount[3] = {};   // punch vector
+        float strength = 0.0f;  // shake: largest offset
         float elasticity = 0.0f;
-        float randomness = 0.0f;    // shake: degrees of direction change
+        float randomness = 0.0f;  // shake: degrees of direction change
         int vibrato = 0;
         bool fadeOut = false;
-        std::uint32_t seed = 0;     // shake: drawn from the game's random source at the start
+        std::uint32_t seed = 0;  // shake: drawn from the game's random source at the start
 
         TweenCallback onComplete;
         TweenFloatSetter setter;

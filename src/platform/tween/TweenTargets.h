@@ -32,10 +32,11 @@ concept AnchoredPositionTarget = Trackable<T> && requires(T& t) {
 /// Depth too: anchoredPosition3D()/SetAnchoredPosition3D(Vector3), or an anchoredPosition()
 /// that is itself a Vector3.
 template <class T>
-concept AnchoredPosition3DTarget = Trackable<T> && (requires(T& t, Vector3 v) {
+concept AnchoredPosition3DTarget = Trackable<T> &&(requires(T& t, Vector3 v) {
     { t.anchoredPosition3D() } -> std::convertible_to<Vector3>;
     t.SetAnchoredPosition3D(v);
-} || (AnchoredPositionTarget<T> && std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().anchoredPosition())>, Vector3>));
+} || (AnchoredPositionTarget<T> &&
+      std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().anchoredPosition())>, Vector3>));
 
 /// sizeDelta()/SetSizeDelta(Vector2).
 template <class T>

@@ -180,7 +180,8 @@ void EventSystem::BeginFrame() {
         }
     }
     ProcessNavigation();
-    if (GameObject* s = selected_.get()) Execute<IUpdateSelectedHandler>(s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
+    if (GameObject* s = selected_.get())
+        Execute<IUpdateSelectedHandler>(s, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
 
 void EventSystem::ProcessPointer(PointerEventData& p, Vector2 position, bool pressed, bool released, bool hovers) {
@@ -211,11 +212,13 @@ void EventSystem::UpdateHover(PointerEventData& p, GameObject* current, std::vec
     }
     for (const Handle<GameObject>& h : hovered) {
         GameObject* g = h.get();
-        if (g != nullptr && !Contains(chain_, g)) Execute<IPointerExitHandler>(g, [&p](IPointerExitHandler& x) { x.OnPointerExit(p); });
+        if (g != nullptr && !Contains(chain_, g))
+            Execute<IPointerExitHandler>(g, [&p](IPointerExitHandler& x) { x.OnPointerExit(p); });
     }
     for (const Handle<GameObject>& h : chain_) {
         GameObject* g = h.get();
-        if (g != nullptr && !Contains(hovered, g)) Execute<IPointerEnterHandler>(g, [&p](IPointerEnterHandler& x) { x.OnPointerEnter(p); });
+        if (g != nullptr && !Contains(hovered, g))
+            Execute<IPointerEnterHandler>(g, [&p](IPointerEnterHandler& x) { x.OnPointerEnter(p); });
     }
     hovered = chain_;
 }
@@ -230,7 +233,8 @@ void EventSystem::Press(PointerEventData& p, GameObject* current) {
     Execute<IPointerDownHandler>(down, [&p](IPointerDownHandler& h) { h.OnPointerDown(p); });
     GameObject* press = down != nullptr ? down : HandlerOf<IPointerClickHandler>(current);
     const double now = Time::unscaledTime();
-    p.clickCount = press != nullptr && p.pointerPress.get() == press && now - p.clickTime < kDoubleClickSeconds ? p.clickCount + 1 : 1;
+    p.clickCount = press != nullptr && p.pointerPress.get() == press && now - p.clickTime < kDoubleClickSeconds ? p.clickCount + 1
+                                                                                                                : 1;
     p.clickTime = now;
     p.pointerPress = press;
     GameObject* drag = HandlerOf<IDragHandler>(current);
@@ -353,14 +357,16 @@ void EventSystem::ProcessNavigation() {
     };
     for (const Key& k : kMoves) {
         bool pressed = !captured && Input::GetKeyDown(k.key);
-        for (int pad = 0; !captured && pad < InputSystem::kMaxGamepads && !pressed; ++pad) pressed = Input::GetGamepadButtonDown(pad, k.pad);
+        for (int pad = 0; !captured && pad < InputSystem::kMaxGamepads && !pressed; ++pad)
+            pressed = Input::GetGamepadButtonDown(pad, k.pad);
         if (!pressed) continue;
         bool used = false;
         if (sel != nullptr) Execute<IMoveHandler>(sel, [&](IMoveHandler& h) { used = h.OnMove(k.direction) || used; });
         if (!used) Navigate(k.direction == MoveDirection::Right || k.direction == MoveDirection::Down ? 1 : -1);
         return;
     }
-    for (int pad = 0; !captured && pad < InputSystem::kMaxGamepads && !submit; ++pad) submit = Input::GetGamepadButtonDown(pad, Gamepad::Button::A);
+    for (int pad = 0; !captured && pad < InputSystem::kMaxGamepads && !submit; ++pad)
+        submit = Input::GetGamepadButtonDown(pad, Gamepad::Button::A);
     if (submit && sel != nullptr) Execute<ISubmitHandler>(sel, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 

@@ -59,8 +59,9 @@ TTF_Font* FontLibrary::Get(std::string_view family, int pixelSize, bool bold) {
     if (font == nullptr) {
         static std::set<std::string, std::less<>> warned;
         if (warned.insert(std::string(family)).second) {
-            PlatformLog::Write(PlatformLog::Type::Error, "cannot open font '" + std::string(family) + "'" +
-                                                             (file.empty() ? std::string(" (no such file)") : ": " + std::string(TTF_GetError())));
+            PlatformLog::Write(PlatformLog::Type::Error,
+                               "cannot open font '" + std::string(family) + "'" +
+                                   (file.empty() ? std::string(" (no such file)") : ": " + std::string(TTF_GetError())));
         }
     } else if (synthBold) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);

@@ -9,9 +9,7 @@
 
 namespace bs {
 
-Vector2 Image::preferredSize() const {
-    return sprite_.valid() ? Vector2{sprite_.rect.width, sprite_.rect.height} : Vector2{};
-}
+Vector2 Image::preferredSize() const { return sprite_.valid() ? Vector2{sprite_.rect.width, sprite_.rect.height} : Vector2{}; }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
@@ -79,13 +77,15 @@ void Image::DrawRadial(UIDrawContext& context, const RectTransform& rt, const Re
     const float hw = area.width * 0.5f;
     const float hh = area.height * 0.5f;
     const float pi = std::numbers::pi_v<float>;
-    const float start = std::array<float, 4>{-0.5f * pi, 0.0f, 0.5f * pi, pi}[static_cast<std::size_t>(std::clamp(fillOrigin_, 0, 3))];
+    const float start = std::array<float, 4>{-0.5f * pi, 0.0f, 0.5f * pi,
+                                             pi}[static_cast<std::size_t>(std::clamp(fillOrigin_, 0, 3))];
     const float sweep = 2.0f * pi * fillAmount_ * (fillClockwise_ ? -1.0f : 1.0f);
     const int slices = static_cast<int>(fan_.size() / 3);
     auto point = [&](float angle) {
         const float dx = std::cos(angle);
         const float dy = std::sin(angle);
-        const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        const float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                                 std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         return Vector2{c.x + dx * t, c.y + dy * t};
     };
     auto vertex = [&](Vector2 local) {

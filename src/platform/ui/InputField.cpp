@@ -24,7 +24,8 @@ char32_t Next(std::string_view s, std::size_t& i) {
     if (c < 0x80) return c;
     int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     char32_t cp = c & (0x3F >> more);
-    while (more-- > 0 && i < s.size() && Continuation(static_cast<unsigned char>(s[i]))) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    while (more-- > 0 && i < s.size() && Continuation(static_cast<unsigned char>(s[i])))
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     return cp;
 }
 
@@ -127,7 +128,9 @@ void InputField::SetSelectionHighlight(Image* highlight) {
 
 void InputField::SetCaretPosition(int position) {
     caret_ = anchor_ = std::clamp(position, 0, static_cast<int>(text_.size()));
-    while (caret_ > 0 && caret_ < static_cast<int>(text_.size()) && Continuation(static_cast<unsigned char>(text_[static_cast<std::size_t>(caret_)]))) --caret_;
+    while (caret_ > 0 && caret_ < static_cast<int>(text_.size()) &&
+           Continuation(static_cast<unsigned char>(text_[static_cast<std::size_t>(caret_)])))
+        --caret_;
     anchor_ = caret_;
     Show();
 }
@@ -252,8 +255,10 @@ void InputField::OnUpdateSelected() {
         blink_ = 0.0f;
         Show();
     };
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) moveTo(!shift && hasSelection() ? std::min(caret_, anchor_) : PreviousBoundary(text_, caret_));
-    if (Input::GetKeyDown(KeyCode::RightArrow)) moveTo(!shift && hasSelection() ? std::max(caret_, anchor_) : NextBoundary(text_, caret_));
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        moveTo(!shift && hasSelection() ? std::min(caret_, anchor_) : PreviousBoundary(text_, caret_));
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        moveTo(!shift && hasSelection() ? std::max(caret_, anchor_) : NextBoundary(text_, caret_));
     if (Input::GetKeyDown(KeyCode::Home)) moveTo(0);
     if (Input::GetKeyDown(KeyCode::End)) moveTo(static_cast<int>(text_.size()));
 }
@@ -274,7 +279,8 @@ void InputField::OnUpdate() {
 float InputField::PrefixWidth(int bytes) const {
     const TextLabel* label = label_.get();
     if (label == nullptr || bytes <= 0) return 0.0f;
-    TTF_Font* font = FontLibrary::Get(label->font(), std::max(1, static_cast<int>(std::lround(label->fontSize()))), label->bold());
+    TTF_Font* font = FontLibrary::Get(label->font(), std::max(1, static_cast<int>(std::lround(label->fontSize()))),
+                                      label->bold());
     if (font == nullptr) return 0.0f;
     int w = 0;
     const std::string prefix = text_.substr(0, static_cast<std::size_t>(bytes));

@@ -121,7 +121,9 @@ float LayoutUtility::FlexibleSize(const RectTransform& rt, int axis) { return Si
 
 void LayoutUtility::SetSizeWithCurrentAnchors(RectTransform& rt, int axis, float size) {
     const RectTransform* parent = rt.parentRect();
-    const float span = parent != nullptr ? Axis(parent->rect().size(), axis) * (Axis(rt.anchorMax(), axis) - Axis(rt.anchorMin(), axis)) : 0.0f;
+    const float span = parent != nullptr
+                           ? Axis(parent->rect().size(), axis) * (Axis(rt.anchorMax(), axis) - Axis(rt.anchorMin(), axis))
+                           : 0.0f;
     Vector2 delta = rt.sizeDelta();
     const float want = size - span;
     if (Axis(delta, axis) == want) return;  // untouched rectangles keep their children still
@@ -165,7 +167,8 @@ void LayoutUtility::LayoutTree(Transform& root) {
 
 // --- groups --------------------------------------------------------------------------------------
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis, float& min, float& preferred,
+                                                 float& flexible) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     if (!control) {
@@ -295,7 +298,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         }
     }
     float minMaxLerp = 0.0f;
-    if (min_[axis] != preferred_[axis]) minMaxLerp = std::clamp((size - min_[axis]) / (preferred_[axis] - min_[axis]), 0.0f, 1.0f);
+    if (min_[axis] != preferred_[axis])
+        minMaxLerp = std::clamp((size - min_[axis]) / (preferred_[axis] - min_[axis]), 0.0f, 1.0f);
     ForEachLaidOutChild(transform(), [&](RectTransform& child) {
         float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
         ChildSizes(child, axis, min, preferred, flexible);
@@ -316,7 +320,8 @@ void ContentSizeFitter::SetLayout() {
     const FitMode modes[2] = {horizontalFit, verticalFit};
     for (int axis = 0; axis < 2; ++axis) {
         if (modes[axis] == FitMode::Unconstrained) continue;
-        const float size = modes[axis] == FitMode::MinSize ? LayoutUtility::MinSize(*rt, axis) : LayoutUtility::PreferredSize(*rt, axis);
+        const float size = modes[axis] == FitMode::MinSize ? LayoutUtility::MinSize(*rt, axis)
+                                                           : LayoutUtility::PreferredSize(*rt, axis);
         LayoutUtility::SetSizeWithCurrentAnchors(*rt, axis, size);
     }
 }

@@ -88,8 +88,6 @@ inline const RectTransform* AsRect(const Transform& t) { return t.isRect() ? sta
 
 /// The UI rectangle of a held object, null once the object is gone (rectangles are not engine
 /// objects themselves, so widgets hold them through their objects).
-inline RectTransform* RectOf(const Handle<GameObject>& object) {
-    return object ? AsRect(object->transform()) : nullptr;
-}
+inline RectTransform* RectOf(const Handle<GameObject>& object) { return object ? AsRect(object->transform()) : nullptr; }
 
 }  // namespace bs

@@ -40,8 +40,8 @@ bool ScreenKeyboard::Open([[maybe_unused]] const Rect& screenRect, [[maybe_unuse
 #if defined(__EMSCRIPTEN__)
     // The page measures from the top-left, as HTML does.
     const int h = Screen::height();
-    return PageKeyboardOpen(screenRect.x, static_cast<float>(h) - screenRect.yMax(), screenRect.width, screenRect.height, Screen::width(), h,
-                            digits ? 1 : 0, limit, text.c_str()) != 0;
+    return PageKeyboardOpen(screenRect.x, static_cast<float>(h) - screenRect.yMax(), screenRect.width, screenRect.height,
+                            Screen::width(), h, digits ? 1 : 0, limit, text.c_str()) != 0;
 #else
     return false;
 #endif

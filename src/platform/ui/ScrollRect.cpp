@@ -20,7 +20,8 @@ float SizeOf(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 /// How far overstretched content follows the finger: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * (overStretching < 0.0f ? -1.0f : 1.0f);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           (overStretching < 0.0f ? -1.0f : 1.0f);
 }
 
 /// A critically damped spring towards `target` (the common smooth-damp form).
@@ -187,7 +188,8 @@ void ScrollRect::ScrollIntoView(const RectTransform& child) {
     Vector2 delta{};
     for (int axis = 0; axis < 2; ++axis) {
         if (MaxOf(b, axis) > MaxOf(viewBounds_, axis)) AxisOf(delta, axis) = MaxOf(viewBounds_, axis) - MaxOf(b, axis);
-        if (MinOf(b, axis) + AxisOf(delta, axis) < MinOf(viewBounds_, axis)) AxisOf(delta, axis) = MinOf(viewBounds_, axis) - MinOf(b, axis);
+        if (MinOf(b, axis) + AxisOf(delta, axis) < MinOf(viewBounds_, axis))
+            AxisOf(delta, axis) = MinOf(viewBounds_, axis) - MinOf(b, axis);
     }
     if (delta != Vector2{}) MoveContentBy(delta);
 }
@@ -211,7 +213,8 @@ void ScrollRect::OnLateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 float& v = AxisOf(velocity_, axis);
                 if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0.0f) {
-                    AxisOf(position, axis) = SmoothDamp(AxisOf(before, axis), AxisOf(before, axis) + AxisOf(offset, axis), v, elasticity, dt);
+                    AxisOf(position, axis) = SmoothDamp(AxisOf(before, axis), AxisOf(before, axis) + AxisOf(offset, axis), v,
+                                                        elasticity, dt);
                     if (std::fabs(v) < 1.0f) v = 0.0f;
                 } else if (inertia) {
                     v *= std::pow(decelerationRate, dt);

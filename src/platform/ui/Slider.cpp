@@ -93,7 +93,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
     if (handle != nullptr && track != nullptr && handle->ContainsWorldPoint(e.position)) {
         // Held where it was grabbed: the offset from the handle's centre, in track units.
         const Vector2 p = ScreenToLocal(*track, e.position);
-        const Vector3 c3 = track->InverseTransformPoint(handle->TransformPoint({handle->rect().center().x, handle->rect().center().y, 0.0f}));
+        const Vector3 c3 = track->InverseTransformPoint(handle->TransformPoint({handle->rect().center().x,
+                                                                                handle->rect().center().y, 0.0f}));
         grabOffset_ = horizontal() ? p.x - c3.x : p.y - c3.y;
         return;
     }

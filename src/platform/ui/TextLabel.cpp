@@ -213,8 +213,12 @@ void TextLabel::Rebuild(UIDrawContext& context, Vector2 rectPixels) {
     }
     texture_ = context.backend->CreateTexture(surface, "text");
     SDL_FreeSurface(surface);
-    offsetPixels_ = Vector2{column == 0 ? 0.0f : (column == 1 ? (rectPixels.x - static_cast<float>(blockW)) * 0.5f : rectPixels.x - static_cast<float>(blockW)),
-                            row == 0 ? 0.0f : (row == 1 ? (rectPixels.y - static_cast<float>(blockH)) * 0.5f : rectPixels.y - static_cast<float>(blockH))};
+    offsetPixels_ = Vector2{column == 0 ? 0.0f
+                                        : (column == 1 ? (rectPixels.x - static_cast<float>(blockW)) * 0.5f
+                                                       : rectPixels.x - static_cast<float>(blockW)),
+                            row == 0 ? 0.0f
+                                     : (row == 1 ? (rectPixels.y - static_cast<float>(blockH)) * 0.5f
+                                                 : rectPixels.y - static_cast<float>(blockH))};
     renderedSize_ = Vector2{static_cast<float>(blockW) / builtScale_, static_cast<float>(blockH) / builtScale_};
 }
 

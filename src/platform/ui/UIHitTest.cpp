@@ -68,8 +68,7 @@ bool MayHit(Canvas& canvas, Vector2 p) {
     const Rect& b = *canvas.targetBounds();
     // A pixel around it: the exact test goes through the inverse transform, these corners did not.
     constexpr float kMargin = 1.0f;
-    return p.x >= b.xMin() - kMargin && p.x <= b.xMax() + kMargin && p.y >= b.yMin() - kMargin &&
-           p.y <= b.yMax() + kMargin;
+    return p.x >= b.xMin() - kMargin && p.x <= b.xMax() + kMargin && p.y >= b.yMin() - kMargin && p.y <= b.yMax() + kMargin;
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ Sprite LoadArt(const char* path) {
     return rs != nullptr ? rs->LoadSprite(path, 16.0f, {0.5f, 0.5f}) : Sprite{};
 }
 
-GameObject* MakeCanvas(Scene& scene, Transform* parent, const char* name, Vector2 reference, int sortingOrder,
-                       bool shown) {
+GameObject* MakeCanvas(Scene& scene, Transform* parent, const char* name, Vector2 reference, int sortingOrder, bool shown) {
     GameObject* g = scene.CreateObject<RectTransform>(name, parent);
     if (!shown) g->SetActive(false);
     auto* scaler = g->AddComponent<CanvasScaler>();
@@ -55,8 +54,8 @@ Image* MakeArt(Scene& scene, Transform* parent, const char* name, const Box& box
     return image;
 }
 
-TextLabel* MakeLabel(Scene& scene, Transform* parent, const char* name, const Box& box, std::string_view text,
-                     float fontSize, Color colour, TextLabel::Alignment alignment) {
+TextLabel* MakeLabel(Scene& scene, Transform* parent, const char* name, const Box& box, std::string_view text, float fontSize,
+                     Color colour, TextLabel::Alignment alignment) {
     auto* label = MakeBox(scene, parent, name, box)->AddComponent<TextLabel>(text, fontSize);
     label->SetColor(colour);
     label->SetAlignment(alignment);
@@ -64,8 +63,8 @@ TextLabel* MakeLabel(Scene& scene, Transform* parent, const char* name, const Bo
     return label;
 }
 
-Panel MakePanel(Scene& scene, Transform* parent, const char* name, const Box& box, Color edge, Color fill,
-                float frameWidth, bool takesTouches) {
+Panel MakePanel(Scene& scene, Transform* parent, const char* name, const Box& box, Color edge, Color fill, float frameWidth,
+                bool takesTouches) {
     Image* frame = MakeFill(scene, parent, name, box, edge, takesTouches);
     Image* inside = MakeFill(scene, &frame->transform(), "Inner", Box::Stretch(frameWidth), fill, false);
     return {&frame->gameObject(), &inside->transform()};

@@ -48,8 +48,7 @@ Sprite LoadArt(const char* path);
 
 /// A canvas of its own over the game, scaled from `reference` to the screen like the game's.
 /// A hidden one is switched off before anything is put on it.
-GameObject* MakeCanvas(Scene& scene, Transform* parent, const char* name, Vector2 reference, int sortingOrder,
-                       bool shown = true);
+GameObject* MakeCanvas(Scene& scene, Transform* parent, const char* name, Vector2 reference, int sortingOrder, bool shown = true);
 
 GameObject* MakeBox(Scene& scene, Transform* parent, const char* name, const Box& box);
 /// A block of one colour; one that takes touches keeps them from whatever lies beneath.
@@ -57,17 +56,16 @@ Image* MakeFill(Scene& scene, Transform* parent, const char* name, const Box& bo
 /// A picture that keeps its shape and lets touches through.
 Image* MakeArt(Scene& scene, Transform* parent, const char* name, const Box& box, const char* path);
 /// Text that lets touches through.
-TextLabel* MakeLabel(Scene& scene, Transform* parent, const char* name, const Box& box, std::string_view text,
-                     float fontSize, Color colour = Color::white(),
-                     TextLabel::Alignment alignment = TextLabel::Alignment::Center);
+TextLabel* MakeLabel(Scene& scene, Transform* parent, const char* name, const Box& box, std::string_view text, float fontSize,
+                     Color colour = Color::white(), TextLabel::Alignment alignment = TextLabel::Alignment::Center);
 
 /// A framed panel: a block of the frame's colour with a fill `frameWidth` in from its edges.
 struct Panel {
     GameObject* frame = nullptr;
     Transform* inside = nullptr;
 };
-Panel MakePanel(Scene& scene, Transform* parent, const char* name, const Box& box, Color edge, Color fill,
-                float frameWidth, bool takesTouches);
+Panel MakePanel(Scene& scene, Transform* parent, const char* name, const Box& box, Color edge, Color fill, float frameWidth,
+                bool takesTouches);
 
 /// What a button says and how.
 struct Caption {

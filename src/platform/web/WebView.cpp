@@ -179,7 +179,8 @@ public:
         TTF_Font* font = FontOf(hFont);
         if (target == nullptr || font == nullptr || text == nullptr || *text == '\0') return;
         const std::string run(text);
-        if (std::any_of(run.begin(), run.end(), [](unsigned char c) { return !std::isspace(c); })) owner_->drawnTexts_.push_back(run);
+        if (std::any_of(run.begin(), run.end(), [](unsigned char c) { return !std::isspace(c); }))
+            owner_->drawnTexts_.push_back(run);
         if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text, ToSdl(color))) {
             SDL_Rect at{pos.x, pos.y, glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, target, &at);
@@ -248,7 +249,8 @@ public:
         auto* target = reinterpret_cast<SDL_Surface*>(hdc);
         auto drawn = [](const litehtml::border& e) { return e.width > 0 && e.style > litehtml::border_style_hidden; };
         if (drawn(b.top)) Fill(target, SDL_Rect{p.x, p.y, p.width, b.top.width}, b.top.color);
-        if (drawn(b.bottom)) Fill(target, SDL_Rect{p.x, p.y + p.height - b.bottom.width, p.width, b.bottom.width}, b.bottom.color);
+        if (drawn(b.bottom))
+            Fill(target, SDL_Rect{p.x, p.y + p.height - b.bottom.width, p.width, b.bottom.width}, b.bottom.color);
         if (drawn(b.left)) Fill(target, SDL_Rect{p.x, p.y, b.left.width, p.height}, b.left.color);
         if (drawn(b.right)) Fill(target, SDL_Rect{p.x + p.width - b.right.width, p.y, b.right.width, p.height}, b.right.color);
     }
@@ -280,7 +282,8 @@ public:
     // @import is not followed either.
     void import_css(litehtml::tstring& /*text*/, const litehtml::tstring& /*url*/, litehtml::tstring& /*baseurl*/) override {}
 
-    void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*radius*/, bool /*valid_x*/, bool /*valid_y*/) override {
+    void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*radius*/, bool /*valid_x*/,
+                  bool /*valid_y*/) override {
         clips_.push_back(ToSdl(pos));
         if (target_ != nullptr) SDL_SetClipRect(target_, &clips_.back());
     }
@@ -291,7 +294,8 @@ public:
 
     void get_client_rect(litehtml::position& client) const override { client = litehtml::position(0, 0, width_, height_); }
 
-    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* /*tag_name*/, const litehtml::string_map& /*attributes*/,
+    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* /*tag_name*/,
+                                                      const litehtml::string_map& /*attributes*/,
                                                       const std::shared_ptr<litehtml::document>& /*doc*/) override {
         return nullptr;  // litehtml's own elements; a <script> is kept as text nobody runs
     }
@@ -454,6 +458,9 @@ void WebView::OnPointerClick(PointerEventData& e) {
     ClickAt(static_cast<int>(x), static_cast<int>(y));
 }
 
-void WebView::OnDisable() { texture_.reset(); dirty_ = true; }
+void WebView::OnDisable() {
+    texture_.reset();
+    dirty_ = true;
+}
 
 }  // namespace bs

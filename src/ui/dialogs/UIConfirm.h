@@ -17,7 +17,13 @@ struct UIDef;
 class UIConfirm final : public UIScreen {
 public:
     static constexpr UIType kType = UIType::Confirm;
-    enum class ConfirmType { QuitApplication, ResetGame, RewardBasedVideoAdCurrency, RewardBasedVideoAdsTemporarilyDisabled, MissionComplete };
+    enum class ConfirmType {
+        QuitApplication,
+        ResetGame,
+        RewardBasedVideoAdCurrency,
+        RewardBasedVideoAdsTemporarilyDisabled,
+        MissionComplete
+    };
     UIConfirm() : UIScreen(kType) {}
 
     void Setup(ConfirmType confirm, std::string_view titleText, std::string_view contentText);

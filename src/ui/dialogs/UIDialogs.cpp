@@ -9,7 +9,6 @@
 #include "ui/dialogs/UIInfo.h"
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIController.h"
-#include "ui/dialogs/UIInfo.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIMission.h"
 #include "ui/menus/UIOptions.h"
@@ -106,7 +105,8 @@ Texts InfoTexts(UIInfo::InfoType info) {
             if (!SaveGameController::Get().savingOffReason().empty()) {
                 return {"Save Failed", "Your progress <#FF5765FF>cannot be saved</color>: the save file could not be opened."};
             }
-            return {"Save Failed", "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
+            return {"Save Failed",
+                    "Your progress <#FF5765FF>could not be saved</color>! The game will try again at the next save."};
         }
         case I::PurchaseRefusedNoSave:
             return {"Purchase", "Your progress cannot be saved on this device, so nothing was bought and no money was taken."};

@@ -1,3 +1,4 @@
+#include "ui/dialogs/UIRateGameLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -5,7 +6,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/dialogs/UIRateGame.h"
-#include "ui/dialogs/UIRateGameLayout.h"
 #include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIProgressLayout.h"

@@ -17,8 +17,9 @@ struct RateScreenDef {
     /// White, so the prompt's tint is its colour.
     const char* starSprite = "sprites/star.png";
     float starStep = 150.0f;
-    UIProgressLayout::SliderDef slider{
-        {"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}}, 24.0f, {56.0f, 90.0f}};
+    UIProgressLayout::SliderDef slider{{"StarSlider", &RectExtension::SetMiddleCenterAnchor, {720.0f, 90.0f}, {0.0f, -90.0f}},
+                                       24.0f,
+                                       {56.0f, 90.0f}};
     UIProgressLayout::TextButtonDef submit = [] {
         UIProgressLayout::TextButtonDef b;
         b.frame.rect = {"Submit", &RectExtension::SetBottomCenterAnchor, {520.0f, 130.0f}, {0.0f, 340.0f}};

@@ -35,7 +35,7 @@ GameObject* MakeScreenObject(Scene& scene, Transform* canvas, const ScreenDef& s
 }  // namespace
 
 UIButtonDef BackButtonDef(const UIDef& def) {
-    return {def.backButton.rect, def.backText, def.backLabel.fontSize, def.backButton.edge,
+    return {def.backButton.rect, def.backText,   def.backLabel.fontSize, def.backButton.edge,
             def.backButton.fill, Color::white(), def.backButton.border};
 }
 
@@ -63,9 +63,7 @@ ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& scr
 void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize) {
     const ScreenFrame frame = MakeScreenFrame(scene, screen, screenDef, def, frameSize);
     TextLabel* message = MakeUILabel(scene, frame.inside, def.message);
-    UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] {
-        UIController::Get().UIHide();
-    });
+    UIAction* action = MakeTextButton(scene, frame.inside, BackButtonDef(def), [] { UIController::Get().UIHide(); });
     screen.SetParts(frame.title, message, action);
 }
 
@@ -93,8 +91,7 @@ void MakeScreen(Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuil
 
 /// One of each screen class of the list, in its order.
 template <class... Screens>
-void MakeScreens(std::tuple<Screens...>* /*list*/, Scene& scene, Transform* canvas, const UIDef& def,
-                 UIScreensBuilt& built) {
+void MakeScreens(std::tuple<Screens...>* /*list*/, Scene& scene, Transform* canvas, const UIDef& def, UIScreensBuilt& built) {
     (MakeScreen<Screens>(scene, canvas, def, built), ...);
 }
 
@@ -102,8 +99,7 @@ void MakeScreens(std::tuple<Screens...>* /*list*/, Scene& scene, Transform* canv
 
 UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def) {
     UIScreensBuilt built;
-    built.canvas = MakeUICanvas(scene, &ui.gameObject().transform(), def.hud.referenceResolution,
-                                def.hud.matchWidthOrHeight);
+    built.canvas = MakeUICanvas(scene, &ui.gameObject().transform(), def.hud.referenceResolution, def.hud.matchWidthOrHeight);
     Transform* canvas = &built.canvas->transform();
 
     // Put away below the screen until a dialog takes it; it is never a screen's first child at start.
@@ -111,9 +107,7 @@ UIScreensBuilt MakeUIScreens(Scene& scene, UIController& ui, const UIDef& def) {
     background->SetRaycastTarget(true);
     static_cast<RectTransform&>(background->transform()).SetAnchoredPosition({0.0f, -def.offscreenDistance, 0.0f});
     built.background = &background->gameObject();
-    AttachUIAction(*built.background, [] {
-        UIController::Get().UIBackground();
-    })->SetInteractable(false);
+    AttachUIAction(*built.background, [] { UIController::Get().UIBackground(); })->SetInteractable(false);
     // A tap on it closes a dialog; Tab goes to the dialog's own buttons.
     if (auto* button = built.background->GetComponent<Button>()) button->SetNavigable(false);
 

@@ -58,7 +58,9 @@ struct UIDef {
     float dialogTitleSize = 66.0f;
     UILabelDef message{{"Message", &RectExtension::SetMiddleCenterAnchor, {700.0f, 300.0f}, {0.0f, 40.0f}}, 48.0f};
     UIFrameDef backButton{{"BackButton", &RectExtension::SetBottomCenterAnchor, {420.0f, 150.0f}, {0.0f, 150.0f}},
-                          10.0f, UIPalette::kGold, UIPalette::kBrown};
+                          10.0f,
+                          UIPalette::kGold,
+                          UIPalette::kBrown};
     UILabelDef backLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
     const char* backText = "<b><#FFD54AFF>BACK</color></b>";
     Color titleColor = UIPalette::kGold;
@@ -118,14 +120,12 @@ struct ScreenFrame {
     Transform* inside = nullptr;
     TextLabel* title = nullptr;
 };
-ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
-                            Vector2 size = {});
+ScreenFrame MakeScreenFrame(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 size = {});
 
 /// A screen's content under its object. This one is the framed panel (title, a line of text and a
 /// back button), in a frame of `frameSize` when given (the definition's otherwise); a screen with a
 /// layout of its own declares `MakeScreenPanel(Scene&, UIMainMenu&, const ScreenDef&, const UIDef&)`
 /// beside its class, in its own file, and MakeUIScreens picks it.
-void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def,
-                     Vector2 frameSize = {});
+void MakeScreenPanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef, const UIDef& def, Vector2 frameSize = {});
 
 }  // namespace bs

@@ -93,8 +93,8 @@ SnapScroll MakeSnapScroll(Scene& scene, Transform* parent, const SnapScrollDef& 
     if (def.pageButtons) {
         built.previousButton = MakePageButton(scene, root, def, def.previousButton, built.snap,
                                               &UIScrollRectSnapScroll::PreviousPage, built.previousPicture);
-        built.nextButton = MakePageButton(scene, root, def, def.nextButton, built.snap,
-                                          &UIScrollRectSnapScroll::NextPage, built.nextPicture);
+        built.nextButton = MakePageButton(scene, root, def, def.nextButton, built.snap, &UIScrollRectSnapScroll::NextPage,
+                                          built.nextPicture);
         built.snap->SetPreviousPageButton(built.previousButton, built.previousPicture);
         built.snap->SetNextPageButton(built.nextButton, built.nextPicture);
     }

@@ -93,11 +93,7 @@ void UIAnimator::HideAnimation() {
         return;
     }
     Tween::Scale(*panel, kDouble, hideDuration).SetEase(hideEase).SetRealtime();
-    Tween::Scale(*panel, kNothing, 0.0f)
-        .SetEase(hideEase)
-        .SetDelay(hideDuration)
-        .SetRealtime()
-        .OnComplete(CullWhenDone(*panel));
+    Tween::Scale(*panel, kNothing, 0.0f).SetEase(hideEase).SetDelay(hideDuration).SetRealtime().OnComplete(CullWhenDone(*panel));
 }
 
 void UIAnimator::DisplayBackgroundAnimation() {

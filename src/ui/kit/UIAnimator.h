@@ -18,10 +18,20 @@ class UIAction;
 class UIAnimator : public Component {
 public:
     enum class DisplayAnimationType {
-        TopToCenter, RightToCenter, BottomToCenter, LeftToCenter, ScaleSmallToNormalAtCenter, ScaleBigToNormalAtCenter
+        TopToCenter,
+        RightToCenter,
+        BottomToCenter,
+        LeftToCenter,
+        ScaleSmallToNormalAtCenter,
+        ScaleBigToNormalAtCenter
     };
     enum class HideAnimationType {
-        CenterToTop, CenterToRight, CenterToBottom, CenterToLeft, ScaleNormalToSmallAtCenter, ScaleNormalToBigAtCenter
+        CenterToTop,
+        CenterToRight,
+        CenterToBottom,
+        CenterToLeft,
+        ScaleNormalToSmallAtCenter,
+        ScaleNormalToBigAtCenter
     };
 
     DisplayAnimationType displayAnimation = DisplayAnimationType::ScaleSmallToNormalAtCenter;

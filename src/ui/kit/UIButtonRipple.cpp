@@ -30,7 +30,8 @@ void AddTouchRipple(Scene& scene, GameObject& control, Transform& face) {
     const float side = kCoverFactor * std::hypot(r.width, r.height);
     if (side <= 0.0f) return;
 
-    Image* circle = MakeUIImage(scene, &face, {{"Ripple", &RectExtension::SetMiddleCenterAnchor, {side, side}, {}}, "sprites/ui_ripple.png"});
+    Image* circle = MakeUIImage(scene, &face,
+                                {{"Ripple", &RectExtension::SetMiddleCenterAnchor, {side, side}, {}}, "sprites/ui_ripple.png"});
     circle->transform().SetSiblingIndex(0);  // behind the label
     face.gameObject().AddComponent<RectMask2D>();
     auto* ripple = control.AddComponent<UIButtonAndroidNativeAnimation>();

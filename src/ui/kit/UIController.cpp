@@ -181,9 +181,7 @@ void UIController::FollowFocus() const {
     events.SetNavigationRoot(screen != nullptr ? &screen->transform() : nullptr);
 }
 
-void UIController::PlayClick() const {
-    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-}
+void UIController::PlayClick() const { AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick); }
 
 void UIController::DisplayScreen(UIType type, bool displayUIBackground) const {
     if (UIScreen* screen = Screen(type)) screen->Display(displayUIBackground);
@@ -242,11 +240,26 @@ void UIController::UIHide() {
         case T::MainMenu:
             if (bs::UIConfirm* confirm = UIConfirm()) confirm->QuitApplication();
             break;
-        case T::Options: HideScreen(T::Options, false); DisplayScreen(T::MainMenu, false); break;
-        case T::Credits: HideScreen(T::Credits, false); DisplayScreen(T::MainMenu, false); break;
-        case T::Shop: HideScreen(T::Shop, false); DisplayScreen(T::MainMenu, false); break;
-        case T::IAPShop: HideScreen(T::IAPShop, false); DisplayScreen(T::Shop, false); break;
-        case T::Mission: HideScreen(T::Mission, false); DisplayScreen(T::MainMenu, false); break;
+        case T::Options:
+            HideScreen(T::Options, false);
+            DisplayScreen(T::MainMenu, false);
+            break;
+        case T::Credits:
+            HideScreen(T::Credits, false);
+            DisplayScreen(T::MainMenu, false);
+            break;
+        case T::Shop:
+            HideScreen(T::Shop, false);
+            DisplayScreen(T::MainMenu, false);
+            break;
+        case T::IAPShop:
+            HideScreen(T::IAPShop, false);
+            DisplayScreen(T::Shop, false);
+            break;
+        case T::Mission:
+            HideScreen(T::Mission, false);
+            DisplayScreen(T::MainMenu, false);
+            break;
         case T::Pause: HideScreen(T::Pause, true); break;
         case T::GameContinue: HideScreen(T::GameContinue, true); break;
         case T::GameOver: DisplayUIGame(); break;
@@ -281,8 +294,8 @@ void UIController::HideAllUIExceptFirstUIOnLaunch() {
 
 void UIController::SetDeviceOrientation(DeviceOrientationType orientation) {
     deviceOrientationType = orientation;
-    const Vector2 size =
-        orientation == DeviceOrientationType::Portrait ? portraitReferenceResolution : landscapeReferenceResolution;
+    const Vector2 size = orientation == DeviceOrientationType::Portrait ? portraitReferenceResolution
+                                                                        : landscapeReferenceResolution;
     SetCanvasScalerReferenceResolution(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
 }
 

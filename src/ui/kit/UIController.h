@@ -138,7 +138,9 @@ public:
     UIScreen* Screen(UIType type) const;
     /// The screen of class T (its header included by the caller), or null.
     template <class T>
-    T* ScreenOf() const { return static_cast<T*>(Screen(T::kType)); }
+    T* ScreenOf() const {
+        return static_cast<T*>(Screen(T::kType));
+    }
     /// The screens the game's own code asks for by class; any other through ScreenOf.
     bs::UIGame* UIGame() const;
     bs::UIMainMenu* UIMainMenu() const;

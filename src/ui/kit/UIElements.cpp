@@ -50,8 +50,8 @@ UIAction* MakeTextButton(Scene& scene, Transform* parent, const UIButtonDef& def
     Image* inner = MakeFrame(scene, parent, {def.rect, def.border, def.edge, def.fill});
     GameObject& control = inner->transform().parent()->gameObject();
     if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);  // takes the tap, not the stick
-    TextLabel* label = MakeUILabel(scene, &inner->transform(), {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}},
-                                                                def.fontSize});
+    TextLabel* label = MakeUILabel(scene, &inner->transform(),
+                                   {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, def.fontSize});
     label->SetColor(def.textColor);
     label->SetText(def.text);
     UIAction* pressed = AttachUIAction(control, std::move(action));

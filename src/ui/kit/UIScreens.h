@@ -3,18 +3,18 @@
 // The one list of all fourteen screen classes; each class lives in its own header.
 
 #include "ui/dialogs/UIConfirm.h"
-#include "ui/menus/UICredits.h"
-#include "ui/run/UIGame.h"
-#include "ui/run/UIGameContinue.h"
-#include "ui/run/UIGameOver.h"
-#include "ui/menus/UIIAPShop.h"
 #include "ui/dialogs/UIInfo.h"
+#include "ui/dialogs/UIRateGame.h"
+#include "ui/menus/UICredits.h"
+#include "ui/menus/UIIAPShop.h"
 #include "ui/menus/UIMainMenu.h"
 #include "ui/menus/UIMission.h"
 #include "ui/menus/UIOptions.h"
-#include "ui/run/UIPause.h"
-#include "ui/dialogs/UIRateGame.h"
 #include "ui/menus/UIShop.h"
+#include "ui/run/UIGame.h"
+#include "ui/run/UIGameContinue.h"
+#include "ui/run/UIGameOver.h"
+#include "ui/run/UIPause.h"
 #include "ui/run/UITutorial.h"
 
 #include <tuple>

@@ -78,7 +78,8 @@ void UIScrollRectSnapScroll::SetPagePositions() {
     const int length = pageCount * s;
     fastSwipeThresholdMaxLimit = s;
     c->SetSizeDelta(horizontal ? Vector2{static_cast<float>(length), 0.0f} : Vector2{0.0f, static_cast<float>(length)});
-    SetContentPosition(horizontal ? Vector2{static_cast<float>(length / 2), 0.0f} : Vector2{0.0f, static_cast<float>(length / 2)});
+    SetContentPosition(horizontal ? Vector2{static_cast<float>(length / 2), 0.0f}
+                                  : Vector2{0.0f, static_cast<float>(length / 2)});
     pagePositionList.clear();
     for (int i = 0; i < pageCount && i < c->childCount(); ++i) {
         auto* page = dynamic_cast<RectTransform*>(c->GetChild(i));
@@ -203,9 +204,7 @@ void UIScrollRectSnapScroll::OnBeginDrag(PointerEventData&) {
     timeStamp = Time::realtimeSinceStartup();
 }
 
-void UIScrollRectSnapScroll::OnDrag(PointerEventData&) {
-    dragging = true;
-}
+void UIScrollRectSnapScroll::OnDrag(PointerEventData&) { dragging = true; }
 
 void UIScrollRectSnapScroll::OnEndDrag(PointerEventData&) {
     const Vector2 at = ContentPosition();

@@ -9,8 +9,21 @@ namespace bs {
 /// The screens, as the stack holds them. Pushed and compared by number, so the order is fixed.
 /// `Display` is the stack's base entry and stands for no screen at all.
 enum class UIType {
-    Display, Game, MainMenu, Options, Credits, Shop, IAPShop, Mission, Pause,
-    GameContinue, GameOver, Tutorial, RateGame, Confirm, Info
+    Display,
+    Game,
+    MainMenu,
+    Options,
+    Credits,
+    Shop,
+    IAPShop,
+    Mission,
+    Pause,
+    GameContinue,
+    GameOver,
+    Tutorial,
+    RateGame,
+    Confirm,
+    Info
 };
 
 /// How one screen behaves on the stack, whatever it looks like (its look is `UIDef`'s).

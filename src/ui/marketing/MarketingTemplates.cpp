@@ -8,7 +8,6 @@
 #include "ui/kit/UIAction.h"
 #include "ui/kit/UIController.h"
 #include "ui/kit/UIElements.h"
-#include "ui/kit/UIElements.h"
 
 namespace bs {
 namespace {
@@ -46,9 +45,10 @@ UIMarketingController::AnimatorHooks Hooks(LoopAnimator* animator) {
 }
 
 /// A framed block that takes taps; returns the block (the control) and its inner fill.
-std::pair<GameObject*, Image*> MakeControl(Scene& scene, Transform* parent, const char* name, const MarketingDef& def,
-                                           Color edge, Color fill) {
-    Image* inner = MakeFrame(scene, parent, {{name, &RectExtension::SetMiddleCenterAnchor, {def.side, def.side}, {}}, def.border, edge, fill});
+std::pair<GameObject*, Image*> MakeControl(Scene& scene, Transform* parent, const char* name, const MarketingDef& def, Color edge,
+                                           Color fill) {
+    Image* inner = MakeFrame(scene, parent,
+                             {{name, &RectExtension::SetMiddleCenterAnchor, {def.side, def.side}, {}}, def.border, edge, fill});
     GameObject* control = &inner->transform().parent()->gameObject();
     if (auto* block = control->GetComponent<Image>()) block->SetRaycastTarget(true);
     return {control, inner};
@@ -86,7 +86,8 @@ MarketingBuilt MakeMarketingElements(Scene& scene, Transform& menu, std::functio
 
     auto [button, buttonInner] = MakeControl(scene, &layer->transform(), "RemoveAds", def, def.buttonEdge, def.buttonFill);
     Hang(*button, Corner(def.removeAdsType));
-    MakeUILabel(scene, &buttonInner->transform(), {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, def.removeAdsFontSize})
+    MakeUILabel(scene, &buttonInner->transform(),
+                {{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, def.removeAdsFontSize})
         ->SetText(def.removeAdsText);
     auto* buttonPunch = button->AddComponent<UIRectPunchScaleAnimator>(def.punch);
     auto* buttonPulse = buttonInner->gameObject().AddComponent<UIRectScaleAnimator>(def.pulse);

@@ -27,9 +27,11 @@ struct IAPShopDef {
         {{"Coin", &RectExtension::SetMiddleLeftAnchor, {96.0f, 96.0f}, {160.0f, -16.0f}}, "sprites/hud_coin.png"},
     }};
     UILabelDef amount{{"Amount", &RectExtension::SetMiddleLeftAnchor, {340.0f, 90.0f}, {385.0f, 30.0f}},
-                      60.0f, TextLabel::Alignment::Left};
+                      60.0f,
+                      TextLabel::Alignment::Left};
     UILabelDef price{{"Price", &RectExtension::SetMiddleLeftAnchor, {340.0f, 70.0f}, {385.0f, -50.0f}},
-                     48.0f, TextLabel::Alignment::Left};
+                     48.0f,
+                     TextLabel::Alignment::Left};
     UIRectDef buyButton{"BuyButton", &RectExtension::SetMiddleRightAnchor, {220.0f, 130.0f}, {-135.0f, 0.0f}};
     UILabelDef buyLabel{{"Label", &RectExtension::SetStretchStretchAnchor, {}, {}}, 60.0f};
     const char* buyText = "<b><#FFD54AFF>BUY</color></b>";

@@ -82,9 +82,7 @@ void MakeScreenPanel(Scene& scene, UIIAPShop& screen, const ScreenDef& screenDef
     GameObject& backControl = back->transform().parent()->gameObject();
     if (auto* edge = backControl.GetComponent<Image>()) edge->SetRaycastTarget(true);
     MakeUILabel(scene, &back->transform(), def.backLabel)->SetText(def.backText);
-    UIAction* backAction = AttachUIAction(backControl, [] {
-        UIController::Get().UIHide();
-    });
+    UIAction* backAction = AttachUIAction(backControl, [] { UIController::Get().UIHide(); });
     screen.SetParts(title, nullptr, backAction);
     screen.SetRows(std::move(rows), shop.amountFormat, shop.priceFormat);
     screen.Refresh();

@@ -10,7 +10,6 @@
 #include "services/AnalyticsController.h"
 #include "ui/menus/UIProgressLayout.h"
 
-
 namespace bs {
 
 void UIMission::SetParts(const Parts& parts) {

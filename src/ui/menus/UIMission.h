@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
-#include "ui/menus/UIProgressLayout.h"
-#include "ui/menus/UIMissionCard.h"
 #include "ui/kit/UIScreen.h"
-#include "platform/core/GameObject.h"
+#include "ui/menus/UIMissionCard.h"
+#include "ui/menus/UIProgressLayout.h"
 
 #include <vector>
 

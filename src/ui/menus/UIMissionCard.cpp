@@ -29,9 +29,7 @@ namespace {
 constexpr float kMinimumCoinStep = 0.025f;
 constexpr int kMostFlyingCoins = 20;
 
-const MissionData& DataOf(int index) {
-    return AssetController::Get().MissionAsset().Get(static_cast<MissionType>(index));
-}
+const MissionData& DataOf(int index) { return AssetController::Get().MissionAsset().Get(static_cast<MissionType>(index)); }
 
 }  // namespace
 
@@ -129,8 +127,8 @@ void UIMissionCard::ClaimReward() {
     if (data.RewardType == MissionData::MissionRewardType::Coin) {
         const int v = data.RewardAmount;
         SetScrollEnabled(false);
-        record.Coin = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(std::int64_t{record.Coin} + v, 0, std::numeric_limits<std::int32_t>::max()));
+        record.Coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{record.Coin} + v, 0,
+                                                                         std::numeric_limits<std::int32_t>::max()));
         AnimateCoinReward(v, animationDuration_);
         GameController::Get().AddCoin(0, animationDuration_);  // saves the reward, counts the HUD up
         if (UIMission* screen = screen_.get()) screen->UpdateCoinText(animationDuration_);

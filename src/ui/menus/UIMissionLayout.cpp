@@ -1,3 +1,4 @@
+#include "ui/menus/UIMissionLayout.h"
 #include "animation/ScaleAnimators.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -10,7 +11,6 @@
 #include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIMission.h"
-#include "ui/menus/UIMissionLayout.h"
 #include "ui/menus/UIProgressLayout.h"
 
 #include <string>
@@ -25,7 +25,8 @@ RectTransform& RectOf(GameObject* g) { return static_cast<RectTransform&>(g->tra
 /// A padlock of three blocks: the shackle's two posts and its bar over a gold body.
 GameObject* MakePadlock(Scene& scene, Transform* parent) {
     // Between the mission text and the reward, so neither is hidden behind it.
-    GameObject* lock = MakeUIRect(scene, parent, {"Padlock", &RectExtension::SetMiddleCenterAnchor, {96.0f, 112.0f}, {100.0f, 0.0f}});
+    GameObject* lock = MakeUIRect(scene, parent,
+                                  {"Padlock", &RectExtension::SetMiddleCenterAnchor, {96.0f, 112.0f}, {100.0f, 0.0f}});
     Transform* t = &lock->transform();
     MakeColourBlock(scene, t, {"ShackleLeft", &RectExtension::SetTopLeftAnchor, {14.0f, 48.0f}, {20.0f, -24.0f}}, kStone);
     MakeColourBlock(scene, t, {"ShackleRight", &RectExtension::SetTopRightAnchor, {14.0f, 48.0f}, {-20.0f, -24.0f}}, kStone);
@@ -39,8 +40,11 @@ UIMissionCard* MakeCard(Scene& scene, UIMission& screen, Transform* content, int
                         RectTransform* top, RectTransform* bottom) {
     const float step = d.cardSize.y + d.cardSpacing;
     const std::string name = "Mission" + std::to_string(index + 1);
-    GameObject* card = MakeUIRect(scene, content, {name.c_str(), &RectExtension::SetTopCenterAnchor, d.cardSize,
-                                                   {0.0f, -(d.cardSpacing + step * static_cast<float>(index) + d.cardSize.y / 2.0f)}});
+    GameObject* card = MakeUIRect(scene, content,
+                                  {name.c_str(),
+                                   &RectExtension::SetTopCenterAnchor,
+                                   d.cardSize,
+                                   {0.0f, -(d.cardSpacing + step * static_cast<float>(index) + d.cardSize.y / 2.0f)}});
     Image* inner = MakeFrame(scene, &card->transform(),
                              {{"Frame", &RectExtension::SetStretchStretchAnchor, {}, {}}, 8.0f, kStone, kDarkStone});
     Transform* in = &inner->transform();
@@ -110,8 +114,8 @@ void MakeScreenPanel(Scene& scene, UIMission& screen, const ScreenDef& screenDef
     parts.missionScrollRect = scroll;
     // Where the list shows its cards: a card's middle must lie between them to be claimed.
     auto* top = &RectOf(MakeUIRect(scene, &list->transform(), {"TopBoundary", &RectExtension::SetTopCenterAnchor, {}, {}}));
-    auto* bottom =
-        &RectOf(MakeUIRect(scene, &list->transform(), {"BottomBoundary", &RectExtension::SetBottomCenterAnchor, {}, {}}));
+    auto* bottom = &RectOf(MakeUIRect(scene, &list->transform(),
+                                      {"BottomBoundary", &RectExtension::SetBottomCenterAnchor, {}, {}}));
 
     GameObject* content = scene.CreateObject<RectTransform>("Content", &list->transform());
     RectTransform& contentRect = RectOf(content);
@@ -133,7 +137,8 @@ void MakeScreenPanel(Scene& scene, UIMission& screen, const ScreenDef& screenDef
 
     for (int i = 0; i < d.flyingCoins; ++i) {
         Image* coin = MakeUIImage(scene, &screen.transform(),
-                                  {{"FlyingCoin", &RectExtension::SetMiddleCenterAnchor, d.flyingCoinSize, {}}, "sprites/hud_coin.png"});
+                                  {{"FlyingCoin", &RectExtension::SetMiddleCenterAnchor, d.flyingCoinSize, {}},
+                                   "sprites/hud_coin.png"});
         coin->gameObject().SetActive(false);
         parts.coins.push_back(&coin->gameObject());
     }

@@ -13,7 +13,8 @@ struct MissionScreenDef {
     UIRectDef coinContainer{"CoinCounter", &RectExtension::SetTopRightAnchor, {300.0f, 96.0f}, {-210.0f, -150.0f}};
     UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetMiddleRightAnchor, {72.0f, 72.0f}, {-44.0f, 0.0f}},
                         "sprites/hud_coin.png"};
-    UILabelDef coinText{{"Coins", &RectExtension::SetMiddleLeftAnchor, {200.0f, 90.0f}, {100.0f, 0.0f}}, 56.0f,
+    UILabelDef coinText{{"Coins", &RectExtension::SetMiddleLeftAnchor, {200.0f, 90.0f}, {100.0f, 0.0f}},
+                        56.0f,
                         TextLabel::Alignment::Right};
     /// The list, between the title and the back button.
     UIRectDef list{"MissionList", &RectExtension::SetMiddleCenterAnchor, {940.0f, 1260.0f}, {0.0f, -10.0f}};
@@ -26,17 +27,19 @@ struct MissionScreenDef {
     float animationDuration = 0.4f;
 
     // The card's parts (left to right: the text and the progress, the reward).
-    UILabelDef content{{"Content", &RectExtension::SetTopLeftAnchor, {560.0f, 80.0f}, {320.0f, -58.0f}}, 50.0f,
+    UILabelDef content{{"Content", &RectExtension::SetTopLeftAnchor, {560.0f, 80.0f}, {320.0f, -58.0f}},
+                       50.0f,
                        TextLabel::Alignment::Left};
-    UILabelDef counter{{"Counter", &RectExtension::SetBottomLeftAnchor, {300.0f, 70.0f}, {190.0f, 52.0f}}, 44.0f,
+    UILabelDef counter{{"Counter", &RectExtension::SetBottomLeftAnchor, {300.0f, 70.0f}, {190.0f, 52.0f}},
+                       44.0f,
                        TextLabel::Alignment::Left};
     UIRectDef reward{"Reward", &RectExtension::SetMiddleRightAnchor, {220.0f, 100.0f}, {-140.0f, 10.0f}};
     UIImageDef rewardCoin{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {64.0f, 64.0f}, {40.0f, 0.0f}},
                           "sprites/hud_coin.png"};
-    UILabelDef rewardText{{"Amount", &RectExtension::SetMiddleRightAnchor, {140.0f, 80.0f}, {-70.0f, 0.0f}}, 56.0f,
+    UILabelDef rewardText{{"Amount", &RectExtension::SetMiddleRightAnchor, {140.0f, 80.0f}, {-70.0f, 0.0f}},
+                          56.0f,
                           TextLabel::Alignment::Left};
-    UILabelDef tapToClaim{{"TapToClaim", &RectExtension::SetBottomRightAnchor, {380.0f, 60.0f}, {-210.0f, 44.0f}},
-                          38.0f};
+    UILabelDef tapToClaim{{"TapToClaim", &RectExtension::SetBottomRightAnchor, {380.0f, 60.0f}, {-210.0f, 44.0f}}, 38.0f};
     UILabelDef claimed{{"Claimed", &RectExtension::SetMiddleRightAnchor, {260.0f, 80.0f}, {-150.0f, 0.0f}}, 50.0f};
     UILabelDef incomplete{{"Incomplete", &RectExtension::SetStretchStretchAnchor, {}, {}}, 56.0f};
     /// The next mission's hint, on a strip of its own along the card's foot: clear of the card's

@@ -30,9 +30,7 @@ void UIOptions::Show(Image* image, const Look& look) {
     image->SetColor(look.color);
 }
 
-void UIOptions::Click() {
-    AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
-}
+void UIOptions::Click() { AudioController::Get().PlaySoundEffect(AudioController::SoundEffectType::ButtonClick); }
 
 void UIOptions::UpdateGameUI() {
     SetupBackgroundMusic();
@@ -63,8 +61,8 @@ void UIOptions::SetupBackgroundMusic() {
 
 void UIOptions::SetupSoundEffects() {
     const SaveGameData& d = Record();
-    SetupVolume(d.SoundEffectsEnabled, d.SoundEffectsVolume, &AudioController::SetSoundEffectsVolume,
-                soundEffectsSlider_.get(), parts_.soundImage, parts_.soundOn, parts_.soundOff);
+    SetupVolume(d.SoundEffectsEnabled, d.SoundEffectsVolume, &AudioController::SetSoundEffectsVolume, soundEffectsSlider_.get(),
+                parts_.soundImage, parts_.soundOn, parts_.soundOff);
 }
 
 // The image design's button flips the toggle, so the toggle follows the record in both designs:
@@ -121,9 +119,7 @@ void UIOptions::ConfirmResetGame() {
     if (bs::UIConfirm* confirm = UIController::Get().UIConfirm()) confirm->ResetGame();
 }
 
-void UIOptions::RestoreIAP() {
-    IAPController::Get().RestorePurchases();
-}
+void UIOptions::RestoreIAP() { IAPController::Get().RestorePurchases(); }
 
 // The switches show the saved settings from the first frame on, and again whenever the screen
 // opens (the record may have been reset or loaded anew in between).

@@ -1,3 +1,4 @@
+#include "ui/menus/UIOptionsLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "ui/kit/ScreenTemplates.h"
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIOptions.h"
-#include "ui/menus/UIOptionsLayout.h"
 #include "ui/menus/UIProgressLayout.h"
 
 #include <string>
@@ -21,8 +21,9 @@ namespace {
 using namespace UIProgressLayout;
 
 GameObject* MakeRow(Scene& scene, Transform* inside, const OptionsScreenDef& d, int row, const char* name, const char* text) {
-    GameObject* g = MakeUIRect(scene, inside, {name, &RectExtension::SetMiddleCenterAnchor, d.rowSize,
-                                               {0.0f, d.firstRowY + d.rowStep * static_cast<float>(row)}});
+    GameObject* g = MakeUIRect(
+        scene, inside,
+        {name, &RectExtension::SetMiddleCenterAnchor, d.rowSize, {0.0f, d.firstRowY + d.rowStep * static_cast<float>(row)}});
     TextLabel* label = MakeUILabel(scene, &g->transform(), d.rowLabel);
     label->SetText(text);
     return g;
@@ -40,8 +41,8 @@ Toggle* MakeToggle(Scene& scene, GameObject* row, const OptionsScreenDef& d, std
     Image* box = MakeFrame(scene, &row->transform(), {d.toggle, 8.0f, kStone, kInk});
     GameObject& control = box->transform().parent()->gameObject();
     if (auto* edge = control.GetComponent<Image>()) edge->SetRaycastTarget(true);
-    Image* check = MakeColourBlock(scene, &box->transform(), {"Check", &RectExtension::SetStretchStretchAnchor, {-24.0f, -24.0f}, {}},
-                                   d.on);
+    Image* check = MakeColourBlock(scene, &box->transform(),
+                                   {"Check", &RectExtension::SetStretchStretchAnchor, {-24.0f, -24.0f}, {}}, d.on);
     auto* toggle = control.AddComponent<Toggle>();
     toggle->SetGraphic(check);
     toggle->onValueChanged().AddListener([changed = std::move(changed)](bool) { changed(); });

@@ -11,11 +11,11 @@ struct OptionsScreenDef {
     Vector2 frameSize{960.0f, 1500.0f};
     float firstRowY = 440.0f;
     float rowStep = -170.0f;
-    UILabelDef rowLabel{{"Label", &RectExtension::SetMiddleLeftAnchor, {340.0f, 100.0f}, {230.0f, 0.0f}}, 56.0f,
+    UILabelDef rowLabel{{"Label", &RectExtension::SetMiddleLeftAnchor, {340.0f, 100.0f}, {230.0f, 0.0f}},
+                        56.0f,
                         TextLabel::Alignment::Left};
     Vector2 rowSize{820.0f, 130.0f};
-    UIProgressLayout::SliderDef slider{
-        {"Slider", &RectExtension::SetMiddleRightAnchor, {400.0f, 80.0f}, {-220.0f, 0.0f}}};
+    UIProgressLayout::SliderDef slider{{"Slider", &RectExtension::SetMiddleRightAnchor, {400.0f, 80.0f}, {-220.0f, 0.0f}}};
     UIRectDef toggle{"Toggle", &RectExtension::SetMiddleRightAnchor, {96.0f, 96.0f}, {-68.0f, 0.0f}};
     /// The image design: one square button per setting at the row's right.
     UIRectDef imageButton{"ImageButton", &RectExtension::SetMiddleRightAnchor, {160.0f, 110.0f}, {-100.0f, 0.0f}};

@@ -46,10 +46,10 @@ Slider* MakeSlider(Scene& scene, Transform* parent, const SliderDef& def) {
     Image* track = MakeColourBlock(scene, &g->transform(),
                                    {"Track", &RectExtension::SetMiddleStretchAnchor, {0.0f, def.trackHeight}, {}}, kTrack);
     Image* fill = MakeColourBlock(scene, &track->transform(), {"Fill", &RectExtension::SetStretchStretchAnchor, {}, {}}, kGold);
-    GameObject* area =
-        MakeUIRect(scene, &g->transform(), {"HandleArea", &RectExtension::SetStretchStretchAnchor, {-def.handleSize.x, 0.0f}, {}});
-    Image* handle =
-        MakeColourBlock(scene, &area->transform(), {"Handle", &RectExtension::SetMiddleLeftAnchor, def.handleSize, {}}, kStone);
+    GameObject* area = MakeUIRect(scene, &g->transform(),
+                                  {"HandleArea", &RectExtension::SetStretchStretchAnchor, {-def.handleSize.x, 0.0f}, {}});
+    Image* handle = MakeColourBlock(scene, &area->transform(),
+                                    {"Handle", &RectExtension::SetMiddleLeftAnchor, def.handleSize, {}}, kStone);
     slider->SetFillRect(&static_cast<RectTransform&>(fill->transform()));
     slider->SetHandleRect(&static_cast<RectTransform&>(handle->transform()));
     return slider;

@@ -45,8 +45,7 @@ Transform* MakePanel(Scene& scene, UIScreen& screen, const ScreenDef& screenDef,
 
 /// A framed button with a line of text; its click runs `action` through AttachUIAction.
 struct TextButtonDef {
-    UIFrameDef frame{{"Button", &RectExtension::SetMiddleCenterAnchor, {420.0f, 140.0f}, {}},
-                     10.0f, kGold, UIPalette::kBrown};
+    UIFrameDef frame{{"Button", &RectExtension::SetMiddleCenterAnchor, {420.0f, 140.0f}, {}}, 10.0f, kGold, UIPalette::kBrown};
     float fontSize = 52.0f;
 };
 UIAction* MakeTextButton(Scene& scene, Transform* parent, const TextButtonDef& def, const std::string& text,

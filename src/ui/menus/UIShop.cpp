@@ -23,8 +23,8 @@ int ItemCount() {
 }  // namespace
 
 void UIShop::SetParts(const Parts& parts) {
-    shopItemContainerTransform_ =
-        parts.shopItemContainerTransform != nullptr ? &parts.shopItemContainerTransform->gameObject() : nullptr;
+    shopItemContainerTransform_ = parts.shopItemContainerTransform != nullptr ? &parts.shopItemContainerTransform->gameObject()
+                                                                              : nullptr;
     uiScrollRectSnapScroll_ = parts.uiScrollRectSnapScroll;
     coinText_ = parts.coinText;
     // Sixteen pages of a dozen objects each: on only while the shop is up.

@@ -3,10 +3,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/SingleInstance.h"
 #include "progress/ShopItemType.h"
-#include "util/Hook.h"
-#include "ui/menus/UIProgressLayout.h"
 #include "ui/kit/UIScreen.h"
+#include "ui/menus/UIProgressLayout.h"
 #include "ui/menus/UIShopItem.h"
+#include "util/Hook.h"
 
 #include <cstdint>
 #include <functional>

@@ -47,7 +47,8 @@ void UIShopItem::UpdateDisplay() {
     };
     show(parts_.titleText, "<b>{}</b>", data->Title);
     if (parts_.itemImage != nullptr && !data->Sprite.empty()) {
-        if (RenderSystem* rs = RenderSystem::Current()) parts_.itemImage->SetSprite(rs->LoadSprite(data->Sprite, 16.0f, {0.5f, 0.5f}));
+        if (RenderSystem* rs = RenderSystem::Current())
+            parts_.itemImage->SetSprite(rs->LoadSprite(data->Sprite, 16.0f, {0.5f, 0.5f}));
     }
     show(parts_.priceText, "{}", data->Price);
     const long speedTenths = std::lround(data->MovementSpeed * 10.0f);

@@ -1,3 +1,4 @@
+#include "ui/menus/UIShopLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "ui/kit/UIController.h"
 #include "ui/menus/UIProgressLayout.h"
 #include "ui/menus/UIShop.h"
-#include "ui/menus/UIShopLayout.h"
 
 #include <algorithm>
 
@@ -30,9 +30,8 @@ void MakeScreenPanel(Scene& scene, UIShop& screen, const ScreenDef& screenDef, c
     parts.coinText = MakeUILabel(scene, &coins->transform(), d.coinText);
     parts.coinText->SetColor(kGold);
     // Coin packs are purchases, which a player under 13 never reaches.
-    UIAction* coinShop = MakeTextButton(scene, inside, d.coinShop, "<b>COIN SHOP</b>", [] {
-        UIController::Get().DisplayUIIAPShop();
-    });
+    UIAction* coinShop = MakeTextButton(scene, inside, d.coinShop, "<b>COIN SHOP</b>",
+                                        [] { UIController::Get().DisplayUIIAPShop(); });
     coinShop->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
 
     SnapScrollDef pagerDef = d.pager;

@@ -20,9 +20,9 @@ struct ShopScreenDef {
         b.fontSize = 46.0f;
         return b;
     }();
-    UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {72.0f, 72.0f}, {44.0f, 0.0f}},
-                        "sprites/hud_coin.png"};
-    UILabelDef coinText{{"Coins", &RectExtension::SetMiddleRightAnchor, {250.0f, 90.0f}, {-135.0f, 0.0f}}, 60.0f,
+    UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {72.0f, 72.0f}, {44.0f, 0.0f}}, "sprites/hud_coin.png"};
+    UILabelDef coinText{{"Coins", &RectExtension::SetMiddleRightAnchor, {250.0f, 90.0f}, {-135.0f, 0.0f}},
+                        60.0f,
                         TextLabel::Alignment::Left};
     SnapScrollDef pager = [] {
         SnapScrollDef d;
@@ -33,8 +33,10 @@ struct ShopScreenDef {
         d.background = {0.07f, 0.06f, 0.09f, 1.0f};
         return d;
     }();
-    UIFrameDef card{{"Card", &RectExtension::SetStretchStretchAnchor, {-40.0f, -40.0f}, {}}, 10.0f,
-                    UIProgressLayout::kStone, UIProgressLayout::kDarkStone};
+    UIFrameDef card{{"Card", &RectExtension::SetStretchStretchAnchor, {-40.0f, -40.0f}, {}},
+                    10.0f,
+                    UIProgressLayout::kStone,
+                    UIProgressLayout::kDarkStone};
     UILabelDef title{{"Title", &RectExtension::SetTopCenterAnchor, {640.0f, 100.0f}, {0.0f, -90.0f}}, 60.0f};
     UIRectDef pictureFrame{"PictureFrame", &RectExtension::SetMiddleCenterAnchor, {420.0f, 420.0f}, {0.0f, 110.0f}};
     UIImageDef picture{{"Picture", &RectExtension::SetMiddleCenterAnchor, {384.0f, 384.0f}, {}}, ""};
@@ -42,7 +44,8 @@ struct ShopScreenDef {
     UIRectDef price{"Price", &RectExtension::SetBottomCenterAnchor, {320.0f, 90.0f}, {0.0f, 230.0f}};
     UIImageDef priceCoin{{"CoinIcon", &RectExtension::SetMiddleLeftAnchor, {64.0f, 64.0f}, {40.0f, 0.0f}},
                          "sprites/hud_coin.png"};
-    UILabelDef priceText{{"Amount", &RectExtension::SetMiddleRightAnchor, {220.0f, 80.0f}, {-120.0f, 0.0f}}, 56.0f,
+    UILabelDef priceText{{"Amount", &RectExtension::SetMiddleRightAnchor, {220.0f, 80.0f}, {-120.0f, 0.0f}},
+                         56.0f,
                          TextLabel::Alignment::Left};
     UILabelDef info{{"Info", &RectExtension::SetBottomCenterAnchor, {620.0f, 80.0f}, {0.0f, 120.0f}}, 48.0f};
 };

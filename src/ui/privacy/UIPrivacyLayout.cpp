@@ -8,8 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/run/HudTemplates.h"
 #include "ui/kit/UIAction.h"
+#include "ui/run/HudTemplates.h"
 #include "util/ColorExtension.h"
 
 namespace bs {
@@ -24,8 +24,8 @@ UIRectDef Named(UIRectDef rect, const char* name) {
 }
 
 /// A framed control: the frame's outer block takes the touch, the inner block is its face.
-GameObject& MakeControlFrame(Scene& scene, Transform* parent, const UIFrameDef& frame, const UIPrivacyDef& def,
-                             bool field, Image** face) {
+GameObject& MakeControlFrame(Scene& scene, Transform* parent, const UIFrameDef& frame, const UIPrivacyDef& def, bool field,
+                             Image** face) {
     UIFrameDef look = frame;
     if (field) {
         look.edge = def.fieldEdge;
@@ -89,8 +89,8 @@ UIPrivacyController::Form MakeForm(Scene& scene, Transform* canvas, UIPrivacyCon
     Image* monthFace = nullptr;
     GameObject& month = MakeControlFrame(scene, inside, form.month, def, true, &monthFace);
     auto* dropdown = month.AddComponent<Dropdown>();
-    dropdown->SetOptions({"January", "February", "March", "April", "May", "June", "July", "August", "September",
-                          "October", "November", "December"});
+    dropdown->SetOptions({"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+                          "November", "December"});
     // The open list in the form's own look: parchment rows, ink text, the field's size.
     dropdown->itemColor = def.fieldFill;
     dropdown->chosenItemColor = def.listChosen;

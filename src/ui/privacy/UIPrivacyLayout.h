@@ -23,7 +23,9 @@ struct UIPrivacyFormDef {
     UIFrameDef day{{"DayInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {-200.0f, -150.0f}}, 8.0f};
     UIFrameDef year{{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {200.0f, -150.0f}}, 8.0f};
     UIFrameDef submit{{"SubmitButton", &RectExtension::SetBottomCenterAnchor, {480.0f, 160.0f}, {0.0f, 260.0f}},
-                      10.0f, UIPalette::kGold, UIPalette::kBrown};
+                      10.0f,
+                      UIPalette::kGold,
+                      UIPalette::kBrown};
     UILabelDef policy{{"PrivacyPolicy", &RectExtension::SetBottomCenterAnchor, {600.0f, 90.0f}, {0.0f, 90.0f}}, 42.0f};
 };
 
@@ -37,11 +39,15 @@ struct UIPrivacyDef {
                                {{"Frame", &RectExtension::SetMiddleCenterAnchor, {1560.0f, 900.0f}, {}}},
                                {{"ProductName", &RectExtension::SetTopCenterAnchor, {1400.0f, 140.0f}, {0.0f, -110.0f}}, 90.0f},
                                {{"Help", &RectExtension::SetTopCenterAnchor, {1400.0f, 120.0f}, {0.0f, -250.0f}}, 48.0f},
-                               {{"MonthDropdown", &RectExtension::SetMiddleCenterAnchor, {560.0f, 140.0f}, {-370.0f, 0.0f}}, 8.0f},
+                               {{"MonthDropdown", &RectExtension::SetMiddleCenterAnchor, {560.0f, 140.0f}, {-370.0f, 0.0f}},
+                                8.0f},
                                {{"DayInputField", &RectExtension::SetMiddleCenterAnchor, {300.0f, 140.0f}, {100.0f, 0.0f}}, 8.0f},
-                               {{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {470.0f, 0.0f}}, 8.0f},
+                               {{"YearInputField", &RectExtension::SetMiddleCenterAnchor, {360.0f, 140.0f}, {470.0f, 0.0f}},
+                                8.0f},
                                {{"SubmitButton", &RectExtension::SetBottomCenterAnchor, {480.0f, 150.0f}, {0.0f, 200.0f}},
-                                10.0f, UIPalette::kGold, UIPalette::kBrown},
+                                10.0f,
+                                UIPalette::kGold,
+                                UIPalette::kBrown},
                                {{"PrivacyPolicy", &RectExtension::SetBottomCenterAnchor, {600.0f, 80.0f}, {0.0f, 70.0f}}, 40.0f}};
     Color title = UIPalette::kGold;
     Color text{0.93f, 0.9f, 0.84f, 1.0f};

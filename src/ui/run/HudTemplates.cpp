@@ -30,7 +30,6 @@ float HudBandShare(const HudDef& def) {
     return (def.bannerClearance + top) / def.referenceResolution.y;
 }
 
-
 Hud MakeHud(Scene& scene, Transform* parent, const HudDef& def) {
     Hud hud;
     hud.canvas = parent != nullptr ? parent->gameObject().GetComponentInParent<Canvas>(true) : nullptr;

@@ -30,20 +30,20 @@ struct HudDef {
     /// in play screenshots with the banner up).
     float bannerClearance = 300.0f;
     /// The first heart; each next one sits heartStep further on.
-    UIImageDef heart{{"Heart", &RectExtension::SetBottomLeftAnchor, {96.0f, 96.0f}, {90.0f, 150.0f}},
-                     "sprites/heart_full.png"};
+    UIImageDef heart{{"Heart", &RectExtension::SetBottomLeftAnchor, {96.0f, 96.0f}, {90.0f, 150.0f}}, "sprites/heart_full.png"};
     Vector2 heartStep{110.0f, 0.0f};
     UIImageDef waveBarFrame{{"WaveBar", &RectExtension::SetBottomCenterAnchor, {640.0f, 48.0f}, {0.0f, 56.0f}},
                             "sprites/bar_frame.png"};
-    UIImageDef waveBarFill{{"Fill", &RectExtension::SetMiddleCenterAnchor, {608.0f, 24.0f}, {}},
-                           "sprites/bar_fill.png"};
+    UIImageDef waveBarFill{{"Fill", &RectExtension::SetMiddleCenterAnchor, {608.0f, 24.0f}, {}}, "sprites/bar_fill.png"};
     UILabelDef score{{"Score", &RectExtension::SetBottomCenterAnchor, {320.0f, 100.0f}, {0.0f, 150.0f}},
-                     64.0f, TextLabel::Alignment::Center};
+                     64.0f,
+                     TextLabel::Alignment::Center};
     /// Rich text round the room number.
     const char* scoreBefore = "<b>ROOM ";
     const char* scoreAfter = "</b>";
     UILabelDef coins{{"Coins", &RectExtension::SetBottomRightAnchor, {260.0f, 96.0f}, {-240.0f, 150.0f}},
-                     60.0f, TextLabel::Alignment::Right};
+                     60.0f,
+                     TextLabel::Alignment::Right};
     const char* coinsBefore = "<#FFD54AFF>";
     const char* coinsAfter = "</color>";
     UIImageDef coinIcon{{"CoinIcon", &RectExtension::SetBottomRightAnchor, {72.0f, 72.0f}, {-60.0f, 150.0f}},

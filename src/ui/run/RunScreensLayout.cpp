@@ -21,9 +21,7 @@ namespace {
 /// controller is made before the screens, but its instance is claimed at activation).
 template <class F>
 std::function<void()> OnUI(F&& call) {
-    return [call = std::forward<F>(call)] {
-        call(UIController::Get());
-    };
+    return [call = std::forward<F>(call)] { call(UIController::Get()); };
 }
 
 TextLabel* Label(Scene& scene, Transform* parent, const UILabelDef& def, Color colour, const char* text = "") {
@@ -83,11 +81,12 @@ void MakeScreenPanel(Scene& scene, UIMainMenu& screen, const ScreenDef& screenDe
     // The two rewarded-video offers sit on the menu but belong to the HUD, which shows the one its
     // setting names between runs.
     UIAction* freeCoins = MakeTextButton(scene, in, d.freeCoins, OnUI([](UIController& ui) {
-        if (bs::UIConfirm* confirm = ui.UIConfirm()) confirm->RewardBasedVideoAdCurrency();
-    }));
+                                             if (bs::UIConfirm* confirm = ui.UIConfirm()) confirm->RewardBasedVideoAdCurrency();
+                                         }));
     UIAction* noAds = MakeTextButton(scene, in, d.noAds, OnUI([](UIController& ui) {
-        if (bs::UIConfirm* confirm = ui.UIConfirm()) confirm->RewardBasedVideoAdsTemporarilyDisabled();
-    }));
+                                         if (bs::UIConfirm* confirm = ui.UIConfirm())
+                                             confirm->RewardBasedVideoAdsTemporarilyDisabled();
+                                     }));
     // Without an ad network, which a player under 13 never gets, a video offer could only fail.
     for (UIAction* offer : {freeCoins, noAds}) ControlOf(offer).AddComponent<ObjectDisabledOnUnderAge>();
     if (Transform* canvas = screen.transform().parent()) {
@@ -155,9 +154,12 @@ void MakeScreenPanel(Scene& scene, UICredits& screen, const ScreenDef& screenDef
                                                          {&d.social, &UICredits::MakerSocialPage}};
     for (const auto& link : links) {
         const Page page = link.second;
-        MakeTextButton(scene, in, *link.first, [credits, page] {
-            if (UICredits* c = credits.get()) (c->*page)();
-        })->gameObject().AddComponent<ObjectDisabledOnUnderAge>();
+        MakeTextButton(scene, in, *link.first,
+                       [credits, page] {
+                           if (UICredits* c = credits.get()) (c->*page)();
+                       })
+            ->gameObject()
+            .AddComponent<ObjectDisabledOnUnderAge>();
     }
     UIAction* action = MakeTextButton(scene, in, BackButtonDef(def), OnUI([](UIController& ui) { ui.UIHide(); }));
     screen.SetParts(frame.title, nullptr, action);

@@ -22,9 +22,7 @@ constexpr UIButtonDef GoButton(UIRectDef rect, const char* text, float fontSize 
 constexpr UIButtonDef StopButton(UIRectDef rect, const char* text, float fontSize = 56.0f) {
     return {rect, text, fontSize, ButtonLook::kStopEdge, ButtonLook::kStopFill, ButtonLook::kStopText};
 }
-constexpr UIButtonDef WayButton(UIRectDef rect, const char* text, float fontSize = 56.0f) {
-    return {rect, text, fontSize};
-}
+constexpr UIButtonDef WayButton(UIRectDef rect, const char* text, float fontSize = 56.0f) { return {rect, text, fontSize}; }
 
 /// The layouts of the run's screens on the 1080 x 1920 portrait canvas, in canvas units. Every
 /// position is the offset of a part from its anchor inside the screen's frame.
@@ -39,15 +37,21 @@ struct RunScreensDef {
     struct Game {
         UIButtonDef pause = WayButton({"PauseButton", &RectExtension::SetBottomLeftAnchor, {130.0f, 120.0f}, {100.0f, 300.0f}},
                                       "<b>II</b>", 60.0f);
-        UILabelDef missionContent{{"MissionContent", &RectExtension::SetBottomRightAnchor, {330.0f, 100.0f},
-                                   {-205.0f, 320.0f}}, 34.0f, TextLabel::Alignment::Right};
-        UILabelDef missionCurrentCounter{{"MissionCurrentCounter", &RectExtension::SetBottomRightAnchor, {120.0f, 56.0f},
-                                          {-160.0f, 245.0f}}, 40.0f, TextLabel::Alignment::Right};
-        UILabelDef missionMaxCounter{{"MissionMaxCounter", &RectExtension::SetBottomRightAnchor, {100.0f, 56.0f},
-                                      {-50.0f, 245.0f}}, 40.0f, TextLabel::Alignment::Left};
+        UILabelDef missionContent{{"MissionContent", &RectExtension::SetBottomRightAnchor, {330.0f, 100.0f}, {-205.0f, 320.0f}},
+                                  34.0f,
+                                  TextLabel::Alignment::Right};
+        UILabelDef missionCurrentCounter{
+            {"MissionCurrentCounter", &RectExtension::SetBottomRightAnchor, {120.0f, 56.0f}, {-160.0f, 245.0f}},
+            40.0f,
+            TextLabel::Alignment::Right};
+        UILabelDef missionMaxCounter{
+            {"MissionMaxCounter", &RectExtension::SetBottomRightAnchor, {100.0f, 56.0f}, {-50.0f, 245.0f}},
+            40.0f,
+            TextLabel::Alignment::Left};
         // On the counters' line, which a completed mission leaves empty, under the mission's text.
-        UILabelDef missionComplete{{"MissionComplete", &RectExtension::SetBottomRightAnchor, {540.0f, 64.0f},
-                                    {-300.0f, 245.0f}}, 40.0f, TextLabel::Alignment::Right};
+        UILabelDef missionComplete{{"MissionComplete", &RectExtension::SetBottomRightAnchor, {540.0f, 64.0f}, {-300.0f, 245.0f}},
+                                   40.0f,
+                                   TextLabel::Alignment::Right};
         const char* missionCompleteText = "<b><#FFD54AFF>Mission Complete!</color></b>";
     } game;
 

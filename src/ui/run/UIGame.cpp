@@ -68,8 +68,7 @@ void UIGame::OnCreate() {
 }
 
 GameObject* UIGame::RewardButton() const {
-    return displayRewardVasedVideoAdType == DisplayRewardVasedVideoAdType::Currency ? currencyButton_.get()
-                                                                                     : adsOffButton_.get();
+    return displayRewardVasedVideoAdType == DisplayRewardVasedVideoAdType::Currency ? currencyButton_.get() : adsOffButton_.get();
 }
 
 void UIGame::OnDisplayed() {

@@ -22,10 +22,9 @@ namespace bs {
 namespace {
 
 /// The animator kinds a page may carry, in the order they are started and stopped.
-using PageAnimatorKinds =
-    std::tuple<UIImageColorAnimator, UIImageSpriteAnimator, UIRectAnchoredPositionAnimator, UIRectDoubleScaleAnimator,
-               UIRectPunchScaleAnimator, UIRectRotationAnimator, UIRectScaleAnimator, UIRectSizeDeltaAnimator,
-               UITextAlphaAnimator, UITextColorAnimator>;
+using PageAnimatorKinds = std::tuple<UIImageColorAnimator, UIImageSpriteAnimator, UIRectAnchoredPositionAnimator,
+                                     UIRectDoubleScaleAnimator, UIRectPunchScaleAnimator, UIRectRotationAnimator,
+                                     UIRectScaleAnimator, UIRectSizeDeltaAnimator, UITextAlphaAnimator, UITextColorAnimator>;
 
 template <class... Kinds>
 void StartOrStop(std::tuple<Kinds...>* /*kinds*/, GameObject& page, bool start) {

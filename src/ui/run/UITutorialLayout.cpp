@@ -1,3 +1,4 @@
+#include "ui/run/UITutorialLayout.h"
 #include "animation/GraphicAnimators.h"
 #include "animation/RectAnimators.h"
 #include "animation/ScaleAnimators.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/UIAction.h"
 #include "ui/menus/UIProgressLayout.h"
 #include "ui/run/UITutorial.h"
-#include "ui/run/UITutorialLayout.h"
 
 #include <functional>
 #include <iterator>
@@ -112,7 +112,8 @@ void CoinPage(Scene& scene, Transform* p) {
     beat.animationFirstScale = {1.15f, 1.15f, 1.0f};
     beat.animationSecondScale = {1.3f, 1.3f, 1.0f};
     icon->gameObject().AddComponent<UIRectDoubleScaleAnimator>(OnRealTime(beat));
-    TextLabel* worth = MakeUILabel(scene, p, {{"Worth", &RectExtension::SetMiddleCenterAnchor, {160.0f, 80.0f}, {40.0f, -150.0f}}, 56.0f});
+    TextLabel* worth = MakeUILabel(scene, p,
+                                   {{"Worth", &RectExtension::SetMiddleCenterAnchor, {160.0f, 80.0f}, {40.0f, -150.0f}}, 56.0f});
     worth->SetText("<b>+1</b>");
     worth->SetColor(kGold);
     UITextAlphaAnimatorDef blink;
@@ -178,9 +179,10 @@ void MakeScreenPanel(Scene& scene, UITutorial& screen, const ScreenDef& screenDe
     // Each copy sits one step right of the last: the template counts the markers already there.
     parts.tutorialPageIndexTemplate = [size, step, first, markers](Scene& s) {
         const int n = markers->transform().childCount();
-        Image* image = MakeColourBlock(s, nullptr, {"Tutorial Page Selected", &RectExtension::SetMiddleCenterAnchor, size,
-                                                    {first + step * static_cast<float>(n), 0.0f}},
-                                       Color::white());
+        Image* image = MakeColourBlock(
+            s, nullptr,
+            {"Tutorial Page Selected", &RectExtension::SetMiddleCenterAnchor, size, {first + step * static_cast<float>(n), 0.0f}},
+            Color::white());
         return &image->gameObject();
     };
     parts.tutorialPageIndexTemplate(scene)->transform().SetParent(&markers->transform(), false);

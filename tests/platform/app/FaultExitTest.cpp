@@ -34,8 +34,8 @@ TEST(FaultExitTest, EndsAtTheNamedStepOnlyInDebugAndQABuilds) {
     const Case cases[] = {
         {"step-a", B::Debug, FaultExit::kStatus, "exiting at step-a"},
         {"step-b:3", B::QA, FaultExit::kStatus, "exiting at step-b"},
-        {"step-b:4", B::Debug, 0, ""},   // reached three times only
-        {"step-b:0", B::Debug, 0, ""},   // not a count
+        {"step-b:4", B::Debug, 0, ""},  // reached three times only
+        {"step-b:0", B::Debug, 0, ""},  // not a count
         {"step-b:x", B::Debug, 0, ""},
         {"step-c", B::Debug, 0, ""},
         {"step-a", B::Publish, 0, ""},  // a player's build never reads it

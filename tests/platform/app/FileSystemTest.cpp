@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -48,7 +48,8 @@ TEST_F(FileSystemTest, PlantedLinksAreNeverWrittenThrough) {
         {"atomic replace", [](const std::string& p) { FileSystem::WriteAllTextAtomic(p, "new"); }},
         {"append", [](const std::string& p) { FileSystem::AppendText(p, "appended"); }},
         {"create empty", [](const std::string& p) { FileSystem::CreateEmpty(p); }},
-        {"append handle", [](const std::string& p) {
+        {"append handle",
+         [](const std::string& p) {
              const int fd = FileSystem::OpenForAppend(p);
              if (fd >= 0) {
                  FileSystem::WriteFully(fd, "appended");

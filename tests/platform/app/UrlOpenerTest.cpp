@@ -25,19 +25,55 @@ TEST(UrlOpenerHostileTest, DisguisedMalformedAndOverlongLinksAreRefused) {
         {"the longest allowed", base + std::string(UrlOpener::kMaxLength - base.size(), 'a'), true},
         {"one byte too long", base + std::string(UrlOpener::kMaxLength - base.size() + 1, 'a'), false},
         {"3 MB", base + std::string(3 * 1024 * 1024, 'a'), false},
-        {"no-break space", base + "a\xC2\xA0" "b", false},
-        {"next line (C1)", base + "a\xC2\x85" "b", false},
-        {"a C1 control", base + "a\xC2\x9B" "b", false},
-        {"ideographic space", base + "a\xE3\x80\x80" "b", false},
-        {"em space", base + "a\xE2\x80\x83" "b", false},
-        {"zero-width space", base + "a\xE2\x80\x8B" "b", false},
-        {"line separator", base + "a\xE2\x80\xA8" "b", false},
-        {"paragraph separator", base + "a\xE2\x80\xA9" "b", false},
+        {"no-break space",
+         base + "a\xC2\xA0"
+                "b",
+         false},
+        {"next line (C1)",
+         base + "a\xC2\x85"
+                "b",
+         false},
+        {"a C1 control",
+         base + "a\xC2\x9B"
+                "b",
+         false},
+        {"ideographic space",
+         base + "a\xE3\x80\x80"
+                "b",
+         false},
+        {"em space",
+         base + "a\xE2\x80\x83"
+                "b",
+         false},
+        {"zero-width space",
+         base + "a\xE2\x80\x8B"
+                "b",
+         false},
+        {"line separator",
+         base + "a\xE2\x80\xA8"
+                "b",
+         false},
+        {"paragraph separator",
+         base + "a\xE2\x80\xA9"
+                "b",
+         false},
         {"right-to-left override", "https://example.org\xE2\x80\xAEgro.live", false},
-        {"right-to-left isolate", base + "\xE2\x81\xA7" "x", false},
-        {"right-to-left mark", base + "\xE2\x80\x8F" "x", false},
-        {"byte-order mark", base + "\xEF\xBB\xBF" "x", false},
-        {"soft hyphen", base + "a\xC2\xAD" "b", false},
+        {"right-to-left isolate",
+         base + "\xE2\x81\xA7"
+                "x",
+         false},
+        {"right-to-left mark",
+         base + "\xE2\x80\x8F"
+                "x",
+         false},
+        {"byte-order mark",
+         base + "\xEF\xBB\xBF"
+                "x",
+         false},
+        {"soft hyphen",
+         base + "a\xC2\xAD"
+                "b",
+         false},
         {"a tag character", base + "\xF3\xA0\x80\x81", false},
         {"a lone continuation byte", base + "\x80", false},
         {"a cut-short sequence", base + "\xE2\x80", false},
@@ -65,11 +101,15 @@ TEST(UrlOpenerHostileTest, DisguisedMalformedAndOverlongLinksAreRefused) {
 
 // A host beyond ASCII passes only when the deployment's own settings name it.
 TEST(UrlOpenerHostileTest, AHostBeyondAsciiPassesOnlyWhenTheSettingsNameIt) {
-    const std::string bucher = "b\xC3\xBC" "cher.example";
+    const std::string bucher =
+        "b\xC3\xBC"
+        "cher.example";
     EXPECT_FALSE(UrlOpener::IsAllowed("https://" + bucher + "/y"));
     Settings::Set({{"maker", {{"social_url", "https://" + bucher + "/x"}}}});
     EXPECT_TRUE(UrlOpener::IsAllowed("https://" + bucher + "/y"));
-    EXPECT_TRUE(UrlOpener::IsAllowed("https://B\xC3\xBC" "cher.example:443/"));
+    EXPECT_TRUE(
+        UrlOpener::IsAllowed("https://B\xC3\xBC"
+                             "cher.example:443/"));
     EXPECT_FALSE(UrlOpener::IsAllowed("https://xn--bcher-kva.example/"));
     EXPECT_FALSE(UrlOpener::IsAllowed("https://user@" + bucher + "/"));
     Settings::Set(nlohmann::ordered_json::object());

@@ -52,9 +52,9 @@ TEST_F(NullAudioBackendTest, APitchChangeMidwayPlaysTheRestAtTheNewRate) {
     const auto voice = backend.CreateVoice();
     backend.SetBuffer(voice, halfSecond->BufferIn(backend));
     backend.Play(voice);
-    gNow = 0.25;             // half played at 1
+    gNow = 0.25;  // half played at 1
     backend.SetPitch(voice, 0.5f);
-    gNow = 0.74;             // 0.245 s more at half speed: still inside
+    gNow = 0.74;  // 0.245 s more at half speed: still inside
     EXPECT_TRUE(backend.IsPlaying(voice));
     gNow = 0.76;
     EXPECT_FALSE(backend.IsPlaying(voice));

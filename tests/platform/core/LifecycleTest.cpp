@@ -81,8 +81,8 @@ TEST_F(LifecycleTest, EachCallbackReachesEveryClassThatDeclaresItInCreationOrder
     Frames(1, 0.02f);
     calls.clear();
     Frames(1, 0.02f);
-    EXPECT_THAT(calls, ElementsAre("first:Tick", "ticker:Tick", "inherits:Tick", "first:Update", "inherits:Update",
-                                   "first:Late", "late:Late", "inherits:Late"));
+    EXPECT_THAT(calls, ElementsAre("first:Tick", "ticker:Tick", "inherits:Tick", "first:Update", "inherits:Update", "first:Late",
+                                   "late:Late", "inherits:Late"));
     // Gone from every list at the end of the frame it was destroyed in.
     Destroy(g->GetComponent<Ticker>());
     Frames(1, 0.02f);
@@ -145,8 +145,7 @@ TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {
     go->SetActive(false);
     go->SetActive(true);
     engine.Frame(0.02f);
-    EXPECT_THAT(calls, ElementsAre("a:Create", "a:Enable", "a:Disable", "a:Enable", "a:Start", "a:Tick", "a:Update",
-                                   "a:Late"));
+    EXPECT_THAT(calls, ElementsAre("a:Create", "a:Enable", "a:Disable", "a:Enable", "a:Start", "a:Tick", "a:Update", "a:Late"));
 }
 
 TEST_F(LifecycleTest, DeactivatingParentHidesChildren) {
@@ -210,8 +209,8 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     engine.Frame(0.02f);
     EXPECT_TRUE(killer->victimAliveAfterCall);
     // Everyone still got the whole frame; the teardown came at its end, parent first.
-    EXPECT_THAT(calls, ElementsAre("child:Start", "v:Start", "child:Tick", "v:Tick", "child:Update", "v:Update",
-                                   "child:Late", "v:Late", "v:Disable", "child:Disable", "v:Destroy", "child:Destroy"));
+    EXPECT_THAT(calls, ElementsAre("child:Start", "v:Start", "child:Tick", "v:Tick", "child:Update", "v:Update", "child:Late",
+                                   "v:Late", "v:Disable", "child:Disable", "v:Destroy", "child:Destroy"));
     EXPECT_FALSE(killer->handle);
     EXPECT_FALSE(childHandle);
     EXPECT_EQ(engine.objectCount(), 1u);

@@ -220,14 +220,13 @@ TEST_P(ConditionTest, AConditionThatEndsItsOwnRoutineIsNeverResumedAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConditionTest,
-    ::testing::Values(
-        ConditionCase{"UntilDeactivatesItsObject", true, [](Host& h) { h.gameObject().SetActive(false); }, 0},
-        ConditionCase{"WhileDeactivatesItsObject", false, [](Host& h) { h.gameObject().SetActive(false); }, 0},
-        ConditionCase{"UntilStopsAllItsRoutines", true, [](Host& h) { h.StopAllRoutines(); }, 0},
-        ConditionCase{"WhileStopsItselfByHandle", false, [](Host& h) { h.StopRoutine(gWaiting); }, 0},
-        // Destruction waits for the end of the frame: the routine goes on once in this one.
-        ConditionCase{"UntilDestroysItsComponent", true, [](Host& h) { Destroy(&h); }, 1},
-        ConditionCase{"WhileDestroysItsObject", false, [](Host& h) { Destroy(&h.gameObject()); }, 1}),
+    ::testing::Values(ConditionCase{"UntilDeactivatesItsObject", true, [](Host& h) { h.gameObject().SetActive(false); }, 0},
+                      ConditionCase{"WhileDeactivatesItsObject", false, [](Host& h) { h.gameObject().SetActive(false); }, 0},
+                      ConditionCase{"UntilStopsAllItsRoutines", true, [](Host& h) { h.StopAllRoutines(); }, 0},
+                      ConditionCase{"WhileStopsItselfByHandle", false, [](Host& h) { h.StopRoutine(gWaiting); }, 0},
+                      // Destruction waits for the end of the frame: the routine goes on once in this one.
+                      ConditionCase{"UntilDestroysItsComponent", true, [](Host& h) { Destroy(&h); }, 1},
+                      ConditionCase{"WhileDestroysItsObject", false, [](Host& h) { Destroy(&h.gameObject()); }, 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 Routine WaitsOnAThrow(bool until) {

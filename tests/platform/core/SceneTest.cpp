@@ -1,6 +1,6 @@
+#include "SceneGraphCheck.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
-#include "SceneGraphCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,9 @@ protected:
     SceneTest() {
         Probe::destroyed = 0;
         engine.RegisterScene("Game", [](Scene& s) { s.CreateObject("GameRoot")->AddComponent<Probe>(); });
-        engine.RegisterScene("Slow", [](Scene& s) { s.CreateObject("SlowRoot"); },
-                             [this] { return static_cast<float>(engine.clock().unscaledTime() / 6.0); });
+        engine.RegisterScene(
+            "Slow", [](Scene& s) { s.CreateObject("SlowRoot"); },
+            [this] { return static_cast<float>(engine.clock().unscaledTime() / 6.0); });
     }
 };
 

@@ -1,9 +1,9 @@
 // What a component's OnDisable or OnDestroy may do while the engine takes objects down (the end of
 // a frame, a scene switch, the engine's own end): each case below once left the engine holding a
 // pointer to a freed object, component or scene. Run it under the sanitizer build.
+#include "SceneGraphCheck.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
-#include "SceneGraphCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -122,15 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                              s.CreateObject("Late", &h.transform())->AddComponent<Tally>();
                          });
                      },
-                     DestroyParent, "is being destroyed",
-                     [](Engine& e) { EXPECT_EQ(e.Find("Late"), nullptr); }},
+                     DestroyParent, "is being destroyed", [](Engine& e) { EXPECT_EQ(e.Find("Late"), nullptr); }},
         TeardownCase{"ChildMadeUnderItsDyingParentInOnDisable",
                      [](Scene& s) {
                          GameObject* parent = s.CreateObject("Parent");
-                         s.CreateObject("Child", &parent->transform())
-                             ->AddComponent<Hook>(Hook::When::Disable, [&s](Hook& h) {
-                                 s.CreateObject("Late", h.transform().parent())->AddComponent<Tally>();
-                             });
+                         s.CreateObject("Child", &parent->transform())->AddComponent<Hook>(Hook::When::Disable, [&s](Hook& h) {
+                             s.CreateObject("Late", h.transform().parent())->AddComponent<Tally>();
+                         });
                      },
                      DestroyParent, "is being destroyed", nullptr},
         TeardownCase{"CopyOfATemplateMadeUnderItsDyingParent",
@@ -199,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                          GameObject* parent = s.CreateObject("Parent");
                          GameObject* early = s.CreateObject("Early", &parent->transform());
                          early->AddComponent<Tally>();
-                         s.CreateObject("Late", &parent->transform())
-                             ->AddComponent<Hook>(Hook::When::Disable,
-                                                  [early](Hook&) { early->transform().SetParent(nullptr); });
+                         s.CreateObject("Late", &parent->transform())->AddComponent<Hook>(Hook::When::Disable, [early](Hook&) {
+                             early->transform().SetParent(nullptr);
+                         });
                      },
                      [](Engine& e) {
                          Destroy(&Named(e, "Early"));
@@ -241,10 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         TeardownCase{"ComponentAddedToAnObjectAlreadyWalked",
                      [](Scene& s) {
                          GameObject* parent = s.CreateObject("Parent");
-                         s.CreateObject("Child", &parent->transform())
-                             ->AddComponent<Hook>(Hook::When::Destroy, [](Hook& h) {
-                                 h.transform().parent()->gameObject().AddComponent<Tally>();
-                             });
+                         s.CreateObject("Child", &parent->transform())->AddComponent<Hook>(Hook::When::Destroy, [](Hook& h) {
+                             h.transform().parent()->gameObject().AddComponent<Tally>();
+                         });
                      },
                      DestroyParent, "AddComponent", nullptr},
         // Allowed: a list being walked may be reordered; nobody is missed or walked twice.
@@ -255,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                          s.CreateObject("Middle", &parent->transform())->AddComponent<Tally>();
                          GameObject* last = s.CreateObject("Last", &parent->transform());
                          last->AddComponent<Tally>();
-                         first->AddComponent<Hook>(Hook::When::Disable,
-                                                   [last](Hook&) { last->transform().SetAsFirstSibling(); });
+                         first->AddComponent<Hook>(Hook::When::Disable, [last](Hook&) { last->transform().SetAsFirstSibling(); });
                          last->AddComponent<Hook>(Hook::When::Destroy, [](Hook& h) { h.transform().SetAsLastSibling(); });
                      },
                      DestroyParent, "", [](Engine&) { EXPECT_EQ(gTally.destroyed, 2); }},
@@ -264,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         TeardownCase{"NeighbourComponentDestroyedFromOnDestroy",
                      [](Scene& s) {
                          GameObject* parent = s.CreateObject("Parent");
-                         parent->AddComponent<Hook>(Hook::When::Destroy,
-                                                    [](Hook& h) { Destroy(h.GetComponent<Tally>()); });
+                         parent->AddComponent<Hook>(Hook::When::Destroy, [](Hook& h) { Destroy(h.GetComponent<Tally>()); });
                          parent->AddComponent<Tally>();
                      },
                      DestroyParent, "", [](Engine&) { EXPECT_EQ(gTally.destroyed, 1); }},

@@ -107,9 +107,7 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
 }
 
 TEST(QuaternionTest, EulerRoundTripsAndInverseUndoes) {
-    const struct {
-        Vector3 euler;
-    } cases[] = {{{0, 0, 30}}, {{0, 0, 270}}, {{10, 20, 30}}, {{80, 200, 350}}};
+    const struct { Vector3 euler; } cases[] = {{{0, 0, 30}}, {{0, 0, 270}}, {{10, 20, 30}}, {{80, 200, 350}}};
     for (const auto& c : cases) {
         const Quaternion q = Quaternion::Euler(c.euler);
         const Vector3 back = q.eulerAngles();

@@ -20,7 +20,8 @@ protected:
         if (Input::GetKeyDown(KeyCode::Space)) line += "space-down ";
         if (Input::GetKeyUp(KeyCode::Space)) line += "space-up ";
         for (const Touch& t : Input::touches()) {
-            line += "touch" + std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(static_cast<int>(t.position.x)) + " ";
+            line += "touch" + std::to_string(static_cast<int>(t.phase)) + "@" + std::to_string(static_cast<int>(t.position.x)) +
+                    " ";
         }
         return line;
     }

@@ -74,48 +74,61 @@ TEST_P(TouchPhaseTest, PhasesFollowTheFingerFrameByFrame) {
 
 const auto kNothing = std::function<void()>{};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TouchPhaseTest,
-    ::testing::Values(
-        TouchScript{"DownHoldMoveLift",
-                    {[] { Input::InjectTouchDown(7, {100, 200}); }, kNothing,
-                     [] {
-                         Input::InjectTouchMove(7, {110, 200});
-                         Input::InjectTouchMove(7, {120, 210});
-                     },
-                     kNothing, [] { Input::InjectTouchUp(7, {120, 210}); }, kNothing},
-                    {"0:began@100,200", "0:stationary@100,200", "0:moved@120,210", "0:stationary@120,210",
-                     "0:ended@120,210", ""}},
-        TouchScript{"TapWithinOneFrameIsNotLost",
-                    {[] {
-                         Input::InjectTouchDown(1, {5, 5});
-                         Input::InjectTouchUp(1, {5, 5});
-                     },
-                     kNothing, kNothing},
-                    {"0:began@5,5", "0:ended@5,5", ""}},
-        TouchScript{"MovesBeforeTheFirstFrameStayBegan",
-                    {[] {
-                         Input::InjectTouchDown(1, {5, 5});
-                         Input::InjectTouchMove(1, {9, 5});
-                     }},
-                    {"0:began@9,5"}},
-        TouchScript{"FingersKeepTheirIdsAndFreedIdsComeBack",
-                    {[] {
-                         Input::InjectTouchDown(50, {1, 1});
-                         Input::InjectTouchDown(60, {2, 2});
-                     },
-                     [] { Input::InjectTouchUp(50, {1, 1}); }, kNothing, [] { Input::InjectTouchDown(70, {3, 3}); }},
-                    {"0:began@1,1 1:began@2,2", "0:ended@1,1 1:stationary@2,2", "1:stationary@2,2",
-                     "1:stationary@2,2 0:began@3,3"}},
-        TouchScript{"SingleTouchIgnoresLaterFingers",
-                    {[] {
-                         Input::SetMultiTouchEnabled(false);
-                         Input::InjectTouchDown(1, {1, 1});
-                         Input::InjectTouchDown(2, {2, 2});
-                     },
-                     [] { Input::InjectTouchMove(2, {4, 4}); }},
-                    {"0:began@1,1", "0:stationary@1,1"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TouchPhaseTest,
+                         ::testing::Values(TouchScript{"DownHoldMoveLift",
+                                                       {[] {
+                                                            Input::InjectTouchDown(7, {100, 200});
+                                                        },
+                                                        kNothing,
+                                                        [] {
+                                                            Input::InjectTouchMove(7, {110, 200});
+                                                            Input::InjectTouchMove(7, {120, 210});
+                                                        },
+                                                        kNothing,
+                                                        [] {
+                                                            Input::InjectTouchUp(7, {120, 210});
+                                                        },
+                                                        kNothing},
+                                                       {"0:began@100,200", "0:stationary@100,200", "0:moved@120,210",
+                                                        "0:stationary@120,210", "0:ended@120,210", ""}},
+                                           TouchScript{"TapWithinOneFrameIsNotLost",
+                                                       {[] {
+                                                            Input::InjectTouchDown(1, {5, 5});
+                                                            Input::InjectTouchUp(1, {5, 5});
+                                                        },
+                                                        kNothing, kNothing},
+                                                       {"0:began@5,5", "0:ended@5,5", ""}},
+                                           TouchScript{"MovesBeforeTheFirstFrameStayBegan",
+                                                       {[] {
+                                                           Input::InjectTouchDown(1, {5, 5});
+                                                           Input::InjectTouchMove(1, {9, 5});
+                                                       }},
+                                                       {"0:began@9,5"}},
+                                           TouchScript{"FingersKeepTheirIdsAndFreedIdsComeBack",
+                                                       {[] {
+                                                            Input::InjectTouchDown(50, {1, 1});
+                                                            Input::InjectTouchDown(60, {2, 2});
+                                                        },
+                                                        [] {
+                                                            Input::InjectTouchUp(50, {1, 1});
+                                                        },
+                                                        kNothing,
+                                                        [] {
+                                                            Input::InjectTouchDown(70, {3, 3});
+                                                        }},
+                                                       {"0:began@1,1 1:began@2,2", "0:ended@1,1 1:stationary@2,2",
+                                                        "1:stationary@2,2", "1:stationary@2,2 0:began@3,3"}},
+                                           TouchScript{"SingleTouchIgnoresLaterFingers",
+                                                       {[] {
+                                                            Input::SetMultiTouchEnabled(false);
+                                                            Input::InjectTouchDown(1, {1, 1});
+                                                            Input::InjectTouchDown(2, {2, 2});
+                                                        },
+                                                        [] {
+                                                            Input::InjectTouchMove(2, {4, 4});
+                                                        }},
+                                                       {"0:began@1,1", "0:stationary@1,1"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(InputTest, PressedThisFrameLastsExactlyOneFrame) {
     Input::InjectMouseButton(0, true, {10, 20});
@@ -221,9 +234,13 @@ std::vector<Step> Script() {
     // bottom-left in pixels (800 x 600 here).
     return {
         {{Finger(SDL_FINGERDOWN, 42, 0.25f, 0.75f), MouseButton(SDL_MOUSEBUTTONDOWN, 200, 450, SDL_TOUCH_MOUSEID)},
-         [] { Input::InjectTouchDown(42, {200, 150}); }},
+         [] {
+             Input::InjectTouchDown(42, {200, 150});
+         }},
         {{Finger(SDL_FINGERMOTION, 42, 0.5f, 0.5f), MouseMotion(400, 300, SDL_TOUCH_MOUSEID)},
-         [] { Input::InjectTouchMove(42, {400, 300}); }},
+         [] {
+             Input::InjectTouchMove(42, {400, 300});
+         }},
         {{Finger(SDL_FINGERUP, 42, 0.5f, 0.5f), Key(SDL_KEYDOWN, SDLK_w), Text("w")},
          [] {
              Input::InjectTouchUp(42, {400, 300});
@@ -266,8 +283,7 @@ TEST_F(InputTest, InjectedInputIsSeenExactlyLikeRealInput) {
     EXPECT_THAT(real, ElementsAre("[0:began@200,150] mouse 200,150 110 W 000 back 0 text ''",
                                   "[0:moved@400,300] mouse 400,300 100 W 000 back 0 text ''",
                                   "[0:ended@400,300] mouse 400,300 001 W 110 back 0 text 'w'",
-                                  "[] mouse 10,10 110 W 100 back 0 text ''",
-                                  "[] mouse 10,10 001 W 001 back 1 text ''",
+                                  "[] mouse 10,10 110 W 100 back 0 text ''", "[] mouse 10,10 001 W 001 back 1 text ''",
                                   "[] mouse 10,10 000 W 000 back 0 text ''"));
 }
 

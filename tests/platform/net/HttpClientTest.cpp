@@ -103,11 +103,13 @@ TEST_F(HttpClientTest, TheFeedPageCapHoldsAt256KiBAndAPageOfExactlyTheCapArrives
     std::vector<Seen> seen(std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         HttpClient::FetchText(cases[i].base + "ad?d=x&bytes=" + std::to_string(cases[i].bytes),
-                              [&seen, i](bool ok, int code, std::string body) { seen[i] = {code, ok, std::move(body)}; });
+                              [&seen, i](bool ok, int code, std::string body) {
+                                  seen[i] = {code, ok, std::move(body)};
+                              });
     }
-    ASSERT_TRUE(FramesUntil([&] {
-        return std::all_of(seen.begin(), seen.end(), [](const Seen& s) { return s.code >= 0; });
-    }, 20.0)) << "a page never arrived nor failed";
+    ASSERT_TRUE(FramesUntil([&] { return std::all_of(seen.begin(), seen.end(), [](const Seen& s) { return s.code >= 0; }); },
+                            20.0))
+        << "a page never arrived nor failed";
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].what);
         EXPECT_EQ(seen[i].ok, cases[i].whole);
@@ -210,7 +212,8 @@ TEST_F(HttpClientTest, DroppingTheHandleCancelsAndNothingIsDelivered) {
 
 TEST_F(HttpClientTest, AnotherEngineTakingOverCancelsTheOldOnesRequests) {
     bool called = false;
-    HttpRequest old = HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=1"), [&](const HttpResponse&) { called = true; });
+    HttpRequest old = HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=1"),
+                                      [&](const HttpResponse&) { called = true; });
     {
         Engine next;
         EXPECT_EQ(HttpClient::pendingCount(), 0u);
@@ -231,9 +234,8 @@ TEST_F(HttpClientTest, CallbacksMayStartCancelAndThrow) {
     std::vector<HttpRequest> owned;
     int second = 0;
     HttpClient::Fetch(Text(server.BaseUrl() + "crosspromotion?pid=1"), [&](const HttpResponse&) {
-        owned.push_back(HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=2"), [&](const HttpResponse& r) {
-            second = static_cast<int>(r.responseCode);
-        }));
+        owned.push_back(HttpClient::Get(Text(server.BaseUrl() + "crosspromotion?pid=2"),
+                                        [&](const HttpResponse& r) { second = static_cast<int>(r.responseCode); }));
         throw std::runtime_error("a careless callback");
     });
     HttpRequest self;

@@ -56,8 +56,7 @@ TEST_F(PhysicsTest, OpeningADoorAtRunTimeLetsTheHeroOnAndReportsTheEntry) {
         Steps(1);
     }
     EXPECT_GT(hero->transform().position().y, 4.0f);
-    EXPECT_THAT(TakeJournal(), UnorderedElementsAre("Hero enter Door", "Door enter Hero", "Hero exit Door",
-                                                    "Door exit Hero"));
+    EXPECT_THAT(TakeJournal(), UnorderedElementsAre("Hero enter Door", "Door enter Hero", "Hero exit Door", "Door exit Hero"));
 }
 
 TEST_F(PhysicsTest, KinematicSensorsOnChildrenMeetADynamicBody) {

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ExitCase {
     const char* name;
     void (*act)(Component& self, Collider2D& other);
-    const char* logged;  // empty: nothing
+    const char* logged;     // empty: nothing
     std::size_t colliders;  // in the world afterwards
 };
 
@@ -199,26 +199,27 @@ TEST_P(ExitDuringTeardownTest, WhatTheExitDoesLeavesNothingPointingAtTheGoneObje
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitDuringTeardownTest,
-    ::testing::Values(
-        ExitCase{"MakesASparkUnderTheGonePartner",
-                 [](Component&, Collider2D& other) {
-                     other.gameObject().scene().CreateObject("Spark", &other.transform())
-                         ->AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true});
-                 },
-                 "is being destroyed", 1},
-        ExitCase{"AddsAColliderToTheGonePartner",
-                 [](Component&, Collider2D& other) { other.gameObject().AddComponent<BoxCollider2D>(); },
-                 "AddComponent", 1},
-        ExitCase{"PicksUpTheGonePartner",
-                 [](Component& self, Collider2D& other) { other.transform().SetParent(&self.transform()); },
-                 "SetParent", 1},
-        ExitCase{"DropsASparkOfItsOwn",
-                 [](Component& self, Collider2D&) {
-                     GameObject* spark = self.gameObject().scene().CreateObject("Spark");
-                     spark->transform().SetPosition({10.0f, 0.0f, 0.0f});  // out of the hero's reach
-                     spark->AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true});
-                 },
-                 "", 2}),
+    ::testing::Values(ExitCase{"MakesASparkUnderTheGonePartner",
+                               [](Component&, Collider2D& other) {
+                                   other.gameObject()
+                                       .scene()
+                                       .CreateObject("Spark", &other.transform())
+                                       ->AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true});
+                               },
+                               "is being destroyed", 1},
+                      ExitCase{"AddsAColliderToTheGonePartner",
+                               [](Component&, Collider2D& other) { other.gameObject().AddComponent<BoxCollider2D>(); },
+                               "AddComponent", 1},
+                      ExitCase{"PicksUpTheGonePartner",
+                               [](Component& self, Collider2D& other) { other.transform().SetParent(&self.transform()); },
+                               "SetParent", 1},
+                      ExitCase{"DropsASparkOfItsOwn",
+                               [](Component& self, Collider2D&) {
+                                   GameObject* spark = self.gameObject().scene().CreateObject("Spark");
+                                   spark->transform().SetPosition({10.0f, 0.0f, 0.0f});  // out of the hero's reach
+                                   spark->AddComponent<CircleCollider2D>(CircleCollider2DDef{.isTrigger = true});
+                               },
+                               "", 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PhysicsTest, AReactivatedObjectEntersAgain) {

@@ -22,7 +22,8 @@ AnimationClip Clip(const char* name, int first, int count, bool loop = true) {
 /// An enemy's states: idle, winding up while "AttackPrep" holds, striking on "Attack", back to idle.
 std::shared_ptr<AnimatorController> EnemyController() {
     auto c = std::make_shared<AnimatorController>();
-    c->parameters = {{"AttackPrep", AnimatorController::ParameterType::Bool}, {"Attack", AnimatorController::ParameterType::Trigger}};
+    c->parameters = {{"AttackPrep", AnimatorController::ParameterType::Bool},
+                     {"Attack", AnimatorController::ParameterType::Trigger}};
     c->states = {{"Idle", Clip("idle", 0, 2)}, {"Prep", Clip("prep", 2, 1)}, {"Strike", Clip("strike", 3, 1, false)}};
     c->transitions = {
         {"Idle", "Prep", {{"AttackPrep", true}}},

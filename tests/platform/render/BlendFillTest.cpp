@@ -43,7 +43,8 @@ std::vector<Fill> EveryAlpha() {
 
 const Case kCases[] = {
     {"the dimmed background over the whole output", {{{0.0f, 0.0f, kW, kH}, {0.02f, 0.01f, 0.04f, 0.7f}}}, false},
-    {"two layers stacked", {{{0.0f, 0.0f, kW, kH}, {0.0f, 0.0f, 0.0f, 0.35f}}, {{10.0f, 20.0f, 90.0f, 60.0f}, {0.44f, 0.39f, 0.34f, 0.5f}}},
+    {"two layers stacked",
+     {{{0.0f, 0.0f, kW, kH}, {0.0f, 0.0f, 0.0f, 0.35f}}, {{10.0f, 20.0f, 90.0f, 60.0f}, {0.44f, 0.39f, 0.34f, 0.5f}}},
      false},
     {"fractional, crossing every edge", {{{-13.7f, -9.2f, 150.6f, 230.9f}, {0.9f, 0.2f, 0.6f, 0.41f}}}, false},
     {"negative corner below one pixel", {{{-0.6f, -0.4f, 30.3f, 40.8f}, {0.3f, 0.8f, 0.1f, 0.6f}}}, false},

@@ -103,8 +103,8 @@ TEST(GameFramesTest, FixedFramesOfSeedSevenKeepTheirPixels) {
             if (hash != c.hash) {
                 const std::string shot = std::string(BLADESPIRE_BINARY_DIR) + "/game-frame-" + std::to_string(c.frame) + ".png";
                 render.backend().SaveScreenshot(shot, &error);
-                ADD_FAILURE() << "frame " << c.frame << " (" << c.what << ") hashes to 0x" << std::hex << hash
-                              << ", expected 0x" << c.hash << std::dec << "; it is in " << shot;
+                ADD_FAILURE() << "frame " << c.frame << " (" << c.what << ") hashes to 0x" << std::hex << hash << ", expected 0x"
+                              << c.hash << std::dec << "; it is in " << shot;
             }
             // The state after the frame drawn both ways, nothing advanced in between.
             render.Render();

@@ -80,7 +80,7 @@ TEST_F(OffscreenScreenshotTest, SpritesImagesAndTextLandWhereTheirPlacementsSay)
 
     GameObject* hero = scene().CreateObject("Hero");
     hero->AddComponent<SpriteRenderer>(Sprite::FromTexture(SolidTexture(255, 0, 0), 10.0f));  // 1 unit = 20 px
-    hero->transform().SetPosition({-1.0f, 2.0f, 0.0f});  // centre at pixel (40, 60)
+    hero->transform().SetPosition({-1.0f, 2.0f, 0.0f});                                       // centre at pixel (40, 60)
     GameObject* behind = scene().CreateObject("Behind");
     behind->AddComponent<SpriteRenderer>(Sprite::FromTexture(SolidTexture(255, 255, 0), 10.0f), -1);
     behind->transform().SetPosition({-1.0f, 2.0f, 0.0f});

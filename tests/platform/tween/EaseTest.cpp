@@ -29,18 +29,14 @@ TEST(EaseTest, KnownValues) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::OutSine, 0.5f, 0.70710678f},            // sin(pi/4)
-        {Ease::InSine, 0.5f, 0.29289322f},             // 1 - cos(pi/4)
-        {Ease::InOutSine, 0.25f, 0.14644661f},         // (1 - cos(pi/4)) / 2
-        {Ease::OutBounce, 1.0f / 2.75f, 1.0f},         // the first bounce touches the floor
-        {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::OutExpo, 0.5f, 1.0f - 1.0f / 32.0f},
-        {Ease::OutCirc, 0.5f, 0.8660254f},             // sqrt(3) / 2
+        {Ease::Linear, 0.25f, 0.25f},          {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},          {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},        {Ease::OutSine, 0.5f, 0.70710678f},  // sin(pi/4)
+        {Ease::InSine, 0.5f, 0.29289322f},                                          // 1 - cos(pi/4)
+        {Ease::InOutSine, 0.25f, 0.14644661f},                                      // (1 - cos(pi/4)) / 2
+        {Ease::OutBounce, 1.0f / 2.75f, 1.0f},                                      // the first bounce touches the floor
+        {Ease::OutBounce, 0.5f, 0.765625f},    {Ease::OutExpo, 0.5f, 1.0f - 1.0f / 32.0f},
+        {Ease::OutCirc, 0.5f, 0.8660254f},  // sqrt(3) / 2
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5f) << EaseName(c.ease) << " at " << c.t;
@@ -48,8 +44,8 @@ TEST(EaseTest, KnownValues) {
 }
 
 TEST(EaseTest, InOutCurvesPassTheMiddleAtOneHalf) {
-    for (const Ease e : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
-                         Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack, Ease::InOutElastic, Ease::InOutBounce}) {
+    for (const Ease e : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint, Ease::InOutExpo,
+                         Ease::InOutCirc, Ease::InOutBack, Ease::InOutElastic, Ease::InOutBounce}) {
         EXPECT_NEAR(EaseValue(e, 0.5f), 0.5f, 1e-5f) << EaseName(e);
     }
 }
@@ -74,9 +70,9 @@ TEST(EaseTest, OutBackOvershootsByTenPercentAndSettles) {
 }
 
 TEST(EaseTest, CurvesWithoutOvershootStayWithinTheUnitRangeAndNeverGoBack) {
-    for (const Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                         Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InExpo,
-                         Ease::OutExpo, Ease::InCirc, Ease::OutCirc}) {
+    for (const Ease e :
+         {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+          Ease::OutCubic, Ease::InOutCubic, Ease::InExpo, Ease::OutExpo, Ease::InCirc, Ease::OutCirc}) {
         float last = 0.0f;
         for (int i = 1; i <= 1000; ++i) {
             const float v = EaseValue(e, static_cast<float>(i) / 1000.0f);

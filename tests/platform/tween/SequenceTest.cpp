@@ -1,8 +1,8 @@
 #include "platform/tween/Sequence.h"
 
+#include "TweenFakes.h"
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
-#include "TweenFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -186,9 +186,8 @@ TEST_F(SequenceTest, KillTargetReachesStepsInsideSequences) {
 
 TEST_F(SequenceTest, SequencesNest) {
     GameObject* g = Object();
-    const Sequence inner = Sequence::Create()
-                               .Append(Tween::MoveX(g->transform(), 1.0f, 0.5f))
-                               .Append(Tween::MoveX(g->transform(), 0.0f, 0.5f));
+    const Sequence inner =
+        Sequence::Create().Append(Tween::MoveX(g->transform(), 1.0f, 0.5f)).Append(Tween::MoveX(g->transform(), 0.0f, 0.5f));
     const Sequence outer = Sequence::Create().AppendInterval(0.5f).Append(inner).Append(Tween::MoveY(g->transform(), 1.0f, 0.5f));
     EXPECT_FLOAT_EQ(outer.duration(), 2.0f);
     Step(3);

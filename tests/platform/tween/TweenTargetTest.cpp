@@ -1,10 +1,10 @@
 #include "platform/tween/Tween.h"
 
+#include "TweenFakes.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
-#include "TweenFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/tween/Tween.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 
+#include "TweenFakes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "support/EngineFixture.h"
-#include "TweenFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -360,34 +360,35 @@ TEST_P(TweenBreakTest, AThrowInsideATweenIsReportedOnceStopsItAndTheFramesGoOn) 
     EXPECT_NE(log[0].message.find(GetParam().message), std::string::npos) << log[0].message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TweenBreakTest,
-    ::testing::Values(
-        BreakCase{"FloatSetter",
-                  [](GameObject&) { return Tween::To(0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("setter"); }); },
-                  "setter"},
-        BreakCase{"OwnedFloatSetterHalfWay",
-                  [](GameObject& g) {
-                      return Tween::To(g, 0.0f, 1.0f, 1.0f, [](float v) {
-                          if (v > 0.4f) throw std::runtime_error("half way");
-                      });
-                  },
-                  "half way"},
-        BreakCase{"TargetWrite",
-                  [](GameObject& g) {
-                      auto* sprite = g.AddComponent<BrokenSprite>();
-                      sprite->writeThrows = true;
-                      return Tween::ToColor(*sprite, Color::black(), 1.0f);
-                  },
-                  "unwritable"},
-        BreakCase{"TargetRead",
-                  [](GameObject& g) {
-                      auto* sprite = g.AddComponent<BrokenSprite>();
-                      sprite->readThrows = true;
-                      return Tween::Fade(*sprite, 0.0f, 1.0f);
-                  },
-                  "unreadable"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TweenBreakTest,
+                         ::testing::Values(BreakCase{"FloatSetter",
+                                                     [](GameObject&) {
+                                                         return Tween::To(0.0f, 1.0f, 1.0f,
+                                                                          [](float) { throw std::runtime_error("setter"); });
+                                                     },
+                                                     "setter"},
+                                           BreakCase{"OwnedFloatSetterHalfWay",
+                                                     [](GameObject& g) {
+                                                         return Tween::To(g, 0.0f, 1.0f, 1.0f, [](float v) {
+                                                             if (v > 0.4f) throw std::runtime_error("half way");
+                                                         });
+                                                     },
+                                                     "half way"},
+                                           BreakCase{"TargetWrite",
+                                                     [](GameObject& g) {
+                                                         auto* sprite = g.AddComponent<BrokenSprite>();
+                                                         sprite->writeThrows = true;
+                                                         return Tween::ToColor(*sprite, Color::black(), 1.0f);
+                                                     },
+                                                     "unwritable"},
+                                           BreakCase{"TargetRead",
+                                                     [](GameObject& g) {
+                                                         auto* sprite = g.AddComponent<BrokenSprite>();
+                                                         sprite->readThrows = true;
+                                                         return Tween::Fade(*sprite, 0.0f, 1.0f);
+                                                     },
+                                                     "unreadable"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TweenTest, AStepThatThrowsDropsOutOfItsSequenceAndTheRestPlaysOn) {
     GameObject* g = Object();

@@ -204,7 +204,7 @@ TEST_F(EventSystemTest, APutAwayPartIsNeitherHitNorDrawnAndComesBackWhole) {
     panel->transform().SetUICulled(true);
     Frames(1);
     EXPECT_EQ(render.quadsLastFrame(), quads - 2);  // the panel and its button
-    Click({160, 160});  // falls through to what lies beneath
+    Click({160, 160});                              // falls through to what lies beneath
     panel->transform().SetUICulled(false);
     Click({160, 160});
     EXPECT_EQ(clicks, (std::vector<std::string>{"inside", "below", "inside"}));

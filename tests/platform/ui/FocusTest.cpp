@@ -24,7 +24,9 @@ protected:
         GameObject* s = Box("slider", {20, 300, 300, 20}, &screen->transform());
         slider = s->AddComponent<Slider>();
         // Another screen's button: outside the navigation root.
-        Box("elsewhere", {20, 200, 100, 50})->AddComponent<Button>()->onClick().AddListener([this] { clicks.emplace_back("elsewhere"); });
+        Box("elsewhere", {20, 200, 100, 50})->AddComponent<Button>()->onClick().AddListener([this] {
+            clicks.emplace_back("elsewhere");
+        });
         EventSystem::Get().SetNavigationRoot(&screen->transform());
         Frames(1);
     }

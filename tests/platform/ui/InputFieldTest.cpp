@@ -46,9 +46,13 @@ TEST_F(InputFieldTest, DigitsOnlyAndTheLimitHoldForTypedAndSetText) {
     const Case cases[] = {
         {"digits drop everything else", InputField::ContentType::Digits, 0, "1a9-8 4.", "1984"},
         {"the limit stops typing", InputField::ContentType::Digits, 2, "1984", "19"},
-        {"the limit counts characters, not bytes", InputField::ContentType::Standard, 3, "\xC3\xA9t\xC3\xA9s", "\xC3\xA9t\xC3\xA9"},
+        {"the limit counts characters, not bytes", InputField::ContentType::Standard, 3, "\xC3\xA9t\xC3\xA9s",
+         "\xC3\xA9t\xC3\xA9"},
         {"integers take a minus in front only", InputField::ContentType::IntegerNumber, 0, "-1-2", "-12"},
-        {"control characters never go in", InputField::ContentType::Standard, 0, "a\tb\x7F" "c", "abc"},
+        {"control characters never go in", InputField::ContentType::Standard, 0,
+         "a\tb\x7F"
+         "c",
+         "abc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 // The UI walks read answers kept between frames (each object's graphics and masks, each
 // rectangle's rect()); these check that a change made after a walk is seen by the next one.
+#include "UiFixture.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/UIHitTest.h"
-#include "UiFixture.h"
 
 #include <gtest/gtest.h>
 

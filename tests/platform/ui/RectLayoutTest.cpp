@@ -19,7 +19,8 @@ protected:
     ~RectLayoutTest() override { Screen::SetFallback(540, 960); }
 
     RectTransform& Child(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size, Vector3 anchored) {
-        auto& rt = static_cast<RectTransform&>(scene().CreateObject<RectTransform>("Child", &canvasObject->transform())->transform());
+        auto& rt = static_cast<RectTransform&>(
+            scene().CreateObject<RectTransform>("Child", &canvasObject->transform())->transform());
         rt.SetAnchorMin(anchorMin);
         rt.SetAnchorMax(anchorMax);
         rt.SetPivot(pivot);
@@ -97,14 +98,22 @@ TEST_F(RectLayoutTest, AnchorPresetsChangeOnlyTheAnchors) {
         Vector2 min, max;
     };
     const Case cases[] = {
-        {RectExtension::SetTopLeftAnchor, {0, 1}, {0, 1}},           {RectExtension::SetTopCenterAnchor, {0.5f, 1}, {0.5f, 1}},
-        {RectExtension::SetTopRightAnchor, {1, 1}, {1, 1}},          {RectExtension::SetTopStretchAnchor, {0, 1}, {1, 1}},
-        {RectExtension::SetMiddleLeftAnchor, {0, 0.5f}, {0, 0.5f}},  {RectExtension::SetMiddleCenterAnchor, {0.5f, 0.5f}, {0.5f, 0.5f}},
-        {RectExtension::SetMiddleRightAnchor, {1, 0.5f}, {1, 0.5f}}, {RectExtension::SetMiddleStretchAnchor, {0, 0.5f}, {1, 0.5f}},
-        {RectExtension::SetBottomLeftAnchor, {0, 0}, {0, 0}},        {RectExtension::SetBottomCenterAnchor, {0.5f, 0}, {0.5f, 0}},
-        {RectExtension::SetBottomRightAnchor, {1, 0}, {1, 0}},       {RectExtension::SetBottomStretchAnchor, {0, 0}, {1, 0}},
-        {RectExtension::SetStretchLeftAnchor, {0, 0}, {0, 1}},       {RectExtension::SetStretchCenterAnchor, {0.5f, 0}, {0.5f, 1}},
-        {RectExtension::SetStretchRightAnchor, {1, 0}, {1, 1}},      {RectExtension::SetStretchStretchAnchor, {0, 0}, {1, 1}},
+        {RectExtension::SetTopLeftAnchor, {0, 1}, {0, 1}},
+        {RectExtension::SetTopCenterAnchor, {0.5f, 1}, {0.5f, 1}},
+        {RectExtension::SetTopRightAnchor, {1, 1}, {1, 1}},
+        {RectExtension::SetTopStretchAnchor, {0, 1}, {1, 1}},
+        {RectExtension::SetMiddleLeftAnchor, {0, 0.5f}, {0, 0.5f}},
+        {RectExtension::SetMiddleCenterAnchor, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {RectExtension::SetMiddleRightAnchor, {1, 0.5f}, {1, 0.5f}},
+        {RectExtension::SetMiddleStretchAnchor, {0, 0.5f}, {1, 0.5f}},
+        {RectExtension::SetBottomLeftAnchor, {0, 0}, {0, 0}},
+        {RectExtension::SetBottomCenterAnchor, {0.5f, 0}, {0.5f, 0}},
+        {RectExtension::SetBottomRightAnchor, {1, 0}, {1, 0}},
+        {RectExtension::SetBottomStretchAnchor, {0, 0}, {1, 0}},
+        {RectExtension::SetStretchLeftAnchor, {0, 0}, {0, 1}},
+        {RectExtension::SetStretchCenterAnchor, {0.5f, 0}, {0.5f, 1}},
+        {RectExtension::SetStretchRightAnchor, {1, 0}, {1, 1}},
+        {RectExtension::SetStretchStretchAnchor, {0, 0}, {1, 1}},
     };
     for (const Case& c : cases) {
         RectTransform& rt = Child({0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {120, 60}, {7, -9, 3});
@@ -123,10 +132,10 @@ TEST(CanvasScalerTest, MatchHalfBlendsWidthAndHeightInLogSpace) {
     };
     // Reference 480 x 320 with match 0.5, as the screens set it.
     const Case cases[] = {
-        {480, 320, 1.0f},                     // the reference itself
-        {960, 640, 2.0f},                     // twice in both directions
-        {960, 320, 1.41421356f},              // twice as wide only: sqrt(2)
-        {540, 960, 1.83711731f},              // a portrait phone: sqrt(540/480 * 960/320)
+        {480, 320, 1.0f},         // the reference itself
+        {960, 640, 2.0f},         // twice in both directions
+        {960, 320, 1.41421356f},  // twice as wide only: sqrt(2)
+        {540, 960, 1.83711731f},  // a portrait phone: sqrt(540/480 * 960/320)
         {1080, 1920, 3.67423462f},
     };
     for (const Case& c : cases) {

@@ -16,13 +16,17 @@ TEST(RichTextTest, ParsesTheTagsTheScreensUse) {
     const Case cases[] = {
         {"plain", {{"plain", std::nullopt, false, 36}}},
         {"Are you sure you want to <#FF5765FF>reset the game</color>?",
-         {{"Are you sure you want to ", std::nullopt, false, 36}, {"reset the game", red, false, 36}, {"?", std::nullopt, false, 36}}},
+         {{"Are you sure you want to ", std::nullopt, false, 36},
+          {"reset the game", red, false, 36},
+          {"?", std::nullopt, false, 36}}},
         {"<b>bold</b> and <size=20>small</size>",
          {{"bold", std::nullopt, true, 36}, {" and ", std::nullopt, false, 36}, {"small", std::nullopt, false, 20}}},
         {"<size=50%>half<size=+4>more</size></size>", {{"half", std::nullopt, false, 18}, {"more", std::nullopt, false, 22}}},
         {"<#00000080>a<#FFFFFF>b</color>c</color>d",
-         {{"a", Color{0, 0, 0, 128.0f / 255.0f}, false, 36}, {"b", Color::white(), false, 36},
-          {"c", Color{0, 0, 0, 128.0f / 255.0f}, false, 36}, {"d", std::nullopt, false, 36}}},
+         {{"a", Color{0, 0, 0, 128.0f / 255.0f}, false, 36},
+          {"b", Color::white(), false, 36},
+          {"c", Color{0, 0, 0, 128.0f / 255.0f}, false, 36},
+          {"d", std::nullopt, false, 36}}},
         {"<color=#FF5765FF>x</color>", {{"x", red, false, 36}}},
     };
     for (const Case& c : cases) {

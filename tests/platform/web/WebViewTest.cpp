@@ -22,7 +22,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-
 /// A 320 x 50 banner rectangle on a canvas drawn by the software renderer, and a small server
 /// behind the injected fetch.
 class WebViewTest : public EngineTest {
@@ -80,7 +79,9 @@ std::string ReadFile(const std::string& path) {
 
 // The sample banner (a coloured block, text in two colours and an image fetched relative to the
 // page): the development server's own page, which it serves as the feed's answer.
-std::string ReadAsset(const std::string& relative) { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/" + relative); }
+std::string ReadAsset(const std::string& relative) {
+    return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/assets/" + relative);
+}
 
 std::string SamplePage() { return ReadFile(std::string(BLADESPIRE_SOURCE_DIR) + "/tools/devserver/sample-banner.html"); }
 
