@@ -8,6 +8,7 @@
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckInstanceReads: pass -DSOURCE_DIR=<the tree to check>")
 endif()
+include("${CMAKE_CURRENT_LIST_DIR}/CheckReport.cmake")
 
 # The controllers a scene may lack, each with the reason. Everything else the composition root
 # (src/game/GameControllers.cpp) always builds, in the game and in every suite's scene.
@@ -62,12 +63,6 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
-list(LENGTH breaches count)
-if(count GREATER 0)
-  foreach(breach ${breaches})
-    message("instance read: ${breach}")
-  endforeach()
-  message(FATAL_ERROR "${count} Instance read(s) of a controller no scene lacks")
-endif()
 list(LENGTH files checked)
-message(STATUS "Instance is read over ${checked} files only for ${OPTIONAL_CONTROLLERS}")
+check_report("instance read" "Instance read(s) of a controller no scene lacks"
+             "Instance is read over ${checked} files only for ${OPTIONAL_CONTROLLERS}")

@@ -18,6 +18,7 @@ endif()
 # The game's folders from the bottom up (BLADESPIRE_LAYERS), written once beside the libraries the
 # build makes of them.
 include("${CMAKE_CURRENT_LIST_DIR}/BladespireLayers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/CheckReport.cmake")
 # The headers of what the platform wraps (SDL2 and its image and font parts, Box2D, OpenAL,
 # libsndfile, libcurl, OpenSSL, litehtml), by the paths their packages install them under.
 set(WRAPPED_HEADERS "^(SDL[^/]*\\.h|SDL2/|box2d/|AL/|sndfile|curl/|openssl/|litehtml)")
@@ -87,12 +88,5 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
-list(LENGTH breaches count)
-if(count GREATER 0)
-  foreach(breach ${breaches})
-    message("layer breach: ${breach}")
-  endforeach()
-  message(FATAL_ERROR "${count} layer breach(es), the rule is in docs/architecture.md")
-endif()
 list(LENGTH files checked)
-message(STATUS "layers hold over ${checked} files")
+check_report("layer breach" "layer breach(es), the rule is in docs/architecture.md" "layers hold over ${checked} files")
