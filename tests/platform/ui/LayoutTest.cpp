@@ -28,6 +28,17 @@ protected:
         }
         return group;
     }
+    /// The three children in a padded column that a fitter sizes to them.
+    VerticalLayoutGroup* MakeFittedColumn() {
+        auto* group = MakeGroup<VerticalLayoutGroup>();
+        group->padding = {10, 10, 10, 10};
+        group->spacing = 5;
+        group->childForceExpandWidth = group->childForceExpandHeight = false;
+        auto* fitter = group->gameObject().AddComponent<ContentSizeFitter>();
+        fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+        fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        return group;
+    }
     RectTransform* children[3] = {};
 };
 
@@ -139,13 +150,7 @@ TEST_F(LayoutTest, InactiveAndIgnoredChildrenTakeNoPlace) {
 }
 
 TEST_F(LayoutTest, AFitterSizesAGroupToItsChildrenAndALabelToItsText) {
-    auto* group = MakeGroup<VerticalLayoutGroup>();
-    group->padding = {10, 10, 10, 10};
-    group->spacing = 5;
-    group->childForceExpandWidth = group->childForceExpandHeight = false;
-    auto* fitter = group->gameObject().AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* group = MakeFittedColumn();
     Frames(1);
     EXPECT_NEAR(RectOf(&group->gameObject()).rect().width, 100.0f, 1e-3f);
     EXPECT_NEAR(RectOf(&group->gameObject()).rect().height, 90.0f, 1e-3f);
@@ -171,13 +176,7 @@ TEST_F(LayoutTest, AFitterSizesAGroupToItsChildrenAndALabelToItsText) {
 }
 
 TEST_F(LayoutTest, ACanvasLaidOutOnRequestMovesAndTakesPointersAfterEachRequest) {
-    auto* group = MakeGroup<VerticalLayoutGroup>();
-    group->padding = {10, 10, 10, 10};
-    group->spacing = 5;
-    group->childForceExpandWidth = group->childForceExpandHeight = false;
-    auto* fitter = group->gameObject().AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* group = MakeFittedColumn();
     canvas->SetLayoutOnRequest(true);
     Frames(1);
     const auto height = [&] { return RectOf(&group->gameObject()).rect().height; };
